@@ -1,0 +1,46 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+
+Transform* Component::GetTransform() const { return _gameObject ? _gameObject->GetTransform() : nullptr; }
+RectTransform* Component::GetRectTransform() const { return _gameObject ? _gameObject->GetRectTransform() : nullptr; }
+
+const std::string& Component::Name() const { return _gameObject ? _gameObject->Name() : Object::Name(); }
+
+void Component::SetName(std::string name) {
+    if (_gameObject)
+        _gameObject->SetName(std::move(name));
+    else
+        Object::SetName(std::move(name));
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    if (!_gameObject || !_gameObject->IsLive()) return;
+    Runtime& rt = Runtime::Current();
+    if (enabled)
+        rt.Enable(this);
+    else
+        rt.Disable(this);
+}
+
+void Component::OnDestroyRequested(bool immediate) {
+    if (dynamic_cast<Transform*>(this)) {
+        Log::Error("A transform cannot be destroyed; destroy its game object instead", this);
+        return;
+    }
+    Runtime& rt = Runtime::Current();
+    if (immediate) {
+        rt.DestroyComponentNow(this);
+    } else {
+        MarkDestroyPending();
+        rt.QueueDestroy(this);
+    }
+}
+
+}  // namespace Engine

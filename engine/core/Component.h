@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class RectTransform;
+
+// A behaviour attached to a GameObject. Lifecycle callbacks are virtual and must be overridden as public:
+// the engine looks at which ones a type overrides to decide which per-frame lists it joins.
+class Component : public Object {
+public:
+    GameObject* GetGameObject() const { return _gameObject; }
+    Transform* GetTransform() const;
+    // The object's rect transform, or null when the object has a plain transform.
+    RectTransform* GetRectTransform() const;
+
+    const std::string& Name() const override;
+    void SetName(std::string name) override;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy of a running scene.
+    bool IsActiveAndEnabled() const { return _live; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+
+    enum Callback : uint32_t {
+        kUpdate = 1u << 0,
+        kLateUpdate = 1u << 1,
+        kFixedUpdate = 1u << 2,
+        kApplicationPause = 1u << 3,
+        kApplicationFocus = 1u << 4,
+    };
+
+protected:
+    Component() = default;
+    Component(const Component& other) : Object(other), _enabled(other._enabled) {}
+
+    void OnDestroyRequested(bool immediate) override;
+
+private:
+    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _live = false;  // OnEnable delivered, OnDisable not yet
+    bool _started = false;
+    bool _startQueued = false;
+    bool _destroyedCalled = false;
+    uint32_t _callbacks = 0;
+    Cloner _cloner = nullptr;
+    int _slots[3] = {-1, -1, -1};  // positions in the runtime's Update, LateUpdate, FixedUpdate lists
+
+    friend class GameObject;
+    friend class Runtime;
+    friend class ComponentList;
+};
+
+namespace detail {
+template <class T>
+constexpr uint32_t CallbackMask() {
+    uint32_t mask = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>) mask |= Component::kUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>)
+        mask |= Component::kLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>)
+        mask |= Component::kFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::OnApplicationPause), decltype(&Component::OnApplicationPause)>)
+        mask |= Component::kApplicationPause;
+    if constexpr (!std::is_same_v<decltype(&T::OnApplicationFocus), decltype(&Component::OnApplicationFocus)>)
+        mask |= Component::kApplicationFocus;
+    return mask;
+}
+
+template <class T>
+std::unique_ptr<Component> CloneComponent(const Component& source) {
+    if constexpr (std::is_copy_constructible_v<T>)
+        return std::make_unique<T>(static_cast<const T&>(source));
+    else
+        return nullptr;
+}
+}  // namespace detail
+
+}  // namespace Engine

@@ -1,0 +1,257 @@
+#include "engine/core/GameObject.h"
+
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace Engine {
+
+GameObject::GameObject(std::string name, Scene* scene) : _scene(scene) { SetName(std::move(name)); }
+
+GameObject::~GameObject() {
+    while (!_components.empty()) _components.pop_back();
+}
+
+bool GameObject::IsTemplate() const { return _scene && _scene->_isTemplateScene; }
+
+bool GameObject::IsLive() const { return _activeInHierarchy && _scene && _scene->_running && _scene->_loaded; }
+
+Component* GameObject::GetComponentAt(int index) const {
+    if (index < 0 || index >= ComponentCount()) return nullptr;
+    return _components[static_cast<size_t>(index)].get();
+}
+
+namespace {
+GameObject* CreateIn(std::string name, Transform* parent, Scene* scene, bool rect);
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return CreateIn(std::move(name), parent, nullptr, false);
+}
+
+GameObject* GameObject::CreateUI(std::string name, Transform* parent) {
+    return CreateIn(std::move(name), parent, nullptr, true);
+}
+
+GameObject* GameObject::CreateTemplate(std::string name, bool rect) {
+    return CreateIn(std::move(name), nullptr, Runtime::Current().TemplateScene(), rect);
+}
+
+namespace {
+GameObject* CreateIn(std::string name, Transform* parent, Scene* scene, bool rect) {
+    Runtime& rt = Runtime::Current();
+    if (!scene) scene = parent ? parent->GetGameObject()->GetScene() : rt.ActiveScene();
+    if (!scene) scene = rt.CreateScene("Untitled");
+    return rt.CreateObject(std::move(name), scene, parent, rect);
+}
+}  // namespace
+
+void GameObject::InstallTransform(std::unique_ptr<Transform> transform) {
+    transform->_gameObject = this;
+    transform->_cloner = transform->IsRect() ? &detail::CloneComponent<RectTransform> : &detail::CloneComponent<Transform>;
+    _transform = transform.get();
+    _components.insert(_components.begin(), std::move(transform));
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->_gameObject = this;
+    _components.push_back(std::move(component));
+    if (!IsLive()) return;
+    Runtime& rt = Runtime::Current();
+    rt.Awaken(raw);
+    if (IsLive() && raw->_enabled && !raw->IsDestroyPending()) rt.Enable(raw);
+}
+
+void GameObject::ReplaceTransformWithRect() {
+    Transform* old = _transform;
+    auto rect = std::make_unique<RectTransform>();
+    const Vector3 localPosition = old->LocalPosition();
+    rect->_localRotation = old->_localRotation;
+    rect->_localScale = old->_localScale;
+    rect->_gameObject = this;
+    rect->_cloner = &detail::CloneComponent<RectTransform>;
+    rect->_parent = old->_parent;
+    std::vector<Transform*>& siblings = old->SiblingList();
+    for (auto& s : siblings)
+        if (s == old) s = rect.get();
+    rect->_children = std::move(old->_children);
+    for (Transform* c : rect->_children) c->_parent = rect.get();
+    rect->MarkRectDirtyRecursive();
+    rect->SetLocalPosition(localPosition);
+
+    Runtime& rt = Runtime::Current();
+    std::unique_ptr<Component> previous = std::move(_components.front());
+    rt.Disable(previous.get());
+    _transform = rect.get();
+    _components.front() = std::move(rect);
+    previous->MarkDead();
+    rt.Bury(std::move(previous));
+    if (IsLive()) {
+        rt.Awaken(_transform);
+        rt.Enable(_transform);
+    }
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    RefreshHierarchyState();
+}
+
+void GameObject::SetScene(Scene* scene) {
+    _scene = scene;
+    for (Transform* c : _transform->Children()) c->GetGameObject()->SetScene(scene);
+}
+
+void GameObject::UpdateFlags(std::vector<std::shared_ptr<LifeBlock>>& changed) {
+    const Transform* parent = _transform->Parent();
+    _activeInHierarchy = _activeSelf && (!parent || parent->GetGameObject()->_activeInHierarchy);
+    const bool live = IsLive();
+    if (live != _wasLive) {
+        _wasLive = live;
+        changed.push_back(LifeHandle());
+    }
+    for (Transform* c : _transform->Children()) c->GetGameObject()->UpdateFlags(changed);
+}
+
+void GameObject::RefreshHierarchyState() {
+    // First settle every flag of the subtree, then run the callbacks, so that a callback sees a consistent
+    // hierarchy and may itself activate or deactivate objects.
+    std::vector<std::shared_ptr<LifeBlock>> changed;
+    UpdateFlags(changed);
+    for (const auto& life : changed)
+        if (auto* go = static_cast<GameObject*>(life->object)) go->SyncComponents();
+}
+
+void GameObject::SyncComponents() {
+    Runtime& rt = Runtime::Current();
+    for (size_t i = 0; i < _components.size(); ++i) {
+        Component* c = _components[i].get();
+        if (IsLive()) {
+            rt.Awaken(c);
+            if (IsLive() && c->_enabled && !c->IsDestroyPending()) rt.Enable(c);
+        } else {
+            rt.Disable(c);
+        }
+    }
+}
+
+void GameObject::OnDestroyRequested(bool immediate) {
+    Runtime& rt = Runtime::Current();
+    if (immediate) {
+        rt.DestroyObjectNow(this);
+    } else {
+        MarkDestroyPending();
+        rt.QueueDestroy(this);
+    }
+}
+
+namespace {
+void CollectPreOrder(const GameObject* go, std::vector<const GameObject*>& out) {
+    out.push_back(go);
+    for (Transform* c : go->GetTransform()->Children()) CollectPreOrder(c->GetGameObject(), out);
+}
+}  // namespace
+
+GameObject* GameObject::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    if (!original) {
+        Log::Error("Instantiate: the original object is null");
+        return nullptr;
+    }
+    Runtime& rt = Runtime::Current();
+    std::vector<const GameObject*> sources;
+    CollectPreOrder(original, sources);
+
+    // Every object and component of the tree gets its copy's life block first, so that references copied in
+    // the next step can be redirected to objects that do not exist yet.
+    CloneRemap::Map map;
+    std::unordered_map<const GameObject*, GameObject*> copyOf;
+    std::vector<GameObject*> copies;
+    copies.reserve(sources.size());
+    for (const GameObject* src : sources) {
+        GameObject* copy = rt.RegisterShell(src->Name(), rt.TemplateScene());
+        copy->_tag = src->_tag;
+        copy->_layer = src->_layer;
+        copy->_activeSelf = src->_activeSelf;
+        map.emplace(src->LifeHandle().get(), copy->LifeHandle());
+        for (const auto& c : src->_components) map.emplace(c->LifeHandle().get(), std::make_shared<LifeBlock>());
+        copyOf.emplace(src, copy);
+        copies.push_back(copy);
+    }
+    {
+        CloneRemap::Scope scope(map);
+        for (size_t i = 0; i < sources.size(); ++i) {
+            const GameObject* src = sources[i];
+            GameObject* copy = copies[i];
+            for (const auto& c : src->_components) {
+                if (c->IsDestroyPending()) continue;
+                std::unique_ptr<Component> clone = c->_cloner ? c->_cloner(*c) : nullptr;
+                if (!clone) {
+                    Log::Error("Instantiate: a component of '" + src->Name() + "' cannot be copied", src);
+                    continue;
+                }
+                clone->AdoptLife(map.at(c->LifeHandle().get()));
+                clone->_callbacks = c->_callbacks;
+                clone->_cloner = c->_cloner;
+                clone->_gameObject = copy;
+                if (c.get() == src->_transform) copy->_transform = static_cast<Transform*>(clone.get());
+                copy->_components.push_back(std::move(clone));
+            }
+        }
+    }
+    for (size_t i = 1; i < sources.size(); ++i) {
+        GameObject* copyParent = copyOf.at(sources[i]->_transform->Parent()->GetGameObject());
+        copies[i]->_transform->AttachTo(copyParent->_transform, -1);
+    }
+
+    GameObject* root = copies.front();
+    root->SetName(original->Name() + "(Clone)");
+    Transform* rt_ = root->_transform;
+    if (parent) {
+        rt_->AttachTo(parent, -1);
+        root->SetScene(parent->GetGameObject()->GetScene());
+        rt_->MarkRectDirtyRecursive();
+        if (worldPositionStays) {
+            rt_->SetPosition(original->_transform->Position());
+            rt_->SetRotation(original->_transform->Rotation());
+        }
+    } else {
+        Scene* scene = rt.ActiveScene() ? rt.ActiveScene() : rt.CreateScene("Untitled");
+        scene->_roots.push_back(rt_);
+        root->SetScene(scene);
+        rt_->MarkRectDirtyRecursive();
+        if (original->_transform->Parent()) {
+            rt_->SetPosition(original->_transform->Position());
+            rt_->SetRotation(original->_transform->Rotation());
+        }
+    }
+    root->RefreshHierarchyState();
+    return root;
+}
+
+namespace {
+template <class Pred>
+GameObject* FindFirst(Pred pred) {
+    GameObject* best = nullptr;
+    for (const auto& go : Runtime::Current().Objects()) {
+        Scene* s = go->GetScene();
+        if (!s || !s->IsRunning() || !s->IsLoaded() || !go->ActiveInHierarchy() || go->IsDestroyPending()) continue;
+        if (pred(*go) && (!best || go->GetInstanceID() < best->GetInstanceID())) best = go.get();
+    }
+    return best;
+}
+}  // namespace
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    return FindFirst([tag](const GameObject& go) { return go.CompareTag(tag); });
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    return FindFirst([name](const GameObject& go) { return go.Name() == name; });
+}
+
+}  // namespace Engine

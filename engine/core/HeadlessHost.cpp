@@ -1,0 +1,25 @@
+#include "engine/core/HeadlessHost.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+
+HeadlessHost::HeadlessHost(Runtime& runtime, double frameSeconds) : _runtime(runtime), _frameSeconds(frameSeconds) {}
+
+void HeadlessHost::RunFrame() { _runtime.Step(_frameSeconds); }
+
+void HeadlessHost::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) RunFrame();
+}
+
+int HeadlessHost::RunUntilQuit(int maxFrames) {
+    int frames = 0;
+    while (frames < maxFrames && !Application::IsQuitRequested()) {
+        RunFrame();
+        ++frames;
+    }
+    return frames;
+}
+
+}  // namespace Engine

@@ -1,0 +1,45 @@
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+namespace {
+int NextInstanceId() {
+    static int next = 0;
+    return ++next;
+}
+}  // namespace
+
+Object::Object() : _instanceId(NextInstanceId()), _life(std::make_shared<LifeBlock>()) { _life->object = this; }
+
+Object::Object(const Object& other)
+    : _name(other._name), _instanceId(NextInstanceId()), _life(std::make_shared<LifeBlock>()) {
+    _life->object = this;
+}
+
+Object::~Object() { MarkDead(); }
+
+void Object::MarkDead() {
+    if (_life && _life->object == this) _life->object = nullptr;
+}
+
+void Object::AdoptLife(std::shared_ptr<LifeBlock> life) {
+    MarkDead();
+    _life = std::move(life);
+    _life->object = this;
+}
+
+void Object::Destroy(Object* object) {
+    if (object && !object->_destroyPending) object->OnDestroyRequested(false);
+}
+
+void Object::DestroyImmediate(Object* object) {
+    if (object) object->OnDestroyRequested(true);
+}
+
+void Object::OnDestroyRequested(bool) {
+    // Plain objects (assets) are owned elsewhere; destroying one only ends the references to it.
+    _destroyPending = true;
+    MarkDead();
+}
+
+}  // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class Object;
+
+// Shared between an object and every Ref to it; `object` turns null when the object is destroyed.
+struct LifeBlock {
+    Object* object = nullptr;
+};
+
+// Base of everything that lives in the engine's world (game objects, components, assets).
+class Object {
+public:
+    virtual ~Object();
+    Object& operator=(const Object&) = delete;
+
+    virtual const std::string& Name() const { return _name; }
+    virtual void SetName(std::string name) { _name = std::move(name); }
+    int GetInstanceID() const { return _instanceId; }
+
+    // True from the moment Destroy is asked until the object is gone at the end of the frame.
+    bool IsDestroyPending() const { return _destroyPending; }
+    const std::shared_ptr<LifeBlock>& LifeHandle() const { return _life; }
+
+    // Deferred: the object stays valid until the end of the frame, then every Ref to it reads as none.
+    static void Destroy(Object* object);
+    static void DestroyImmediate(Object* object);
+
+protected:
+    Object();
+    // A copy is a new object: a fresh identity and life, the same name.
+    Object(const Object& other);
+
+    virtual void OnDestroyRequested(bool immediate);
+    void MarkDestroyPending() { _destroyPending = true; }
+    // Every Ref to this object reads as none from here on.
+    void MarkDead();
+    // Used by Instantiate: Refs copied into the clone already point at this block.
+    void AdoptLife(std::shared_ptr<LifeBlock> life);
+
+private:
+    std::string _name;
+    int _instanceId;
+    bool _destroyPending = false;
+    std::shared_ptr<LifeBlock> _life;
+
+    friend class Runtime;
+    friend class GameObject;
+};
+
+}  // namespace Engine

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+
+namespace Engine {
+
+class Scene;
+
+enum class Space { World, Self };
+
+// Position, rotation and scale of an object, and its place in the hierarchy. World values are cached and
+// recomputed when the object or an ancestor changes.
+class Transform : public Component {
+public:
+    Transform() = default;
+    Transform(const Transform& other);
+
+    Transform* Parent() const { return _parent; }
+    // With worldPositionStays the object keeps its world placement; otherwise it keeps its local values.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* Root();
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    // Logs an error and returns null when the index is out of range.
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& Children() const { return _children; }
+    // A direct child by name, or a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* ancestor) const;
+
+    // Sibling order is drawing order. SetSiblingIndex(-1) moves to the last place; larger indexes clamp.
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(-1); }
+
+    Vector3 LocalPosition() const;
+    virtual void SetLocalPosition(Vector3 position);
+    Quaternion LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(Quaternion rotation);
+    Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 euler) { SetLocalRotation(Quaternion::Euler(euler)); }
+    Vector3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vector3 scale);
+
+    Vector3 Position() const { return LocalToWorldMatrix().GetPosition(); }
+    void SetPosition(Vector3 position);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 euler) { SetRotation(Quaternion::Euler(euler)); }
+    // World scale, ignoring rotation between the levels (exact for the 2D hierarchies the game uses).
+    Vector3 LossyScale() const;
+
+    const Matrix4x4& LocalToWorldMatrix() const;
+    const Matrix4x4& WorldToLocalMatrix() const;
+    Vector3 TransformPoint(Vector3 p) const { return LocalToWorldMatrix().MultiplyPoint(p); }
+    Vector3 InverseTransformPoint(Vector3 p) const { return WorldToLocalMatrix().MultiplyPoint(p); }
+    Vector3 TransformDirection(Vector3 d) const { return Rotation() * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(Rotation()) * d; }
+    Vector3 TransformVector(Vector3 v) const { return LocalToWorldMatrix().MultiplyVector(v); }
+    Vector3 InverseTransformVector(Vector3 v) const { return WorldToLocalMatrix().MultiplyVector(v); }
+
+    void Translate(Vector3 delta, Space relativeTo = Space::Self);
+    void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
+
+    bool IsRect() const { return _isRect; }
+
+protected:
+    // Rect transforms derive their local position from anchors and the parent's rect.
+    virtual void RefreshLocal() const {}
+    void MarkWorldDirty();
+    // Marks this transform's rect and every descendant's rect as stale (their anchors refer to it).
+    void MarkRectDirtyRecursive();
+
+    mutable Vector3 _localPosition{};
+    Quaternion _localRotation{};
+    Vector3 _localScale{1.0f, 1.0f, 1.0f};
+    bool _isRect = false;
+    mutable bool _rectDirty = true;
+
+private:
+    void DetachFromParent();
+    void AttachTo(Transform* parent, int index);
+    std::vector<Transform*>& SiblingList() const;
+
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    mutable Matrix4x4 _localToWorld;
+    mutable Matrix4x4 _worldToLocal;
+    mutable bool _worldDirty = true;
+    mutable bool _inverseDirty = true;
+
+    friend class GameObject;
+    friend class Runtime;
+    friend class Scene;
+};
+
+}  // namespace Engine

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "support/EngineFixture.h"
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string> g_events;
+
+class Recorder : public Component {
+public:
+    std::string tag;
+    void Awake() override { g_events.push_back(tag + ".Awake"); }
+    void OnEnable() override { g_events.push_back(tag + ".OnEnable"); }
+    void Start() override { g_events.push_back(tag + ".Start"); }
+    void Update() override { g_events.push_back(tag + ".Update"); }
+    void LateUpdate() override { g_events.push_back(tag + ".LateUpdate"); }
+    void FixedUpdate() override { g_events.push_back(tag + ".FixedUpdate"); }
+    void OnDisable() override { g_events.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { g_events.push_back(tag + ".OnDestroy"); }
+};
+
+Recorder* AddRecorder(GameObject* go, std::string tag) {
+    auto* r = go->AddComponent<Recorder>();
+    r->tag = std::move(tag);
+    return r;
+}
+
+class LifecycleTest : public Testing::EngineFixture {
+protected:
+    LifecycleTest() { g_events.clear(); }
+    std::vector<std::string> Take() {
+        auto e = g_events;
+        g_events.clear();
+        return e;
+    }
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(LifecycleTest, LoadedSceneWakesEverythingBeforeAnyStart) {
+    Scene* scene = runtime->CreateScene("Level", /*running=*/false);
+    runtime->SetActiveScene(scene);
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B", a->GetTransform());
+    AddRecorder(a, "a");
+    AddRecorder(b, "b");
+    EXPECT_TRUE(Take().empty()) << "a scene being built must not wake its objects";
+
+    runtime->StartScene(scene);
+    EXPECT_EQ(Take(), (Events{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+
+    // 1/60 s frames: the first fixed step of 0.02 s falls in the second frame.
+    Frames(1);
+    EXPECT_EQ(Take(), (Events{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Events{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate",
+                              "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, FramePhasesRunInTheDocumentedOrder) {
+    GameObject* go = GameObject::Create("A");
+    AddRecorder(go, "c");
+    const FramePhase phases[] = {FramePhase::Input,     FramePhase::FixedStep, FramePhase::FrameUpdate,
+                                 FramePhase::Tween,     FramePhase::Animation, FramePhase::EndOfFrame,
+                                 FramePhase::Render};
+    const char* names[] = {"Input", "FixedStep", "FrameUpdate", "Tween", "Animation", "EndOfFrame", "Render"};
+    for (int i = 0; i < 7; ++i) runtime->AddHook(phases[i], [n = names[i]] { g_events.push_back(n); });
+    runtime->AddHook(FramePhase::Render, [go] {
+        // Still valid here: the destroy asked for below only lands after the render.
+        g_events.push_back(go->IsDestroyPending() ? "render-sees-pending" : "render");
+    });
+    Frames(1);
+    Take();
+    runtime->AddHook(FramePhase::Input, [go] { Object::Destroy(go); });
+    Frames(1);
+    EXPECT_EQ(Take(), (Events{"Input", "c.FixedUpdate", "FixedStep", "c.Update", "FrameUpdate", "Tween", "Animation",
+                              "c.LateUpdate", "EndOfFrame", "Render", "render-sees-pending", "c.OnDisable",
+                              "c.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationOnly) {
+    GameObject* go = GameObject::Create("A");
+    go->SetActive(false);
+    AddRecorder(go, "r");
+    Frames(2);
+    EXPECT_TRUE(Take().empty());
+    go->SetActive(true);
+    EXPECT_EQ(Take(), (Events{"r.Awake", "r.OnEnable"}));
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(Take(), (Events{"r.OnDisable", "r.OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(Take().front(), "r.Start");
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {
+    GameObject* go = GameObject::Create("A");
+    Recorder* r = AddRecorder(go, "r");
+    r->SetEnabled(false);
+    Take();
+    Frames(1);
+    EXPECT_TRUE(Take().empty());
+    r->SetEnabled(true);
+    Frames(1);
+    const Events e = Take();
+    ASSERT_GE(e.size(), 2u);
+    EXPECT_EQ(e[0], "r.OnEnable");
+    EXPECT_EQ(e[1], "r.Start");
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtree) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B", a->GetTransform());
+    AddRecorder(b, "b");
+    Take();
+    a->SetActive(false);
+    EXPECT_FALSE(b->ActiveInHierarchy());
+    EXPECT_TRUE(b->ActiveSelf());
+    EXPECT_EQ(Take(), (Events{"b.OnDisable"}));
+    Frames(1);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child", parent->GetTransform());
+    Recorder* pr = AddRecorder(parent, "p");
+    AddRecorder(child, "c");
+    Ref<GameObject> parentRef = parent;
+    Ref<Recorder> childRecorder = child->GetComponent<Recorder>();
+    Frames(1);
+    Take();
+
+    Object::Destroy(parent);
+    EXPECT_TRUE(parentRef) << "still there until the end of the frame";
+    EXPECT_EQ(pr->GetGameObject(), parent);
+    Frames(1);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRecorder);
+    EXPECT_EQ(childRecorder.Get(), nullptr);
+    EXPECT_THROW(childRecorder->tag, MissingReferenceException);
+    const Events e = Take();
+    const Events tail(e.end() - 4, e.end());
+    EXPECT_EQ(tail, (Events{"p.OnDisable", "c.OnDisable", "c.OnDestroy", "p.OnDestroy"}));
+    EXPECT_EQ(runtime->ActiveScene()->RootCount(), 0);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
+    GameObject* go = GameObject::Create("A");
+    Recorder* r = AddRecorder(go, "r");
+    Ref<Recorder> ref = r;
+    Object::Destroy(r);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr) << "a pending destroy hides the component from lookups";
+    Frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(go->ComponentCount(), 1);
+    EXPECT_EQ(g_events.back(), "r.OnDestroy");
+}
+
+class Thrower : public Component {
+public:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(LifecycleTest, AnExceptionInUpdateIsLoggedAndOthersStillRun) {
+    GameObject::Create("T")->AddComponent<Thrower>();
+    AddRecorder(GameObject::Create("R"), "r");
+    Take();
+    Frames(1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "boom"));
+    EXPECT_EQ(Take(), (Events{"r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+class SelfDestroyer : public Component {
+public:
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        Destroy(GetGameObject());
+        // The object and this component stay usable for the rest of the frame.
+        GetGameObject()->SetName("still here");
+    }
+};
+
+TEST_F(LifecycleTest, ObjectDestroyedFromItsOwnUpdateStaysValidUntilFrameEnd) {
+    auto* s = GameObject::Create("S")->AddComponent<SelfDestroyer>();
+    Ref<SelfDestroyer> ref = s;
+    Frames(3);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(LifecycleTest, ApplicationPauseAndFocusReachLiveComponents) {
+    struct Pausable : Component {
+        std::vector<std::string> seen;
+        void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+        void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+    };
+    auto* p = GameObject::Create("P")->AddComponent<Pausable>();
+    auto* hidden = GameObject::Create("H")->AddComponent<Pausable>();
+    hidden->GetGameObject()->SetActive(false);
+    runtime->NotifyApplicationPause(true);
+    runtime->NotifyApplicationFocus(false);
+    runtime->NotifyApplicationPause(false);
+    EXPECT_EQ(p->seen, (std::vector<std::string>{"pause", "blur", "resume"}));
+    EXPECT_TRUE(hidden->seen.empty());
+}
+
+TEST_F(LifecycleTest, UnloadingASceneDestroysItsObjectsAtOnce) {
+    Scene* scene = runtime->CreateScene("Level");
+    runtime->SetActiveScene(scene);
+    Ref<Recorder> r = AddRecorder(GameObject::Create("A"), "a");
+    Take();
+    runtime->UnloadScene(scene);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(Take(), (Events{"a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(runtime->GetSceneByName("Level"), nullptr);
+    EXPECT_FALSE(scene->IsLoaded());
+}
+
+}  // namespace
