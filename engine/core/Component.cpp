@@ -6,10 +6,16 @@
 
 namespace Engine {
 
-Transform* Component::GetTransform() const { return _gameObject ? _gameObject->GetTransform() : nullptr; }
-RectTransform* Component::GetRectTransform() const { return _gameObject ? _gameObject->GetRectTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+    return _gameObject ? _gameObject->GetTransform() : nullptr;
+}
+RectTransform* Component::GetRectTransform() const {
+    return _gameObject ? _gameObject->GetRectTransform() : nullptr;
+}
 
-const std::string& Component::Name() const { return _gameObject ? _gameObject->Name() : Object::Name(); }
+const std::string& Component::Name() const {
+    return _gameObject ? _gameObject->Name() : Object::Name();
+}
 
 void Component::SetName(std::string name) {
     if (_gameObject)

@@ -9,15 +9,21 @@
 
 namespace Engine {
 
-GameObject::GameObject(std::string name, Scene* scene) : _scene(scene) { SetName(std::move(name)); }
+GameObject::GameObject(std::string name, Scene* scene) : _scene(scene) {
+    SetName(std::move(name));
+}
 
 GameObject::~GameObject() {
     while (!_components.empty()) _components.pop_back();
 }
 
-bool GameObject::IsTemplate() const { return _scene && _scene->_isTemplateScene; }
+bool GameObject::IsTemplate() const {
+    return _scene && _scene->_isTemplateScene;
+}
 
-bool GameObject::IsLive() const { return _activeInHierarchy && _scene && _scene->_running && _scene->_loaded; }
+bool GameObject::IsLive() const {
+    return _activeInHierarchy && _scene && _scene->_running && _scene->_loaded;
+}
 
 Component* GameObject::GetComponentAt(int index) const {
     if (index < 0 || index >= ComponentCount()) return nullptr;
@@ -51,7 +57,8 @@ GameObject* CreateIn(std::string name, Transform* parent, Scene* scene, bool rec
 
 void GameObject::InstallTransform(std::unique_ptr<Transform> transform) {
     transform->_gameObject = this;
-    transform->_cloner = transform->IsRect() ? &detail::CloneComponent<RectTransform> : &detail::CloneComponent<Transform>;
+    transform->_cloner =
+        transform->IsRect() ? &detail::CloneComponent<RectTransform> : &detail::CloneComponent<Transform>;
     _transform = transform.get();
     _components.insert(_components.begin(), std::move(transform));
 }
@@ -94,6 +101,17 @@ void GameObject::ReplaceTransformWithRect() {
         rt.Awaken(_transform);
         rt.Enable(_transform);
     }
+}
+
+int GameObject::AddDestroyListener(std::function<void()> listener) {
+    const int id = _nextListenerId++;
+    _destroyListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void GameObject::RemoveDestroyListener(int id) {
+    for (auto& [key, fn] : _destroyListeners)
+        if (key == id) fn = nullptr;
 }
 
 void GameObject::SetActive(bool active) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -71,6 +72,12 @@ public:
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
 
+    // Called once when the object is really destroyed (at the end of the frame of a Destroy, or when its scene
+    // unloads), after its components' OnDestroy, whether or not it was ever active. Cancellation tokens and
+    // subscriptions bound to the object hang on this.
+    int AddDestroyListener(std::function<void()> listener);
+    void RemoveDestroyListener(int id);
+
     // The scene that holds the object (the template scene for object templates).
     Scene* GetScene() const { return _scene; }
     bool IsTemplate() const;
@@ -93,6 +100,8 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
     std::vector<std::unique_ptr<Component>> _components;
+    std::vector<std::pair<int, std::function<void()>>> _destroyListeners;
+    int _nextListenerId = 1;
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;
     std::string _tag = "Untagged";

@@ -7,7 +7,9 @@ namespace Engine {
 
 HeadlessHost::HeadlessHost(Runtime& runtime, double frameSeconds) : _runtime(runtime), _frameSeconds(frameSeconds) {}
 
-void HeadlessHost::RunFrame() { _runtime.Step(_frameSeconds); }
+void HeadlessHost::RunFrame() {
+    _runtime.Step(_frameSeconds);
+}
 
 void HeadlessHost::RunFrames(int count) {
     for (int i = 0; i < count; ++i) RunFrame();

@@ -20,17 +20,26 @@ LogState& State() {
 }
 const char* LevelText(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 }  // namespace
 
-void Log::Info(std::string_view message, const Object* context) { Write(LogLevel::Info, message, context); }
-void Log::Warning(std::string_view message, const Object* context) { Write(LogLevel::Warning, message, context); }
-void Log::Error(std::string_view message, const Object* context) { Write(LogLevel::Error, message, context); }
+void Log::Info(std::string_view message, const Object* context) {
+    Write(LogLevel::Info, message, context);
+}
+void Log::Warning(std::string_view message, const Object* context) {
+    Write(LogLevel::Warning, message, context);
+}
+void Log::Error(std::string_view message, const Object* context) {
+    Write(LogLevel::Error, message, context);
+}
 
 void Log::Exception(const std::exception& e, const Object* context) {
     std::string text = "Unhandled exception: ";
@@ -38,13 +47,19 @@ void Log::Exception(const std::exception& e, const Object* context) {
     Write(LogLevel::Error, text, context);
 }
 
-void Log::AddSink(ILogSink* sink) { State().sinks.push_back(sink); }
+void Log::AddSink(ILogSink* sink) {
+    State().sinks.push_back(sink);
+}
 void Log::RemoveSink(ILogSink* sink) {
     auto& sinks = State().sinks;
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
-void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
-void Log::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
+void Log::SetConsoleLevel(LogLevel level) {
+    State().consoleLevel = level;
+}
+void Log::SetConsoleEnabled(bool enabled) {
+    State().consoleEnabled = enabled;
+}
 
 void Log::Write(LogLevel level, std::string_view message, const Object* context) {
     LogEntry entry{level, std::string(message), context ? context->Name() : std::string()};
@@ -60,12 +75,16 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
     for (ILogSink* sink : sinks) sink->Write(entry);
 }
 
-LogCapture::LogCapture() { Log::AddSink(this); }
-LogCapture::~LogCapture() { Log::RemoveSink(this); }
+LogCapture::LogCapture() {
+    Log::AddSink(this);
+}
+LogCapture::~LogCapture() {
+    Log::RemoveSink(this);
+}
 
 int LogCapture::Count(LogLevel level) const {
-    return static_cast<int>(std::count_if(_entries.begin(), _entries.end(),
-                                          [level](const LogEntry& e) { return e.level == level; }));
+    return static_cast<int>(
+        std::count_if(_entries.begin(), _entries.end(), [level](const LogEntry& e) { return e.level == level; }));
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {

@@ -13,7 +13,9 @@ Matrix4x4 Rotation(Quaternion q) {
     r.m[2] = {2 * (xz - wy), 2 * (yz + wx), 1 - 2 * (xx + yy), 0};
     return r;
 }
-float SafeInverse(float s) { return s != 0.0f ? 1.0f / s : 0.0f; }
+float SafeInverse(float s) {
+    return s != 0.0f ? 1.0f / s : 0.0f;
+}
 }  // namespace
 
 Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {

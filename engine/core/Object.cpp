@@ -9,14 +9,18 @@ int NextInstanceId() {
 }
 }  // namespace
 
-Object::Object() : _instanceId(NextInstanceId()), _life(std::make_shared<LifeBlock>()) { _life->object = this; }
+Object::Object() : _instanceId(NextInstanceId()), _life(std::make_shared<LifeBlock>()) {
+    _life->object = this;
+}
 
 Object::Object(const Object& other)
     : _name(other._name), _instanceId(NextInstanceId()), _life(std::make_shared<LifeBlock>()) {
     _life->object = this;
 }
 
-Object::~Object() { MarkDead(); }
+Object::~Object() {
+    MarkDead();
+}
 
 void Object::MarkDead() {
     if (_life && _life->object == this) _life->object = nullptr;

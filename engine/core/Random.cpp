@@ -11,7 +11,9 @@ uint32_t SplitMix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return static_cast<uint32_t>((z ^ (z >> 31)) >> 16);
 }
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 }  // namespace
 
 void RandomGenerator::Seed(uint32_t seed) {
@@ -45,11 +47,17 @@ float RandomGenerator::Range(float minInclusive, float maxInclusive) {
     return static_cast<float>(minInclusive + (maxInclusive - minInclusive) * t);
 }
 
-void Random::InitState(uint32_t seed) { Runtime::Current().Rng().Seed(seed); }
-int Random::Range(int minInclusive, int maxExclusive) { return Runtime::Current().Rng().Range(minInclusive, maxExclusive); }
+void Random::InitState(uint32_t seed) {
+    Runtime::Current().Rng().Seed(seed);
+}
+int Random::Range(int minInclusive, int maxExclusive) {
+    return Runtime::Current().Rng().Range(minInclusive, maxExclusive);
+}
 float Random::Range(float minInclusive, float maxInclusive) {
     return Runtime::Current().Rng().Range(minInclusive, maxInclusive);
 }
-float Random::Value() { return Runtime::Current().Rng().Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Runtime::Current().Rng().Range(0.0f, 1.0f);
+}
 
 }  // namespace Engine

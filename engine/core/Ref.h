@@ -49,7 +49,7 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT
-    Ref(T* p) {  // NOLINT: implicit like a pointer
+    Ref(T* p) {             // NOLINT: implicit like a pointer
         if (const Object* o = p ? AsObject(p) : nullptr) _life = o->LifeHandle();
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>

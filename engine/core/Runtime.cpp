@@ -77,8 +77,13 @@ Runtime::~Runtime() {
     _componentGraveyardAging.clear();
     _componentGraveyard.clear();
     _pendingStarts.clear();
-    while (!_services.empty()) _services.pop_back();
-    _serviceIndex.clear();
+    // A service's destructor may still look up services created before it.
+    while (!_services.empty()) {
+        std::unique_ptr<RuntimeService> last = std::move(_services.back().second);
+        _serviceIndex.erase(_services.back().first);
+        _services.pop_back();
+        last.reset();
+    }
     _current = nullptr;
 }
 
@@ -174,10 +179,16 @@ void Runtime::Unregister(GameObject* object) {
     _graveyard.push_back(std::move(owned));
 }
 
-void Runtime::Bury(std::unique_ptr<Component> component) { _componentGraveyard.push_back(std::move(component)); }
+void Runtime::Bury(std::unique_ptr<Component> component) {
+    _componentGraveyard.push_back(std::move(component));
+}
 
-void Runtime::QueueDestroy(GameObject* object) { _destroyQueue.push_back(object); }
-void Runtime::QueueDestroy(Component* component) { _componentDestroyQueue.push_back(component); }
+void Runtime::QueueDestroy(GameObject* object) {
+    _destroyQueue.push_back(object);
+}
+void Runtime::QueueDestroy(Component* component) {
+    _componentDestroyQueue.push_back(component);
+}
 
 void Runtime::Invoke(Component* c, void (Component::*fn)(), const char* what) {
     try {
@@ -277,6 +288,19 @@ void Runtime::DestroyObjectNow(GameObject* object) {
             if (c->_awoken && !c->_destroyedCalled) {
                 c->_destroyedCalled = true;
                 Invoke(c, &Component::OnDestroy, "OnDestroy");
+            }
+        }
+        go = static_cast<GameObject*>(lives[k]->object);
+        if (!go) continue;
+        // A listener may add or remove listeners: take them out first.
+        auto listeners = std::move(go->_destroyListeners);
+        go->_destroyListeners.clear();
+        for (auto& entry : listeners) {
+            if (!entry.second) continue;
+            try {
+                entry.second();
+            } catch (const std::exception& e) {
+                Log::Error(std::string("Exception in a destroy listener: ") + e.what(), go);
             }
         }
     }

@@ -117,6 +117,8 @@ public:
     HookId AddHook(FramePhase phase, std::function<void()> hook, int order = 0);
     void RemoveHook(HookId id);
     FramePhase CurrentPhase() const { return _phase; }
+    // True while the runtime is being destroyed.
+    bool IsTearingDown() const { return _tearingDown; }
     bool InFrame() const { return _inFrame; }
 
     void NotifyApplicationPause(bool paused);
@@ -190,7 +192,7 @@ private:
     bool _tearingDown = false;
 
     std::unordered_map<std::type_index, RuntimeService*> _serviceIndex;
-    std::vector<std::unique_ptr<RuntimeService>> _services;
+    std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeService>>> _services;
 
     TimeState _time;
     ScreenState _screen;
@@ -205,7 +207,7 @@ T& Runtime::GetService() {
     auto service = std::make_unique<T>();
     T* raw = service.get();
     _serviceIndex.emplace(typeid(T), raw);
-    _services.push_back(std::move(service));
+    _services.emplace_back(typeid(T), std::move(service));
     return *raw;
 }
 

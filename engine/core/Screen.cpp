@@ -5,12 +5,20 @@
 namespace Engine {
 
 namespace {
-ScreenState& S() { return Runtime::Current().ScreenData(); }
+ScreenState& S() {
+    return Runtime::Current().ScreenData();
+}
 }  // namespace
 
-int Screen::Width() { return S().width; }
-int Screen::Height() { return S().height; }
-float Screen::Dpi() { return S().dpi; }
+int Screen::Width() {
+    return S().width;
+}
+int Screen::Height() {
+    return S().height;
+}
+float Screen::Dpi() {
+    return S().dpi;
+}
 Rect Screen::SafeArea() {
     return S().safeAreaSet ? S().safeArea : Rect(0, 0, static_cast<float>(S().width), static_cast<float>(S().height));
 }

@@ -152,7 +152,9 @@ void Transform::SetPosition(Vector3 position) {
     SetLocalPosition(_parent ? _parent->WorldToLocalMatrix().MultiplyPoint(position) : position);
 }
 
-Quaternion Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
+Quaternion Transform::Rotation() const {
+    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+}
 
 void Transform::SetRotation(Quaternion rotation) {
     SetLocalRotation(_parent ? Quaternion::Inverse(_parent->Rotation()) * rotation : rotation);

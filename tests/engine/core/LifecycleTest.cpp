@@ -62,15 +62,15 @@ TEST_F(LifecycleTest, LoadedSceneWakesEverythingBeforeAnyStart) {
     Frames(1);
     EXPECT_EQ(Take(), (Events{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
     Frames(1);
-    EXPECT_EQ(Take(), (Events{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate",
-                              "b.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Events{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, FramePhasesRunInTheDocumentedOrder) {
     GameObject* go = GameObject::Create("A");
     AddRecorder(go, "c");
-    const FramePhase phases[] = {FramePhase::Input,     FramePhase::FixedStep, FramePhase::FrameUpdate,
-                                 FramePhase::Tween,     FramePhase::Animation, FramePhase::EndOfFrame,
+    const FramePhase phases[] = {FramePhase::Input, FramePhase::FixedStep, FramePhase::FrameUpdate,
+                                 FramePhase::Tween, FramePhase::Animation, FramePhase::EndOfFrame,
                                  FramePhase::Render};
     const char* names[] = {"Input", "FixedStep", "FrameUpdate", "Tween", "Animation", "EndOfFrame", "Render"};
     for (int i = 0; i < 7; ++i) runtime->AddHook(phases[i], [n = names[i]] { g_events.push_back(n); });
@@ -82,9 +82,9 @@ TEST_F(LifecycleTest, FramePhasesRunInTheDocumentedOrder) {
     Take();
     runtime->AddHook(FramePhase::Input, [go] { Object::Destroy(go); });
     Frames(1);
-    EXPECT_EQ(Take(), (Events{"Input", "c.FixedUpdate", "FixedStep", "c.Update", "FrameUpdate", "Tween", "Animation",
-                              "c.LateUpdate", "EndOfFrame", "Render", "render-sees-pending", "c.OnDisable",
-                              "c.OnDestroy"}));
+    EXPECT_EQ(Take(),
+              (Events{"Input", "c.FixedUpdate", "FixedStep", "c.Update", "FrameUpdate", "Tween", "Animation",
+                      "c.LateUpdate", "EndOfFrame", "Render", "render-sees-pending", "c.OnDisable", "c.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationOnly) {

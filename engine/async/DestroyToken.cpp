@@ -1,0 +1,46 @@
+#include "engine/async/DestroyToken.h"
+
+#include <unordered_map>
+
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+
+namespace {
+
+class DestroyTokens : public RuntimeService {
+public:
+    std::unordered_map<const LifeBlock*, CancellationTokenSource> sources;
+};
+
+CancellationToken Cancelled() {
+    CancellationTokenSource s;
+    s.Cancel();
+    return s.Token();
+}
+
+}  // namespace
+
+CancellationToken GetCancellationTokenOnDestroy(const GameObject* object) {
+    if (!object || object->LifeHandle()->object != object) return Cancelled();
+    auto& tokens = Runtime::Current().GetService<DestroyTokens>();
+    const LifeBlock* key = object->LifeHandle().get();
+    auto it = tokens.sources.find(key);
+    if (it != tokens.sources.end()) return it->second.Token();
+    CancellationTokenSource source;
+    tokens.sources.emplace(key, source);
+    const_cast<GameObject*>(object)->AddDestroyListener([key, source]() mutable {
+        source.Cancel();
+        if (Runtime* rt = Runtime::TryCurrent()) rt->GetService<DestroyTokens>().sources.erase(key);
+    });
+    return source.Token();
+}
+
+CancellationToken GetCancellationTokenOnDestroy(const Component* component) {
+    if (!component || component->LifeHandle()->object != component) return Cancelled();
+    return GetCancellationTokenOnDestroy(component->GetGameObject());
+}
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace Engine {
+
+class IDisposable {
+public:
+    virtual ~IDisposable() = default;
+    // Idempotent: a second call does nothing.
+    virtual void Dispose() = 0;
+};
+
+using DisposablePtr = std::shared_ptr<IDisposable>;
+
+// Runs an action on the first Dispose.
+class Disposable final : public IDisposable {
+public:
+    explicit Disposable(std::function<void()> action) : _action(std::move(action)) {}
+    static DisposablePtr Create(std::function<void()> action) {
+        return std::make_shared<Disposable>(std::move(action));
+    }
+    static DisposablePtr Empty() { return std::make_shared<Disposable>(nullptr); }
+    void Dispose() override {
+        if (auto a = std::exchange(_action, nullptr)) a();
+    }
+    bool IsDisposed() const { return !_action; }
+
+private:
+    std::function<void()> _action;
+};
+
+}  // namespace Engine
