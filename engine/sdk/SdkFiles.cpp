@@ -1,0 +1,71 @@
+#include "engine/sdk/SdkFiles.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+
+namespace Engine::Sdk {
+
+namespace fs = std::filesystem;
+
+std::string SdkFiles::DataFilePath(std::string_view fileName) {
+    const std::string& folder = Application::PersistentDataPath();
+    if (folder.empty() || fileName.empty() || fileName == "." || fileName == ".." ||
+        fileName.find_first_of("/\\") != std::string_view::npos)
+        return {};
+    return (fs::path(folder) / fs::path(std::string(fileName))).string();
+}
+
+bool SdkFiles::AppendJsonLine(std::string_view fileName, const nlohmann::json& line) {
+    const std::string path = DataFilePath(fileName);
+    if (path.empty()) {
+        Log::Warning(fmt::format("SDK log '{}' not written: no data folder", fileName));
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    std::ofstream out(path, std::ios::app | std::ios::binary);
+    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (!out) {
+        Log::Warning(fmt::format("SDK log '{}' could not be written", path));
+        return false;
+    }
+    return true;
+}
+
+bool SdkFiles::WriteAtomic(const std::string& path, std::string_view text) {
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc | std::ios::binary);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out) {
+            Log::Warning(fmt::format("Could not write '{}'", temp));
+            return false;
+        }
+    }
+    fs::rename(temp, path, ec);
+    if (ec) {
+        Log::Warning(fmt::format("Could not replace '{}': {}", path, ec.message()));
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> SdkFiles::ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace Engine::Sdk
