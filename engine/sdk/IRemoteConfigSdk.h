@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,15 @@ constexpr int Internal = 4;  // the server's answer could not be read
 
 struct RemoteConfigError {
     int Code = RemoteConfigErrorCode::Unknown;
+    std::string Message;
+};
+
+// A failed fetch, as the awaitable form reports it.
+class RemoteConfigException : public std::runtime_error {
+public:
+    explicit RemoteConfigException(RemoteConfigError error)
+        : std::runtime_error(error.Message), Code(error.Code), Message(std::move(error.Message)) {}
+    int Code;
     std::string Message;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/sdk/SdkOperation.h"
@@ -16,6 +17,12 @@ struct ReviewFlowRequest {
     bool IsError = false;
     std::string Error;
     ReviewInfo Info;
+};
+
+// The review flow could not be launched, as the awaitable form reports it.
+class ReviewFlowException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // The in-app review service: a request prepares the flow, a launch shows it (the player may rate or not; the

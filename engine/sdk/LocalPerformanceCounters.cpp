@@ -8,6 +8,7 @@
 namespace Engine::Sdk {
 
 void LocalPerformanceCounters::CaptureFrameTimings() {
+    _calls.Record("CaptureFrameTimings");
     if (!_supported) {
         _captured.reset();
         return;

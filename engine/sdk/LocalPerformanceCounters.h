@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/sdk/IPerformanceCounters.h"
+#include "engine/sdk/SdkCallLog.h"
 
 namespace Engine::Sdk {
 
@@ -22,6 +23,7 @@ public:
     // A platform without frame timings: captures give none.
     void SetTimingsSupported(bool supported) { _supported = supported; }
     void ScriptMemory(std::int64_t allocated, std::int64_t unusedReserved) { _memory = {allocated, unusedReserved}; }
+    const SdkCallLog& CallLog() const { return _calls; }
 
 private:
     struct Memory {
@@ -32,6 +34,7 @@ private:
     std::optional<FrameTiming> _scripted;
     std::optional<Memory> _memory;
     bool _supported = true;
+    SdkCallLog _calls;
 };
 
 }  // namespace Engine::Sdk

@@ -93,6 +93,8 @@ TEST_F(PlatformSdkTest, FrameTimingsComeFromTheFrameLoopOrAScript) {
     counters.CaptureFrameTimings();
     EXPECT_FALSE(counters.LatestFrameTiming());
 
+    EXPECT_EQ(counters.CallLog().Count("CaptureFrameTimings"), 4);
+
     EXPECT_GE(counters.TotalAllocatedMemory(), 0);
     counters.ScriptMemory(64 << 20, 8 << 20);
     EXPECT_EQ(counters.TotalAllocatedMemory(), 64 << 20);
