@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -24,7 +25,10 @@ std::string SdkFiles::DataFilePath(std::string_view fileName) {
 bool SdkFiles::AppendJsonLine(std::string_view fileName, const nlohmann::json& line) {
     const std::string path = DataFilePath(fileName);
     if (path.empty()) {
-        Log::Warning(fmt::format("SDK log '{}' not written: no data folder", fileName));
+        // Once per file, not once per line.
+        static std::set<std::string, std::less<>> warned;
+        if (warned.insert(std::string(fileName)).second)
+            Log::Warning(fmt::format("SDK log '{}' not written: no data folder", fileName));
         return false;
     }
     std::error_code ec;

@@ -280,6 +280,14 @@ TEST_F(AdsSdkTest, BannerLoadsOnCreationPaysOnceWhenShownAndHasALayout) {
     Frames(5);
     EXPECT_EQ(std::count(events.begin(), events.end(), "BANNER revenue"), 2);
     EXPECT_FLOAT_EQ(sdk->GetBannerLayout("bn").y, 1920.0f - 50.0f * scale);
+
+    events.clear();
+    sdk->CreateMRec("mr", 10.0f, 20.0f);
+    sdk->ShowMRec("mr");
+    Frames(4);
+    EXPECT_EQ(events, (std::vector<std::string>{"MREC loaded", "MREC revenue"}));
+    sdk->HideMRec("mr");
+    EXPECT_FALSE(sdk->Click(AdFormat::MRec, "mr")) << "a hidden MREC cannot be tapped";
 }
 
 TEST_F(AdsSdkTest, ClicksOnAShowingAdAreReported) {
