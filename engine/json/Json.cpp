@@ -1,0 +1,69 @@
+#include "engine/json/Json.h"
+
+#include <exception>
+
+namespace Engine {
+
+namespace {
+
+// Finds the first bracket that opens a level beyond the limit, skipping string contents. Unbalanced or otherwise
+// malformed text is left for the parser to report.
+size_t FindTooDeep(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return i;
+        } else if (c == ']' || c == '}') {
+            if (depth > 0) --depth;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// nlohmann's messages start with "[json.exception.parse_error.101] "; the id says nothing to a reader.
+std::string WithoutExceptionId(const char* what) {
+    std::string_view text(what);
+    if (!text.empty() && text.front() == '[') {
+        size_t end = text.find("] ");
+        if (end != std::string_view::npos) text.remove_prefix(end + 2);
+    }
+    return std::string(text);
+}
+
+}  // namespace
+
+JsonStatus ParseJson(std::string_view text, Json& out) {
+    size_t deep = FindTooDeep(text, kJsonMaxDepth);
+    if (deep != std::string_view::npos) {
+        return JsonStatus::Fail(
+            "JSON nested deeper than " + std::to_string(kJsonMaxDepth) + " levels at byte " + std::to_string(deep),
+            deep);
+    }
+    try {
+        Json parsed = Json::parse(text.data(), text.data() + text.size());
+        out = std::move(parsed);
+        return JsonStatus::Ok();
+    } catch (const Json::parse_error& e) {
+        // nlohmann counts the offending byte from 1.
+        size_t position = e.byte > 0 ? e.byte - 1 : 0;
+        return JsonStatus::Fail("JSON " + WithoutExceptionId(e.what()) + " (byte " + std::to_string(position) + ")",
+                                position);
+    } catch (const std::exception& e) {
+        return JsonStatus::Fail(std::string("JSON could not be read: ") + WithoutExceptionId(e.what()));
+    }
+}
+
+std::string DumpJson(const Json& value, int indent) {
+    return value.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace Engine
