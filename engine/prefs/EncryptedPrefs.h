@@ -1,0 +1,109 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/crypto/Bytes.h"
+#include "engine/prefs/BigInteger.h"
+#include "engine/prefs/PrefsFile.h"
+
+namespace Engine {
+
+enum class PrefsStatus {
+    Closed,              // not opened (or Open was refused)
+    Created,             // no file yet: starts empty, the first Save makes it
+    Loaded,              // the file verified and was loaded
+    RestoredFromBackup,  // the file did not verify (or was missing) and the backup did
+    Unreadable,          // neither verified: starts empty; the first Save keeps both files aside, never deletes them
+};
+
+const char* PrefsStatusText(PrefsStatus status);
+
+// The encrypted preferences store: typed values in one file of the player's data folder, all loaded at Open and
+// kept in memory; sets stay in memory until Save.
+//
+// The file is sealed with AES-256-GCM under a key derived from the caller's passphrase (a setting, never a literal
+// here) and a random salt made once per installation and kept in the file. A file that is truncated, changed,
+// foreign or made with another passphrase is reported (error logged, Status and faults readable) and never read.
+//
+// Save never loses the last good state: it writes "<file>.tmp", syncs it, moves the current good file to
+// "<file>.bak", renames the new one into place and syncs the folder. Open falls back to the backup when the file
+// does not verify.
+class EncryptedPrefs {
+public:
+    EncryptedPrefs() = default;
+    ~EncryptedPrefs();
+    EncryptedPrefs(const EncryptedPrefs&) = delete;
+    EncryptedPrefs& operator=(const EncryptedPrefs&) = delete;
+
+    // Opens `fileName` (a plain file name) in Application::PersistentDataPath().
+    PrefsStatus Open(std::string_view fileName, std::string_view passphrase);
+    PrefsStatus Open(const std::filesystem::path& folder, std::string_view fileName, std::string_view passphrase);
+    bool IsOpen() const { return _status != PrefsStatus::Closed; }
+    // The outcome of Open.
+    PrefsStatus Status() const { return _status; }
+    // Why the file, and then the backup, were not used at Open (None when used or not needed).
+    PrefsFault FileFault() const { return _fileFault; }
+    PrefsFault BackupFault() const { return _backupFault; }
+    const std::filesystem::path& FilePath() const { return _path; }
+
+    bool HasKey(std::string_view key) const;
+    // Missing keys (and keys holding another type, with a warning) give false, 0, 0, none and 0.
+    bool GetBool(std::string_view key) const;
+    int32_t GetInt(std::string_view key) const;
+    float GetFloat(std::string_view key) const;
+    std::optional<std::string> GetString(std::string_view key) const;
+    BigInteger GetBigInteger(std::string_view key) const;
+
+    // Sets before Open are refused with an error: Open would drop them.
+    void SetBool(std::string_view key, bool value);
+    void SetInt(std::string_view key, int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void SetBigInteger(std::string_view key, const BigInteger& value);
+    void DeleteKey(std::string_view key);
+
+    // Writes every value to the file. False (error logged) when anything fails; the files on disk then still hold
+    // the last good state.
+    bool Save();
+
+    // Test hook: the next Saves stop where a crash could: once the new file is written (nothing renamed yet), or
+    // once the current file has been moved to the backup (the new one not yet in its place).
+    enum class SaveStop { None, AfterWrite, AfterBackup };
+    void StopSavesForTest(SaveStop stop) { _stop = stop; }
+
+private:
+    // What Save may do with the file now at _path.
+    enum class FileState { None, Good, NotUsed, Unreadable };
+
+    template <class T>
+    T Get(std::string_view key, const char* typeName) const;
+    void Set(std::string_view key, PrefsValue value);
+    struct DerivedKey {
+        std::array<uint8_t, PrefsFile::SaltSize> salt{};
+        uint32_t iterations = 0;
+        Bytes key;
+    };
+    PrefsFault TryLoad(const std::filesystem::path& path, std::string_view passphrase, DerivedKey& cache,
+                       PrefsEntries& entries);
+    bool SetAside(const std::filesystem::path& path);
+    void Close();
+
+    PrefsStatus _status = PrefsStatus::Closed;
+    PrefsFault _fileFault = PrefsFault::None;
+    PrefsFault _backupFault = PrefsFault::None;
+    FileState _fileState = FileState::None;
+    bool _backupUnreadable = false;
+    std::filesystem::path _folder;
+    std::filesystem::path _path;
+    PrefsEntries _entries;
+    Bytes _salt;
+    Bytes _key;
+    uint32_t _iterations = PrefsFile::DefaultIterations;
+    SaveStop _stop = SaveStop::None;
+};
+
+}  // namespace Engine

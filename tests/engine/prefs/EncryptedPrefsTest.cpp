@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <bit>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+
+#include "engine/core/Application.h"
+#include "engine/prefs/EncryptedPrefs.h"
+#include "support/EngineFixture.h"
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFile = "savedata.dat";
+constexpr const char* kPassphrase = "test passphrase, not the shipped one";
+
+Bytes ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const fs::path& path, ByteView bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A runtime whose data folder is a fresh temporary folder, removed afterwards.
+class EncryptedPrefsTest : public Testing::EngineFixture {
+protected:
+    EncryptedPrefsTest() {
+        static std::atomic<int> counter{0};
+        folder = fs::temp_directory_path() /
+                 ("vessin-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(folder);
+        Application::SetPersistentDataPath(folder.string());
+    }
+    ~EncryptedPrefsTest() override { fs::remove_all(folder); }
+
+    fs::path File(std::string_view suffix = "") const { return folder / (std::string(kFile) + std::string(suffix)); }
+
+    // Two saves: the backup then holds coins 1, the file coins 2.
+    void SaveTwice() {
+        EncryptedPrefs prefs;
+        ASSERT_EQ(prefs.Open(kFile, kPassphrase), PrefsStatus::Created);
+        prefs.SetInt("coins", 1);
+        ASSERT_TRUE(prefs.Save());
+        prefs.SetInt("coins", 2);
+        ASSERT_TRUE(prefs.Save());
+        ASSERT_TRUE(fs::exists(File(".bak")));
+    }
+
+    fs::path folder;
+};
+
+TEST_F(EncryptedPrefsTest, EveryTypeSurvivesAReopen) {
+    const std::string binaryText("nul\0inside, caf\xC3\xA9", 17);
+    const BigInteger big = *BigInteger::Parse("-123456789012345678901234567890");
+    {
+        EncryptedPrefs prefs;
+        ASSERT_EQ(prefs.Open(kFile, kPassphrase), PrefsStatus::Created);
+        prefs.SetBool("haptics", true);
+        prefs.SetInt("min", std::numeric_limits<int32_t>::min());
+        prefs.SetInt("max", std::numeric_limits<int32_t>::max());
+        prefs.SetFloat("volume", 0.1f);
+        prefs.SetFloat("negzero", -0.0f);
+        prefs.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        prefs.SetString("text", binaryText);
+        prefs.SetString("empty", "");
+        prefs.SetBigInteger("big", big);
+        prefs.SetInt("gone", 5);
+        prefs.DeleteKey("gone");
+        ASSERT_TRUE(prefs.Save());
+    }
+    EncryptedPrefs prefs;
+    ASSERT_EQ(prefs.Open(kFile, kPassphrase), PrefsStatus::Loaded);
+    EXPECT_TRUE(prefs.GetBool("haptics"));
+    EXPECT_EQ(prefs.GetInt("min"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(prefs.GetInt("max"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(prefs.GetFloat("volume"), 0.1f);
+    EXPECT_EQ(std::bit_cast<uint32_t>(prefs.GetFloat("negzero")), std::bit_cast<uint32_t>(-0.0f));
+    EXPECT_TRUE(std::isnan(prefs.GetFloat("nan")));
+    EXPECT_EQ(prefs.GetString("text"), binaryText);
+    EXPECT_EQ(prefs.GetString("empty"), "");
+    EXPECT_EQ(prefs.GetBigInteger("big"), big);
+    EXPECT_FALSE(prefs.HasKey("gone"));
+    EXPECT_EQ(prefs.FileFault(), PrefsFault::None);
+}
+
+TEST_F(EncryptedPrefsTest, KeysNeverSetGiveDefaultsAndOtherTypesWarn) {
+    EncryptedPrefs prefs;
+    prefs.Open(kFile, kPassphrase);
+    EXPECT_FALSE(prefs.HasKey("x"));
+    EXPECT_FALSE(prefs.GetBool("x"));
+    EXPECT_EQ(prefs.GetInt("x"), 0);
+    EXPECT_EQ(prefs.GetFloat("x"), 0.0f);
+    EXPECT_EQ(prefs.GetString("x"), std::nullopt);
+    EXPECT_EQ(prefs.GetBigInteger("x"), BigInteger(0));
+
+    prefs.SetString("name", "knight");
+    EXPECT_TRUE(prefs.HasKey("name"));
+    EXPECT_EQ(prefs.GetInt("name"), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'name' holds a string, not an int"));
+    prefs.SetInt("name", 3);
+    EXPECT_EQ(prefs.GetString("name"), std::nullopt) << "a set replaces the value and its type";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'name' holds an int, not a string"));
+    EXPECT_EQ(prefs.GetInt("name"), 3);
+}
+
+TEST_F(EncryptedPrefsTest, SetsWithoutSaveAreReadableButLostAtReopen) {
+    {
+        EncryptedPrefs prefs;
+        prefs.Open(kFile, kPassphrase);
+        prefs.SetInt("coins", 10);
+        prefs.SetString("keep", "yes");
+        ASSERT_TRUE(prefs.Save());
+        prefs.SetInt("coins", 99);
+        prefs.SetBool("new", true);
+        prefs.DeleteKey("keep");
+        EXPECT_EQ(prefs.GetInt("coins"), 99);
+        EXPECT_TRUE(prefs.GetBool("new"));
+    }
+    EncryptedPrefs prefs;
+    ASSERT_EQ(prefs.Open(kFile, kPassphrase), PrefsStatus::Loaded);
+    EXPECT_EQ(prefs.GetInt("coins"), 10);
+    EXPECT_FALSE(prefs.HasKey("new"));
+    EXPECT_EQ(prefs.GetString("keep"), "yes");
+}
+
+TEST_F(EncryptedPrefsTest, FileIsEncryptedWithAFreshNonceAndAKeptSalt) {
+    EncryptedPrefs prefs;
+    prefs.Open(kFile, kPassphrase);
+    prefs.SetString("secret", "plain-words-here");
+    ASSERT_TRUE(prefs.Save());
+    Bytes first = ReadAll(File());
+    ASSERT_TRUE(prefs.Save());
+    Bytes second = ReadAll(File());
+    const std::string_view plain = "plain-words-here";
+    EXPECT_EQ(std::search(first.begin(), first.end(), plain.begin(), plain.end()), first.end());
+    EXPECT_NE(first, second);
+    // Bytes 9-24 hold the salt: made once per installation.
+    EXPECT_TRUE(std::equal(first.begin() + 9, first.begin() + 25, second.begin() + 9));
+    EXPECT_EQ(fs::status(File()).permissions() & fs::perms::others_read, fs::perms::none);
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(Bytes&)> damage;
+    PrefsFault fault;
+    friend void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PrefsDamage : public EncryptedPrefsTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(PrefsDamage, IsDetectedAndTheBackupUsed) {
+    const DamageCase& c = GetParam();
+    SaveTwice();
+    Bytes bytes = ReadAll(File());
+    c.damage(bytes);
+    WriteAll(File(), bytes);
+    log.Clear();
+
+    EncryptedPrefs prefs;
+    EXPECT_EQ(prefs.Open(kFile, kPassphrase), PrefsStatus::RestoredFromBackup);
+    EXPECT_EQ(prefs.FileFault(), c.fault);
+    EXPECT_EQ(prefs.GetInt("coins"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, PrefsFaultText(c.fault)));
+
+    // Saving mends the file and keeps the good backup.
+    prefs.SetInt("coins", 3);
+    ASSERT_TRUE(prefs.Save());
+    EncryptedPrefs reopened;
+    EXPECT_EQ(reopened.Open(kFile, kPassphrase), PrefsStatus::Loaded);
+    EXPECT_EQ(reopened.GetInt("coins"), 3);
+    fs::rename(File(".bak"), File());
+    EncryptedPrefs fromBackup;
+    EXPECT_EQ(fromBackup.Open(kFile, kPassphrase), PrefsStatus::Loaded);
+    EXPECT_EQ(fromBackup.GetInt("coins"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrefsDamage,
+    ::testing::Values(DamageCase{"ciphertext_bit", [](Bytes& b) { b[52] ^= 0x01; }, PrefsFault::Tampered},
+                      DamageCase{"tag_bit", [](Bytes& b) { b.back() ^= 0x80; }, PrefsFault::Tampered},
+                      DamageCase{"nonce_bit", [](Bytes& b) { b[40] ^= 0x01; }, PrefsFault::Tampered},
+                      DamageCase{"salt_bit", [](Bytes& b) { b[10] ^= 0x01; }, PrefsFault::WrongKey},
+                      DamageCase{"size_field", [](Bytes& b) { b[45] -= 1; }, PrefsFault::Tampered},
+                      DamageCase{"appended", [](Bytes& b) { b.push_back(0); }, PrefsFault::Tampered},
+                      DamageCase{"cut_in_half", [](Bytes& b) { b.resize(b.size() / 2); }, PrefsFault::Truncated},
+                      DamageCase{"cut_in_header", [](Bytes& b) { b.resize(20); }, PrefsFault::Truncated},
+                      DamageCase{"emptied", [](Bytes& b) { b.clear(); }, PrefsFault::Truncated},
+                      DamageCase{"foreign", [](Bytes& b) { b = ToByteVector("{\"coins\": 1000000}"); },
+                                 PrefsFault::Foreign},
+                      DamageCase{"newer_version", [](Bytes& b) { b[4] = 2; }, PrefsFault::UnsupportedVersion}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EncryptedPrefsTest, CrashAfterWritingTheNewFileKeepsTheOldState) {
+    EncryptedPrefs prefs;
+    prefs.Open(kFile, kPassphrase);
+    prefs.SetInt("coins", 1);
+    ASSERT_TRUE(prefs.Save());
+    prefs.SetInt("coins", 2);
+    prefs.StopSavesForTest(EncryptedPrefs::SaveStop::AfterWrite);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_TRUE(fs::exists(File(".tmp")));
+
+    EncryptedPrefs afterCrash;
+    EXPECT_EQ(afterCrash.Open(kFile, kPassphrase), PrefsStatus::Loaded);
+    EXPECT_EQ(afterCrash.GetInt("coins"), 1);
+    afterCrash.SetInt("coins", 5);
+    ASSERT_TRUE(afterCrash.Save()) << "a stale temporary file is simply rewritten";
+    EXPECT_FALSE(fs::exists(File(".tmp")));
+}
+
+TEST_F(EncryptedPrefsTest, CrashBetweenBackupAndRenameFallsBackToTheBackup) {
+    EncryptedPrefs prefs;
+    prefs.Open(kFile, kPassphrase);
+    prefs.SetInt("coins", 1);
+    ASSERT_TRUE(prefs.Save());
+    prefs.SetInt("coins", 2);
+    prefs.StopSavesForTest(EncryptedPrefs::SaveStop::AfterBackup);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_FALSE(fs::exists(File()));
+
+    EncryptedPrefs afterCrash;
+    EXPECT_EQ(afterCrash.Open(kFile, kPassphrase), PrefsStatus::RestoredFromBackup);
+    EXPECT_EQ(afterCrash.FileFault(), PrefsFault::Missing);
+    EXPECT_EQ(afterCrash.GetInt("coins"), 1);
+    ASSERT_TRUE(afterCrash.Save());
+    EncryptedPrefs reopened;
+    EXPECT_EQ(reopened.Open(kFile, kPassphrase), PrefsStatus::Loaded);
+    EXPECT_EQ(reopened.GetInt("coins"), 1);
+}
+
+TEST_F(EncryptedPrefsTest, WrongPassphraseIsRefusedAndItsFilesAreKeptAside) {
+    SaveTwice();
+    log.Clear();
+    EncryptedPrefs other;
+    EXPECT_EQ(other.Open(kFile, "another passphrase"), PrefsStatus::Unreadable);
+    EXPECT_EQ(other.FileFault(), PrefsFault::WrongKey);
+    EXPECT_EQ(other.BackupFault(), PrefsFault::WrongKey);
+    EXPECT_FALSE(other.HasKey("coins"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "wrong key"));
+    EXPECT_EQ(log.Entries().back().message.find(kPassphrase), std::string::npos);
+
+    // Saving under the other passphrase must not destroy the files it could not read.
+    other.SetInt("coins", 7);
+    ASSERT_TRUE(other.Save());
+    ASSERT_TRUE(fs::exists(File(".unreadable")));
+    ASSERT_TRUE(fs::exists(File(".bak.unreadable")));
+    EncryptedPrefs again;
+    EXPECT_EQ(again.Open(kFile, "another passphrase"), PrefsStatus::Loaded);
+    EXPECT_EQ(again.GetInt("coins"), 7);
+
+    fs::rename(File(".unreadable"), File());
+    EncryptedPrefs original;
+    EXPECT_EQ(original.Open(kFile, kPassphrase), PrefsStatus::Loaded);
+    EXPECT_EQ(original.GetInt("coins"), 2);
+}
+
+TEST_F(EncryptedPrefsTest, BothFilesDamagedStartsEmptyAndKeepsThemAside) {
+    SaveTwice();
+    WriteAll(File(), ToByteVector("garbage"));
+    WriteAll(File(".bak"), Bytes{});
+    EncryptedPrefs prefs;
+    EXPECT_EQ(prefs.Open(kFile, kPassphrase), PrefsStatus::Unreadable);
+    EXPECT_EQ(prefs.FileFault(), PrefsFault::Foreign);
+    EXPECT_EQ(prefs.BackupFault(), PrefsFault::Truncated);
+    prefs.SetInt("coins", 4);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(ReadAll(File(".unreadable")), ToByteVector("garbage"));
+    EXPECT_TRUE(fs::exists(File(".bak.unreadable")));
+    EncryptedPrefs reopened;
+    EXPECT_EQ(reopened.Open(kFile, kPassphrase), PrefsStatus::Loaded);
+    EXPECT_EQ(reopened.GetInt("coins"), 4);
+}
+
+TEST_F(EncryptedPrefsTest, RefusesBadOpensAndUseBeforeOpen) {
+    EncryptedPrefs prefs;
+    prefs.SetInt("early", 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "before Open"));
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_FALSE(prefs.HasKey("early"));
+    for (const char* name : {"", "..", "../savedata.dat", "sub/savedata.dat"})
+        EXPECT_EQ(prefs.Open(name, kPassphrase), PrefsStatus::Closed) << name;
+    EXPECT_EQ(prefs.Open(kFile, ""), PrefsStatus::Closed);
+    Application::SetPersistentDataPath("");
+    EXPECT_EQ(prefs.Open(kFile, kPassphrase), PrefsStatus::Closed);
+    EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST_F(EncryptedPrefsTest, SaveCreatesTheDataFolder) {
+    EncryptedPrefs prefs;
+    ASSERT_EQ(prefs.Open(folder / "nested", kFile, kPassphrase), PrefsStatus::Created);
+    prefs.SetBool("b", true);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_TRUE(fs::exists(folder / "nested" / kFile));
+}
+
+}  // namespace
