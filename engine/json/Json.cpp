@@ -39,6 +39,34 @@ std::string WithoutExceptionId(const char* what) {
     return std::string(text);
 }
 
+// The parser reports some failures (a number too big for a double) without a position; walking the text once more
+// with a handler that does nothing finds it.
+class ErrorPosition : public nlohmann::json_sax<Json> {
+public:
+    size_t position = 0;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t at, const std::string&, const nlohmann::detail::exception&) override {
+        position = at;
+        return false;
+    }
+};
+
+// nlohmann counts the offending byte from 1.
+size_t ByteOffset(size_t fromOne) {
+    return fromOne > 0 ? fromOne - 1 : 0;
+}
+
 }  // namespace
 
 JsonStatus ParseJson(std::string_view text, Json& out) {
@@ -53,9 +81,14 @@ JsonStatus ParseJson(std::string_view text, Json& out) {
         out = std::move(parsed);
         return JsonStatus::Ok();
     } catch (const Json::parse_error& e) {
-        // nlohmann counts the offending byte from 1.
-        size_t position = e.byte > 0 ? e.byte - 1 : 0;
+        size_t position = ByteOffset(e.byte);
         return JsonStatus::Fail("JSON " + WithoutExceptionId(e.what()) + " (byte " + std::to_string(position) + ")",
+                                position);
+    } catch (const Json::out_of_range& e) {
+        ErrorPosition finder;
+        Json::sax_parse(text.data(), text.data() + text.size(), &finder);
+        size_t position = ByteOffset(finder.position);
+        return JsonStatus::Fail("JSON " + WithoutExceptionId(e.what()) + " at byte " + std::to_string(position),
                                 position);
     } catch (const std::exception& e) {
         return JsonStatus::Fail(std::string("JSON could not be read: ") + WithoutExceptionId(e.what()));

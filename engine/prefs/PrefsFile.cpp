@@ -169,7 +169,8 @@ PrefsFault PrefsFile::Decode(ByteView file, const PrefsHeader& header, ByteView 
 Bytes PrefsFile::EncodePayload(const PrefsEntries& entries) {
     Bytes out;
     PutU32(out, static_cast<uint32_t>(entries.size()));
-    for (const auto& [key, value] : entries) {
+    for (const auto& entry : entries) {
+        const std::string& key = entry.first;
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
@@ -195,7 +196,7 @@ Bytes PrefsFile::EncodePayload(const PrefsEntries& entries) {
                     PutText(out, v.ToString());
                 }
             },
-            value);
+            entry.second);
     }
     return out;
 }

@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MalformedCase{"empty", "", 0}, MalformedCase{"unclosed", "{", 1},
                       MalformedCase{"missing_value", R"({"a":})", 5}, MalformedCase{"bad_literal", R"({"a":tru})", 8},
                       MalformedCase{"trailing", "{} x", 3}, MalformedCase{"invalid_utf8", "\"\xff\"", 1},
-                      MalformedCase{"control_char", "\"a\nb\"", 2},
+                      MalformedCase{"control_char", "\"a\nb\"", 2}, MalformedCase{"number_overflow", "[1, 2E888]", 8},
                       MalformedCase{"too_deep", std::string(300, '[') + std::string(300, ']'), 256},
                       MalformedCase{"deep_objects", R"({"a":)" + std::string(300, '[') + "}", 260}),
     [](const auto& info) { return std::string(info.param.name); });
