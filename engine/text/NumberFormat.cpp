@@ -86,11 +86,12 @@ std::string NumberFormat::FormatFixed(double value, int decimals) const {
     std::string out;
     if (NonFinite(value, *this, out)) return out;
     decimals = std::clamp(decimals, 0, 15);
-    // Every double has a finite decimal expansion of at most 1074 decimals: print it exactly, then round by hand,
-    // so that halves go away from zero whatever printf's rounding does.
-    constexpr int kExact = 1080;
-    char buffer[1400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", kExact, std::fabs(value));
+    // Halves go away from zero, which printf does not do: print more digits and round by hand. A double that is not
+    // exactly a half at digit `decimals` + 1 differs from one by at least 2^-54 * 10^(-2 * decimals), so with
+    // 2 * decimals + 18 digits the first rounding can never move a value across a half.
+    const int digitsPrinted = 2 * decimals + 18;
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.*f", digitsPrinted, std::fabs(value));
     std::string exact(buffer);
     const size_t point = exact.find('.');
     std::string digits = exact.substr(0, point) + exact.substr(point + 1, static_cast<size_t>(decimals));
