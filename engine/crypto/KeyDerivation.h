@@ -8,7 +8,7 @@ namespace Engine {
 class KeyDerivation {
 public:
     // PBKDF1 of PKCS #5 v1 with SHA-1: T1 = SHA1(password || salt), Ti = SHA1(Ti-1), the first `length` bytes of
-    // the last one. Only the counter-mode stream's old format needs it (16 bytes, 100 iterations); it is weak, so
+    // the last one. The counter-mode stream derives its AES-128 key so (16 bytes, 100 iterations); it is weak, so
     // nothing new should use it. Any salt length is taken. Throws std::invalid_argument for `iterations` < 1 or
     // `length` outside 1..20: longer keys have no standard PBKDF1 form.
     static Bytes Pbkdf1Sha1(ByteView password, ByteView salt, int iterations, size_t length);
