@@ -34,7 +34,6 @@ public:
     void Dispose() override;
     bool IsDisposed() const override { return _disposed; }
     const std::string& ScopeName() const override { return _name; }
-    Container* Parent() const { return _parent.get(); }
     size_t ChildCount() const { return _children.size(); }
 
 protected:
