@@ -43,6 +43,8 @@ TaskScheduler::~TaskScheduler() {
         p->self.destroy();
     }
     _exists = false;
+    // A later runtime starts afresh; until its scheduler exists, its own teardown state answers.
+    _destroying = false;
 }
 
 TaskScheduler& TaskScheduler::Current() {

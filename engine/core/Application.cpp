@@ -34,6 +34,8 @@ const std::string& Application::PersistentDataPath() {
 void Application::SetPersistentDataPath(std::string path) {
     A().persistentDataPath = std::move(path);
 }
+const std::string& Application::AssetsPath() { return A().assetsPath; }
+void Application::SetAssetsPath(std::string path) { A().assetsPath = std::move(path); }
 void Application::Quit() {
     A().quitRequested = true;
 }

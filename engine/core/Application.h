@@ -15,6 +15,9 @@ public:
     // The player's data folder (the host sets it; created on demand by whoever writes there).
     static const std::string& PersistentDataPath();
     static void SetPersistentDataPath(std::string path);
+    // The game's read-only data folder (settings, tables, texts, art, sounds); the host sets it.
+    static const std::string& AssetsPath();
+    static void SetAssetsPath(std::string path);
     static void Quit();
     static bool IsQuitRequested();
     static bool IsFocused();

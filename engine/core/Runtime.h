@@ -73,6 +73,7 @@ struct ApplicationState {
     int targetFrameRate = -1;
     std::string version;
     std::string persistentDataPath;
+    std::string assetsPath;
     bool quitRequested = false;
     bool isFocused = true;
     bool isPaused = false;
