@@ -111,9 +111,12 @@ class AssetHandle : public OperationHandle {
 public:
     AssetHandle() = default;
 
-    // The asset, or null while pending, after a failure and once released.
+    // The asset, or null while pending, after a failure and once released (and for a template that was
+    // destroyed by hand: destroy templates only through AssetSystem::UnloadUnusedAssetsAsync).
     std::shared_ptr<T> Result() const {
         if (!IsValid() || Status() != OperationStatus::Succeeded) return nullptr;
+        if constexpr (std::is_same_v<T, GameObject>)
+            if (!_ticket->op->object) return nullptr;
         return std::static_pointer_cast<T>(_ticket->op->result);
     }
     std::shared_ptr<T> WaitForCompletion() const {

@@ -145,13 +145,17 @@ TEST_F(AssetInstanceSceneTest, ATemplateHeldByCodeOutlivesItsHandle) {
 
 TEST_F(AssetInstanceSceneTest, InstantiationFailuresNameTheKeyAndHoldNothing) {
     assets.Catalog().AddTemplate("Prefabs/NotATemplate", [] { return GameObject::Create("Live"); });
+    assets.Catalog().AddTemplate("Prefabs/SelfLoading", [] {
+        return AssetSystem::Current().LoadAssetAsync<GameObject>("Prefabs/SelfLoading").WaitForCompletion().get();
+    });
     struct Case {
         const char* key;
         const char* message;
     };
     for (const Case& c :
          {Case{"Prefabs/Nothing", "No asset is registered"}, Case{"Masters/Cards", "is a Table, not a GameObject"},
-          Case{"Prefabs/NotATemplate", "did not return an object template"}}) {
+          Case{"Prefabs/NotATemplate", "did not return an object template"},
+          Case{"Prefabs/SelfLoading", "needed while it is being made"}}) {
         InstanceHandle handle = assets.InstantiateAsync(c.key);
         EXPECT_THROW(handle.WaitForCompletion(), AssetException) << c.key;
         EXPECT_NE(handle.ErrorMessage().find(c.key), std::string::npos) << handle.ErrorMessage();
@@ -264,6 +268,27 @@ TEST_F(AssetInstanceSceneTest, SceneFailuresLeaveNoSceneBehind) {
     Finish(foreign);
     EXPECT_THROW(foreign.GetResult(), AssetException);
     EXPECT_TRUE(boot->IsLoaded());
+}
+
+// Whatever is alive or pending when the runtime ends goes without touching freed memory (the sanitiser build
+// checks).
+TEST_F(AssetInstanceSceneTest, TheRuntimeCanEndWithInstancesHandlesAndWorkOutstanding) {
+    assets.Catalog().AddScene("Battle", BuildBattle);
+    SceneHandle battle = assets.LoadSceneAsync("Battle", true);
+    Frames(1);
+    ASSERT_TRUE(battle.Result());
+    AssetHandle<GameObject> prefab = assets.LoadAssetAsync<GameObject>("Prefabs/Unit");
+    InstanceHandle loose = assets.InstantiateAsync("Prefabs/Unit");
+    ASSERT_TRUE(loose.WaitForCompletion());
+    SceneHandle pending = assets.LoadSceneAsync("Battle", true);
+    AssetHandle<Testing::Table> table = assets.LoadAssetAsync<Testing::Table>("Masters/Cards");
+    Task<std::shared_ptr<Testing::Table>> waiting = table.ToTask();
+    waiting.Start();
+    host.reset();
+    runtime.reset();
+    EXPECT_FALSE(loose.Result());
+    EXPECT_FALSE(pending.IsDone());
+    EXPECT_THROW(table.WaitForCompletion(), AssetException) << "its asset system is gone";
 }
 
 }  // namespace
