@@ -70,9 +70,12 @@ struct Promise<void> : PromiseBase {
 
 }  // namespace detail
 
-// GCC 12 coroutine pitfalls to avoid in this code base: no co_await inside a capturing lambda (write a free
-// function and pass what it needs), no co_await inside a ternary or a function argument, and no
-// `co_return co_await <temporary with a destructor>` (await into a local first).
+// GCC 12 coroutine pitfalls to avoid in this code base:
+// - no co_await inside a capturing lambda: write a free function and pass what it needs;
+// - no co_await inside a ternary or a function argument, and no `co_return co_await x` (await into a local);
+// - no temporary with a destructor inside a co_await expression, such as a lambda capturing a shared_ptr or a
+//   string passed to WaitUntil: GCC destroys it twice. Build the wait in a named local and await that, or
+//   capture only plain pointers and numbers.
 //
 // A lazy coroutine that runs on the main thread: its body starts when it is first awaited, started or
 // forgotten, and it resumes only from the frame loop (or synchronously when what it awaits completes).
