@@ -29,7 +29,7 @@ public:
     void SetClip(std::shared_ptr<const VideoClip> clip);
     bool IsLooping() const { return _loop; }
     void SetLooping(bool loop) { _loop = loop; }
-    // Plays whenever the player becomes active and enabled.
+    // Plays whenever the player becomes active and enabled (on by default).
     bool PlayOnAwake() const { return _playOnAwake; }
     void SetPlayOnAwake(bool play) { _playOnAwake = play; }
 

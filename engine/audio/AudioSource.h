@@ -34,7 +34,7 @@ public:
     // None plays straight to the output.
     AudioMixerGroup* OutputAudioMixerGroup() const { return _group.Get(); }
     void SetOutputAudioMixerGroup(AudioMixerGroup* group);
-    // Plays the clip whenever the source becomes active and enabled.
+    // Plays the clip whenever the source becomes active and enabled (on by default).
     bool PlayOnAwake() const { return _playOnAwake; }
     void SetPlayOnAwake(bool play) { _playOnAwake = play; }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Ref.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
@@ -84,7 +85,7 @@ public:  // the scenario table's steps use the helpers
     }
     void MoveTo(const std::string& name, Vector3 at) { objects.at(name)->GetTransform()->SetPosition(at); }
 
-    std::map<std::string, GameObject*> objects;
+    std::map<std::string, Ref<GameObject>> objects;
 };
 
 const Calls kBoth{"A.Enter(B)", "B.Enter(A)", "A.Stay(B)", "B.Stay(A)"};
@@ -154,7 +155,7 @@ TEST_F(TriggerTest, EnterStayAndExitSequences) {
              t.Box("B", {0.5f, 0});
          },
          {{Nothing, kBoth},
-          {[](TriggerTest& t) { Object::Destroy(t.objects["B"]); },
+          {[](TriggerTest& t) { Object::Destroy(t.objects["B"].Get()); },
            {"A.Stay(B)", "B.Stay(A)", "A.Exit(B)", "B.Exit(A)"}},
           {Nothing, kNone}}},
         {"layers that do not meet",
@@ -209,7 +210,8 @@ TEST_F(TriggerTest, EnterStayAndExitSequences) {
             SCOPED_TRACE("step " + std::to_string(i));
             EXPECT_EQ(After([&] { s.steps[i].first(*this); }), s.steps[i].second);
         }
-        for (auto& [name, go] : objects) Object::Destroy(go);
+        for (auto& [name, go] : objects)
+            if (go) Object::Destroy(go.Get());
         objects.clear();
         Physics2D::IgnoreLayerCollision(8, 9, false);
         Frames(1);
@@ -234,7 +236,7 @@ TEST_F(TriggerTest, ACallbackMayEndContactsAndDestroyObjectsAtOnce) {
     objects["A"]->GetComponent<Recorder>()->onStay = [this](Collider2D& other) {
         if (other.GetGameObject()->Name() != "B") return;
         objects["B"]->GetComponent<BoxCollider2D>()->SetEnabled(false);
-        Object::DestroyImmediate(objects["C"]);
+        Object::DestroyImmediate(objects["C"].Get());
     };
     const Calls calls = Step();
     const Calls expected{"A.Enter(B)", "B.Enter(A)", "A.Enter(C)", "C.Enter(A)", "B.Enter(C)", "C.Enter(B)",
