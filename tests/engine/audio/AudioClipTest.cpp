@@ -100,9 +100,9 @@ TEST(AudioClipTest, UnreadableDataGivesNoneAndAnError) {
 // The game's effects and music are made by tools/make-sounds; every committed file must load.
 TEST(AudioClipTest, TheGameSoundsLoad) {
     const char* assets = std::getenv("VESSIN_ASSETS");
-    const auto folder = (assets ? std::filesystem::path(assets)
-                                : std::filesystem::path(__FILE__).parent_path() / "../../../assets") /
-                        "sounds";
+    const auto folder =
+        (assets ? std::filesystem::path(assets) : std::filesystem::path(__FILE__).parent_path() / "../../../assets") /
+        "sounds";
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".wav") continue;
