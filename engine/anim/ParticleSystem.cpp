@@ -1,0 +1,190 @@
+#include "engine/anim/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+
+namespace Engine {
+
+ParticleSystem::ParticleSystem(const ParticleSystem& other)
+    : Component(other), _main(other._main), _emission(other._emission), _shape(other._shape) {}
+
+std::vector<ParticleSystem*> ParticleSystem::Systems(bool withChildren) {
+    if (!withChildren || !GetGameObject()) return {this};
+    return GetGameObject()->GetComponentsInChildren<ParticleSystem>(true);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    for (ParticleSystem* s : Systems(withChildren)) s->PlaySelf();
+}
+
+void ParticleSystem::PlaySelf() {
+    if (_state == State::Playing) return;
+    if (!_seeded && Runtime::TryCurrent()) {
+        // Each system draws from its own generator, so particles never shift the game's random sequence.
+        _rng.Seed(AnimationSystem::Get().NextRandomSeed());
+        _seeded = true;
+    }
+    _state = State::Playing;
+    _time = 0.0f;
+    _emitDebt = 0.0;
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
+    for (ParticleSystem* s : Systems(withChildren)) {
+        if (s->_state == State::Playing) s->_state = State::Stopping;
+        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) s->_particles.clear();
+    }
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    for (ParticleSystem* s : Systems(withChildren)) s->_particles.clear();
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    if (!withChildren || !GetGameObject()) return _state != State::Stopped || !_particles.empty();
+    for (const ParticleSystem* s : GetGameObject()->GetComponentsInChildren<ParticleSystem>(true))
+        if (s->_state != State::Stopped || !s->_particles.empty()) return true;
+    return false;
+}
+
+void ParticleSystem::OnEnable() {
+    AnimationSystem::Get().AddParticleSystem(this);
+    if (_main.PlayOnAwake) PlaySelf();
+}
+
+void ParticleSystem::OnDisable() {
+    // Switched off, a system forgets its particles without reporting a stop.
+    AnimationSystem::Get().RemoveParticleSystem(this);
+    _state = State::Stopped;
+    _particles.clear();
+}
+
+void ParticleSystem::Simulate(float deltaTime) {
+    float dt = deltaTime * _main.SimulationSpeed;
+    if (!(dt > 0.0f) || !std::isfinite(dt)) dt = 0.0f;
+
+    for (Particle& p : _particles) {
+        // Exact for a constant pull, so the path does not depend on the frame rate.
+        const float pull = -kGravity * p.gravityModifier;
+        p.age += dt;
+        p.position += p.velocity * dt;
+        p.position.y += 0.5f * pull * dt * dt;
+        p.velocity.y += pull * dt;
+    }
+    _particles.erase(
+        std::remove_if(_particles.begin(), _particles.end(), [](const Particle& p) { return !(p.age < p.lifetime); }),
+        _particles.end());
+
+    if (_state == State::Playing) {
+        const float duration = std::max(_main.Duration, 0.001f);
+        const float from = _time;
+        float to = _time + dt;
+        float emitting = dt;  // seconds of this step that fall inside the duration
+        if (_main.Loop) {
+            float start = from;
+            for (int cycles = 0; to >= duration && cycles < 100; ++cycles) {
+                FireBursts(start, duration, false);
+                to -= duration;
+                start = 0.0f;
+            }
+            if (to >= duration) to = std::fmod(to, duration);
+            FireBursts(start, to, false);
+            _time = to;
+        } else if (to >= duration) {
+            FireBursts(from, duration, true);
+            emitting = std::max(0.0f, duration - from);
+            _time = duration;
+            _state = State::Stopping;
+        } else {
+            FireBursts(from, to, false);
+            _time = to;
+        }
+        if (_emission.Enabled) {
+            _emitDebt +=
+                static_cast<double>(_emission.RateOverTime.Evaluate(static_cast<float>(_rng.NextDouble()))) * emitting;
+            const int count = static_cast<int>(std::min(_emitDebt, 100000.0));
+            if (count > 0) {
+                _emitDebt -= count;
+                Emit(count);
+            }
+        }
+    }
+    if (_state == State::Stopping && _particles.empty()) {
+        _state = State::Stopped;
+        Stopped();
+    }
+}
+
+void ParticleSystem::FireBursts(float from, float to, bool includeEnd) {
+    if (!_emission.Enabled) return;
+    for (const ParticleBurst& b : _emission.Bursts) {
+        // Steps cover [from, to) one after another, so each burst fires once per cycle.
+        if (b.time >= from && (includeEnd ? b.time <= to : b.time < to)) Emit(b.count);
+    }
+}
+
+void ParticleSystem::Emit(int count) {
+    const int room = std::max(0, _main.MaxParticles - static_cast<int>(_particles.size()));
+    count = std::min(count, room);
+    const bool world = _main.SimulationSpace == ParticleSystemSimulationSpace::World;
+    const Transform* transform = GetTransform();
+    for (int i = 0; i < count; ++i) {
+        const float angle = static_cast<float>(_rng.NextDouble()) * 2.0f * Mathf::PI;
+        const float radius =
+            _shape.Enabled ? std::max(0.0f, _shape.Radius) * std::sqrt(static_cast<float>(_rng.NextDouble())) : 0.0f;
+        const Vector3 direction{std::cos(angle), std::sin(angle), 0.0f};
+        Particle p;
+        p.position = direction * radius;
+        p.velocity = direction * _main.StartSpeed.Evaluate(static_cast<float>(_rng.NextDouble()));
+        p.size = _main.StartSize.Evaluate(static_cast<float>(_rng.NextDouble()));
+        p.lifetime = _main.StartLifetime.Evaluate(static_cast<float>(_rng.NextDouble()));
+        p.gravityModifier = _main.GravityModifier.Evaluate(static_cast<float>(_rng.NextDouble()));
+        p.color = _main.StartColor;
+        if (!(p.lifetime > 0.0f)) continue;
+        if (world && transform) {
+            p.position = transform->TransformPoint(p.position);
+            p.velocity = transform->TransformDirection(p.velocity);
+        }
+        _particles.push_back(p);
+    }
+}
+
+void ParticleSystem::Stopped() {
+    GameObject* go = GetGameObject();
+    if (!go) return;
+    switch (_main.StopAction) {
+        case ParticleSystemStopAction::None:
+            break;
+        case ParticleSystemStopAction::Disable:
+            go->SetActive(false);
+            break;
+        case ParticleSystemStopAction::Destroy:
+            Object::Destroy(go);
+            break;
+        case ParticleSystemStopAction::Callback: {
+            std::vector<std::shared_ptr<LifeBlock>> receivers;
+            for (int i = 0; i < go->ComponentCount(); ++i) {
+                Component* c = go->GetComponentAt(i);
+                if (c->IsActiveAndEnabled() && dynamic_cast<IParticleSystemStoppedReceiver*>(c))
+                    receivers.push_back(c->LifeHandle());
+            }
+            for (const auto& life : receivers) {
+                auto* c = static_cast<Component*>(life->object);
+                if (!c || !c->IsActiveAndEnabled()) continue;
+                try {
+                    dynamic_cast<IParticleSystemStoppedReceiver*>(c)->OnParticleSystemStopped();
+                } catch (const std::exception& e) {
+                    Log::Error(std::string("ParticleSystem: a stop handler failed: ") + e.what(), c);
+                }
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Random.h"
+#include "engine/core/Vector3.h"
+
+namespace Engine {
+
+// A value drawn between two constants (equal constants: a constant).
+struct MinMaxCurve {
+    float constantMin = 0.0f;
+    float constantMax = 0.0f;
+
+    MinMaxCurve() = default;
+    MinMaxCurve(float constant) : constantMin(constant), constantMax(constant) {}  // NOLINT: like a float
+    MinMaxCurve(float min, float max) : constantMin(min), constantMax(max) {}
+    // t in 0..1
+    float Evaluate(float t) const { return constantMin + (constantMax - constantMin) * t; }
+};
+
+enum class ParticleSystemStopAction { None, Disable, Destroy, Callback };
+enum class ParticleSystemStopBehavior { StopEmitting, StopEmittingAndClear };
+enum class ParticleSystemSimulationSpace { Local, World };
+
+struct ParticleBurst {
+    float time = 0.0f;
+    int count = 0;
+};
+
+// One live particle: a square quad of side `size` centred on `position`, turned by `rotation` degrees, in the
+// system's space (the system's transform for Local, the world for World).
+struct Particle {
+    Vector3 position;
+    Vector3 velocity;
+    float size = 1.0f;
+    float rotation = 0.0f;
+    Color color;
+    float age = 0.0f;
+    float lifetime = 1.0f;
+    float gravityModifier = 0.0f;
+};
+
+// Components on a particle system's object that want to know when it has stopped implement this (stop action
+// Callback).
+class IParticleSystemStoppedReceiver {
+public:
+    virtual ~IParticleSystemStoppedReceiver() = default;
+    virtual void OnParticleSystemStopped() = 0;
+};
+
+// A 2D sprite emitter, simulated during the frame's animation phase on scaled time. It only keeps the particle
+// state; a renderer draws Particles(). A system has stopped once it emits no more (Stop, or the end of a
+// duration that does not loop) and its last particle has died; then its stop action runs. A copy
+// (Instantiate) takes the settings, not the particles.
+class ParticleSystem : public Component {
+public:
+    struct MainModule {
+        float Duration = 5.0f;
+        bool Loop = true;
+        MinMaxCurve StartLifetime{5.0f};
+        MinMaxCurve StartSpeed{5.0f};
+        MinMaxCurve StartSize{1.0f};
+        Color StartColor = Color::White();
+        // Times 9.81 units per second squared, downwards.
+        MinMaxCurve GravityModifier{0.0f};
+        float SimulationSpeed = 1.0f;
+        bool PlayOnAwake = true;
+        int MaxParticles = 1000;
+        ParticleSystemStopAction StopAction = ParticleSystemStopAction::None;
+        ParticleSystemSimulationSpace SimulationSpace = ParticleSystemSimulationSpace::Local;
+    };
+    struct EmissionModule {
+        bool Enabled = true;
+        // Particles per second.
+        MinMaxCurve RateOverTime{10.0f};
+        std::vector<ParticleBurst> Bursts;
+    };
+    // Particles start anywhere in a circle and fly outwards from its centre.
+    struct ShapeModule {
+        bool Enabled = true;
+        float Radius = 1.0f;
+    };
+
+    static constexpr float kGravity = 9.81f;
+
+    ParticleSystem() = default;
+    ParticleSystem(const ParticleSystem& other);
+
+    MainModule& Main() { return _main; }
+    const MainModule& Main() const { return _main; }
+    EmissionModule& Emission() { return _emission; }
+    const EmissionModule& Emission() const { return _emission; }
+    ShapeModule& Shape() { return _shape; }
+    const ShapeModule& Shape() const { return _shape; }
+
+    // With children: this system and every system below its object, active or not.
+    void Play(bool withChildren = true);
+    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Clear(bool withChildren = true);
+    // Between Play and the end of emission.
+    bool IsPlaying() const { return _state == State::Playing; }
+    bool IsEmitting() const { return _state == State::Playing && _emission.Enabled; }
+    bool IsStopped() const { return _state == State::Stopped; }
+    // Emitting or with live particles.
+    bool IsAlive(bool withChildren = true) const;
+    // Seconds into the current cycle.
+    float GetTime() const { return _time; }
+
+    const std::vector<Particle>& Particles() const { return _particles; }
+    int ParticleCount() const { return static_cast<int>(_particles.size()); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // One step of `deltaTime` scaled seconds, before the simulation speed (the animation system calls it).
+    void Simulate(float deltaTime);
+
+private:
+    friend class AnimationSystem;
+    enum class State { Stopped, Playing, Stopping };
+
+    std::vector<ParticleSystem*> Systems(bool withChildren);
+    void PlaySelf();
+    void Emit(int count);
+    void FireBursts(float from, float to, bool includeEnd);
+    void Stopped();
+
+    MainModule _main;
+    EmissionModule _emission;
+    ShapeModule _shape;
+
+    State _state = State::Stopped;
+    float _time = 0.0f;
+    double _emitDebt = 0.0;
+    std::vector<Particle> _particles;
+    RandomGenerator _rng;
+    bool _seeded = false;
+    int _slot = -1;
+};
+
+}  // namespace Engine

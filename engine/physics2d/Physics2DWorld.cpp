@@ -1,0 +1,299 @@
+#include "engine/physics2d/Physics2DWorld.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace Engine {
+
+namespace {
+
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// Separating-axis test of two convex quads over the normals of their edges.
+bool QuadsOverlap(const ColliderShape2D& a, const ColliderShape2D& b) {
+    for (const ColliderShape2D* s : {&a, &b}) {
+        for (int e = 0; e < 2; ++e) {
+            const Vector2 edge = s->corners[e + 1] - s->corners[e];
+            const Vector2 axis{-edge.y, edge.x};
+            if (axis.SqrMagnitude() < 1e-12f) continue;  // a flat box has fewer axes
+            float minA = Vector2::Dot(a.corners[0], axis), maxA = minA;
+            float minB = Vector2::Dot(b.corners[0], axis), maxB = minB;
+            for (int i = 1; i < 4; ++i) {
+                const float pa = Vector2::Dot(a.corners[i], axis);
+                const float pb = Vector2::Dot(b.corners[i], axis);
+                minA = std::min(minA, pa);
+                maxA = std::max(maxA, pa);
+                minB = std::min(minB, pb);
+                maxB = std::max(maxB, pb);
+            }
+            if (maxA <= minB || maxB <= minA) return false;
+        }
+    }
+    return true;
+}
+
+float SqrDistanceToSegment(Vector2 p, Vector2 a, Vector2 b) {
+    const Vector2 ab = b - a;
+    const float len = ab.SqrMagnitude();
+    const float t = len > 0.0f ? std::clamp(Vector2::Dot(p - a, ab) / len, 0.0f, 1.0f) : 0.0f;
+    return (p - (a + ab * t)).SqrMagnitude();
+}
+
+bool CircleQuadOverlap(const ColliderShape2D& circle, const ColliderShape2D& quad) {
+    const Vector2 p = circle.center;
+    const float area = Cross(quad.corners[1] - quad.corners[0], quad.corners[3] - quad.corners[0]);
+    if (std::fabs(area) > 1e-12f) {
+        bool inside = true;
+        for (int i = 0; i < 4 && inside; ++i) {
+            const float side = Cross(quad.corners[(i + 1) % 4] - quad.corners[i], p - quad.corners[i]);
+            inside = area > 0.0f ? side > 0.0f : side < 0.0f;
+        }
+        if (inside) return true;
+    }
+    const float r2 = circle.radius * circle.radius;
+    for (int i = 0; i < 4; ++i)
+        if (SqrDistanceToSegment(p, quad.corners[i], quad.corners[(i + 1) % 4]) < r2) return true;
+    return false;
+}
+
+bool ShapesOverlap(const ColliderShape2D& a, const ColliderShape2D& b) {
+    if (a.circle && b.circle) {
+        const float r = a.radius + b.radius;
+        return (a.center - b.center).SqrMagnitude() < r * r;
+    }
+    if (a.circle) return CircleQuadOverlap(a, b);
+    if (b.circle) return CircleQuadOverlap(b, a);
+    return QuadsOverlap(a, b);
+}
+
+bool PairLess(const int aA, const int aB, const int bA, const int bB) {
+    return aA != bA ? aA < bA : aB < bB;
+}
+
+}  // namespace
+
+Physics2DWorld::Physics2DWorld() {
+    std::fill(std::begin(_matrix), std::end(_matrix), 0xFFFFFFFFu);
+    _hook = Runtime::Current().AddHook(FramePhase::FixedStep, [this] { Step(); });
+}
+
+Physics2DWorld::~Physics2DWorld() {
+    for (Collider2D* c : _colliders) c->_slot = -1;
+    if (Runtime* rt = Runtime::TryCurrent()) rt->RemoveHook(_hook);
+}
+
+void Physics2DWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
+        Log::Error("Physics2D: layers are 0..31, not " + std::to_string(layer1) + " and " + std::to_string(layer2));
+        return;
+    }
+    const uint32_t bit1 = 1u << layer1;
+    const uint32_t bit2 = 1u << layer2;
+    if (ignore) {
+        _matrix[layer1] &= ~bit2;
+        _matrix[layer2] &= ~bit1;
+    } else {
+        _matrix[layer1] |= bit2;
+        _matrix[layer2] |= bit1;
+    }
+}
+
+bool Physics2DWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
+    return !LayersMeet(layer1, layer2);
+}
+
+bool Physics2DWorld::LayersMeet(int layer1, int layer2) const {
+    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return false;
+    return (_matrix[layer1] >> layer2) & 1u;
+}
+
+int Physics2DWorld::ContactCount() const {
+    return static_cast<int>(
+        std::count_if(_contacts.begin(), _contacts.end(), [](const Contact& c) { return !c.dead; }));
+}
+
+void Physics2DWorld::Register(Collider2D* collider) {
+    if (collider->_slot >= 0) return;
+    collider->_slot = static_cast<int>(_colliders.size());
+    _colliders.push_back(collider);
+}
+
+void Physics2DWorld::Unregister(Collider2D* collider) {
+    const int slot = collider->_slot;
+    if (slot < 0 || slot >= static_cast<int>(_colliders.size()) || _colliders[slot] != collider) return;
+    _colliders[slot] = _colliders.back();
+    _colliders[slot]->_slot = slot;
+    _colliders.pop_back();
+    collider->_slot = -1;
+
+    // Its contacts end now, while both objects still exist.
+    std::vector<Contact> ended;
+    for (Contact& c : _contacts) {
+        if (c.dead || (c.a != collider && c.b != collider)) continue;
+        c.dead = true;
+        _holes = true;
+        ended.push_back(c);
+    }
+    ++_busy;
+    for (const Contact& c : ended) {
+        if (c.enteredA) Deliver(Call::Exit, *c.a, *c.b);
+        if (c.enteredB) Deliver(Call::Exit, *c.b, *c.a);
+    }
+    --_busy;
+    if (_busy == 0 && _holes) Compact();
+}
+
+void Physics2DWorld::Compact() {
+    _contacts.erase(std::remove_if(_contacts.begin(), _contacts.end(), [](const Contact& c) { return c.dead; }),
+                    _contacts.end());
+    _holes = false;
+}
+
+void Physics2DWorld::Deliver(Call call, Collider2D& self, Collider2D& other) {
+    GameObject* go = self.GetGameObject();
+    if (!go) return;
+    const int count = go->ComponentCount();
+    bool same = static_cast<int>(self._componentIds.size()) == count;
+    for (int i = 0; same && i < count; ++i)
+        same = self._componentIds[static_cast<size_t>(i)] == go->GetComponentAt(i)->GetInstanceID();
+    if (!same) {
+        self._componentIds.clear();
+        self._listeners.clear();
+        for (int i = 0; i < count; ++i) {
+            Component* c = go->GetComponentAt(i);
+            self._componentIds.push_back(c->GetInstanceID());
+            if (auto* listener = dynamic_cast<ITriggerListener2D*>(c)) self._listeners.emplace_back(c, listener);
+        }
+    }
+    // A listener may add or remove components, or destroy objects: work on a copy and check each before its call
+    // (a component destroyed during the step stays readable until the end of the next frame).
+    constexpr size_t kInline = 8;
+    std::pair<Component*, ITriggerListener2D*> inlineCopy[kInline];
+    std::vector<std::pair<Component*, ITriggerListener2D*>> heapCopy;
+    const size_t n = self._listeners.size();
+    std::pair<Component*, ITriggerListener2D*>* listeners = inlineCopy;
+    if (n > kInline) {
+        heapCopy = self._listeners;
+        listeners = heapCopy.data();
+    } else {
+        std::copy(self._listeners.begin(), self._listeners.end(), inlineCopy);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        auto [c, listener] = listeners[i];
+        if (c->LifeHandle()->object != c || !c->IsActiveAndEnabled()) continue;
+        try {
+            switch (call) {
+                case Call::Enter:
+                    listener->OnTriggerEnter2D(other);
+                    break;
+                case Call::Stay:
+                    listener->OnTriggerStay2D(other);
+                    break;
+                case Call::Exit:
+                    listener->OnTriggerExit2D(other);
+                    break;
+            }
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in a trigger callback: ") + e.what(), c);
+        }
+    }
+}
+
+void Physics2DWorld::Step() {
+    if (_busy) return;
+    ++_busy;
+    const size_t n = _colliders.size();
+    _shapes.resize(n);
+    _order.clear();
+    for (size_t i = 0; i < n; ++i) {
+        _shapes[i] = _colliders[i]->WorldShape();
+        if (_shapes[i].valid) _order.push_back(static_cast<int>(i));
+    }
+
+    // Sort and sweep along x, then the exact test on what overlaps there and in y.
+    std::sort(_order.begin(), _order.end(), [this](int l, int r) {
+        const float lx = _shapes[static_cast<size_t>(l)].min.x;
+        const float rx = _shapes[static_cast<size_t>(r)].min.x;
+        return lx != rx ? lx < rx
+                        : _colliders[static_cast<size_t>(l)]->GetInstanceID() <
+                              _colliders[static_cast<size_t>(r)]->GetInstanceID();
+    });
+    _found.clear();
+    for (size_t i = 0; i < _order.size(); ++i) {
+        const ColliderShape2D& si = _shapes[static_cast<size_t>(_order[i])];
+        Collider2D* ci = _colliders[static_cast<size_t>(_order[i])];
+        const int layerI = ci->GetGameObject()->Layer();
+        for (size_t j = i + 1; j < _order.size(); ++j) {
+            const ColliderShape2D& sj = _shapes[static_cast<size_t>(_order[j])];
+            if (sj.min.x >= si.max.x) break;
+            if (sj.min.y >= si.max.y || si.min.y >= sj.max.y) continue;
+            Collider2D* cj = _colliders[static_cast<size_t>(_order[j])];
+            if (ci->GetGameObject() == cj->GetGameObject()) continue;
+            if (!LayersMeet(layerI, cj->GetGameObject()->Layer()) || !ShapesOverlap(si, sj)) continue;
+            const int idI = ci->GetInstanceID();
+            const int idJ = cj->GetInstanceID();
+            if (idI < idJ)
+                _found.push_back(Contact{ci, cj, idI, idJ, false, false, false});
+            else
+                _found.push_back(Contact{cj, ci, idJ, idI, false, false, false});
+        }
+    }
+    std::sort(_found.begin(), _found.end(),
+              [](const Contact& l, const Contact& r) { return PairLess(l.idA, l.idB, r.idA, r.idB); });
+
+    // Both lists are sorted by pair: walk them side by side.
+    _merged.clear();
+    _ended.clear();
+    size_t o = 0, f = 0;
+    while (o < _contacts.size() || f < _found.size()) {
+        if (o < _contacts.size() && _contacts[o].dead) {
+            ++o;
+            continue;
+        }
+        const bool takeOld = f == _found.size() || (o < _contacts.size() && PairLess(_contacts[o].idA, _contacts[o].idB,
+                                                                                     _found[f].idA, _found[f].idB));
+        const bool same = o < _contacts.size() && f < _found.size() && _contacts[o].idA == _found[f].idA &&
+                          _contacts[o].idB == _found[f].idB;
+        if (same) {
+            _merged.push_back(_contacts[o++]);
+            ++f;
+        } else if (takeOld) {
+            _ended.push_back(_contacts[o]);
+            ++o;
+        } else {
+            _merged.push_back(_found[f++]);
+        }
+    }
+    _contacts.swap(_merged);
+
+    // Callbacks may end contacts (they are marked dead, not removed) but never add any until the next step.
+    for (const Contact& c : _ended) {
+        if (c.enteredA) Deliver(Call::Exit, *c.a, *c.b);
+        if (c.enteredB) Deliver(Call::Exit, *c.b, *c.a);
+    }
+    for (size_t i = 0; i < _contacts.size(); ++i) {
+        if (!_contacts[i].dead && !_contacts[i].enteredA) {
+            _contacts[i].enteredA = true;
+            Deliver(Call::Enter, *_contacts[i].a, *_contacts[i].b);
+        }
+        if (!_contacts[i].dead && !_contacts[i].enteredB) {
+            _contacts[i].enteredB = true;
+            Deliver(Call::Enter, *_contacts[i].b, *_contacts[i].a);
+        }
+    }
+    for (size_t i = 0; i < _contacts.size(); ++i) {
+        if (_contacts[i].dead) continue;
+        Deliver(Call::Stay, *_contacts[i].a, *_contacts[i].b);
+        if (!_contacts[i].dead) Deliver(Call::Stay, *_contacts[i].b, *_contacts[i].a);
+    }
+    --_busy;
+    if (_holes) Compact();
+}
+
+}  // namespace Engine

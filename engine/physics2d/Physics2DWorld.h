@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/physics2d/Collider2D.h"
+
+namespace Engine {
+
+// The runtime's trigger contacts. Once per fixed step (FramePhase::FixedStep) it finds the overlapping pairs of
+// live colliders whose layers meet, then calls, on every live component of both objects that implements
+// ITriggerListener2D: exits of pairs that came apart, enters of new pairs, stays of every overlapping pair. Pairs
+// are ordered by the colliders' instance ids (lower first; the lower one's object hears first), so a run
+// replays the same. Touching edges do not overlap; two colliders of one object never meet.
+class Physics2DWorld : public RuntimeService {
+public:
+    Physics2DWorld();
+    ~Physics2DWorld() override;
+    Physics2DWorld(const Physics2DWorld&) = delete;
+    Physics2DWorld& operator=(const Physics2DWorld&) = delete;
+
+    static Physics2DWorld& Get() { return Runtime::Current().GetService<Physics2DWorld>(); }
+
+    // The trigger step; the fixed-step hook calls it.
+    void Step();
+
+    // All layers meet until told otherwise. Layers outside 0..31 are refused with an error.
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+    bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+
+    int ColliderCount() const { return static_cast<int>(_colliders.size()); }
+    // Overlapping pairs after the last step.
+    int ContactCount() const;
+
+private:
+    friend class Collider2D;
+
+    struct Contact {
+        Collider2D* a;
+        Collider2D* b;
+        int idA;
+        int idB;
+        // Each side hears its exit only after its enter.
+        bool enteredA;
+        bool enteredB;
+        bool dead;
+    };
+    enum class Call { Enter, Stay, Exit };
+
+    void Register(Collider2D* collider);
+    void Unregister(Collider2D* collider);
+    bool LayersMeet(int layer1, int layer2) const;
+    void Deliver(Call call, Collider2D& self, Collider2D& other);
+    void Compact();
+
+    std::vector<Collider2D*> _colliders;
+    std::vector<Contact> _contacts;
+    uint32_t _matrix[32];
+    int _busy = 0;
+    bool _holes = false;
+    Runtime::HookId _hook = 0;
+
+    // Reused between steps.
+    std::vector<ColliderShape2D> _shapes;
+    std::vector<int> _order;
+    std::vector<Contact> _found;
+    std::vector<Contact> _merged;
+    std::vector<Contact> _ended;
+};
+
+}  // namespace Engine

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Ref.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/Physics2DWorld.h"
+#include "support/EngineFixture.h"
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public Component, public ITriggerListener2D {
+public:
+    std::function<void(Collider2D&)> onStay;
+    void OnTriggerEnter2D(Collider2D& other) override { Note("Enter", other); }
+    void OnTriggerStay2D(Collider2D& other) override {
+        Note("Stay", other);
+        if (onStay) onStay(other);
+    }
+    void OnTriggerExit2D(Collider2D& other) override { Note("Exit", other); }
+
+private:
+    void Note(const char* what, Collider2D& other) {
+        g_calls.push_back(GetGameObject()->Name() + "." + what + "(" + other.GetGameObject()->Name() + ")");
+    }
+};
+
+using Calls = std::vector<std::string>;
+
+class TriggerTest : public Testing::EngineFixture {
+public:  // the scenario table's steps use the helpers
+    TriggerTest() {
+        g_calls.clear();
+        host->SetFrameSeconds(0.02);  // one fixed step per frame
+        LayerMask::SetLayerName(8, "Player");
+        LayerMask::SetLayerName(9, "Enemy");
+    }
+    ~TriggerTest() override {
+        LayerMask::SetLayerName(8, "");
+        LayerMask::SetLayerName(9, "");
+    }
+
+    GameObject* Box(const std::string& name, Vector3 at, Vector2 size = {1, 1}) {
+        GameObject* go = GameObject::Create(name);
+        go->GetTransform()->SetPosition(at);
+        go->AddComponent<BoxCollider2D>()->SetSize(size);
+        go->AddComponent<Recorder>();
+        objects[name] = go;
+        return go;
+    }
+    GameObject* Circle(const std::string& name, Vector3 at, float radius) {
+        GameObject* go = GameObject::Create(name);
+        go->GetTransform()->SetPosition(at);
+        go->AddComponent<CircleCollider2D>()->SetRadius(radius);
+        go->AddComponent<Recorder>();
+        objects[name] = go;
+        return go;
+    }
+    Calls Step() {
+        g_calls.clear();
+        Frames(1);
+        Calls out = g_calls;
+        g_calls.clear();
+        return out;
+    }
+    // Runs the action, then a frame, and returns every call from the action's start to the frame's end.
+    Calls After(const std::function<void()>& action) {
+        g_calls.clear();
+        action();
+        Frames(1);
+        Calls out = g_calls;
+        g_calls.clear();
+        return out;
+    }
+    void MoveTo(const std::string& name, Vector3 at) { objects.at(name)->GetTransform()->SetPosition(at); }
+
+    std::map<std::string, Ref<GameObject>> objects;
+};
+
+const Calls kBoth{"A.Enter(B)", "B.Enter(A)", "A.Stay(B)", "B.Stay(A)"};
+const Calls kStay{"A.Stay(B)", "B.Stay(A)"};
+const Calls kExit{"A.Exit(B)", "B.Exit(A)"};
+const Calls kNone{};
+
+struct Scenario {
+    const char* name;
+    std::function<void(TriggerTest&)> setup;
+    std::vector<std::pair<std::function<void(TriggerTest&)>, Calls>> steps;
+};
+
+void Nothing(TriggerTest&) {}
+
+TEST_F(TriggerTest, EnterStayAndExitSequences) {
+    const std::vector<Scenario> scenarios = {
+        {"overlap begins, persists and ends",
+         [](TriggerTest& t) {
+             t.Box("A", {0, 0});
+             t.Box("B", {5, 0});
+         },
+         {{Nothing, kNone},
+          {[](TriggerTest& t) {
+               t.MoveTo("B", {0.5f, 0});
+           },
+           kBoth},
+          {Nothing, kStay},
+          {Nothing, kStay},
+          {[](TriggerTest& t) {
+               t.MoveTo("B", {5, 0});
+           },
+           kExit},
+          {Nothing, kNone}}},
+        {"touching edges do not overlap",
+         [](TriggerTest& t) {
+             t.Box("A", {0, 0});
+             t.Box("B", {1, 0});
+         },
+         {{Nothing, kNone},
+          {[](TriggerTest& t) {
+               t.MoveTo("B", {0.99f, 0});
+           },
+           kBoth}}},
+        {"a collider disabled and enabled again",
+         [](TriggerTest& t) {
+             t.Box("A", {0, 0});
+             t.Box("B", {0.5f, 0});
+         },
+         {{Nothing, kBoth},
+          {[](TriggerTest& t) { t.objects["B"]->GetComponent<BoxCollider2D>()->SetEnabled(false); }, kExit},
+          {Nothing, kNone},
+          {[](TriggerTest& t) { t.objects["B"]->GetComponent<BoxCollider2D>()->SetEnabled(true); }, kBoth}}},
+        {"an object deactivated",
+         [](TriggerTest& t) {
+             t.Box("A", {0, 0});
+             t.Box("B", {0.5f, 0});
+         },
+         {{Nothing, kBoth},
+          // The collider goes before the listener added after it, so both sides hear the exit.
+          {[](TriggerTest& t) { t.objects["B"]->SetActive(false); }, kExit},
+          {Nothing, kNone},
+          {[](TriggerTest& t) { t.objects["B"]->SetActive(true); }, kBoth}}},
+        {"an object destroyed: its last step, then exits at the end of the frame",
+         [](TriggerTest& t) {
+             t.Box("A", {0, 0});
+             t.Box("B", {0.5f, 0});
+         },
+         {{Nothing, kBoth},
+          {[](TriggerTest& t) { Object::Destroy(t.objects["B"].Get()); },
+           {"A.Stay(B)", "B.Stay(A)", "A.Exit(B)", "B.Exit(A)"}},
+          {Nothing, kNone}}},
+        {"layers that do not meet",
+         [](TriggerTest& t) {
+             t.Box("A", {0, 0})->SetLayer(8);
+             t.Box("B", {0.5f, 0})->SetLayer(9);
+             EXPECT_TRUE(Physics2D::IgnoreLayerCollision("Player", "Enemy"));
+         },
+         {{Nothing, kNone},
+          {Nothing, kNone},
+          {[](TriggerTest&) { Physics2D::IgnoreLayerCollision("Enemy", "Player", false); }, kBoth}}},
+        {"circle against a turned box",
+         [](TriggerTest& t) {
+             t.Box("A", {0, 0}, {2.0f, 0.2f})->GetTransform()->SetEulerAngles({0, 0, 45});
+             t.Circle("B", {0.6f, -0.6f}, 0.1f);
+         },
+         {{Nothing, kNone},
+          {[](TriggerTest& t) {
+               t.MoveTo("B", {0.6f, 0.6f});
+           },
+           kBoth},
+          {[](TriggerTest& t) {
+               t.MoveTo("B", {0.5f, 0.1f});
+           },
+           kExit}}},  // inside the bounds, off the box
+        {"UI objects under a scaled canvas",
+         [](TriggerTest& t) {
+             GameObject* canvas = GameObject::CreateUI("Canvas");
+             canvas->GetTransform()->SetLocalScale({1.0f / 192, 1.0f / 192, 1});
+             for (const char* name : {"A", "B"}) {
+                 GameObject* card = GameObject::CreateUI(name, canvas->GetTransform());
+                 card->AddComponent<BoxCollider2D>()->SetSize({100, 100});
+                 card->AddComponent<Recorder>();
+                 t.objects[name] = card;
+             }
+             t.objects["B"]->GetRectTransform()->SetAnchoredPosition({150, 0});
+         },
+         {{Nothing, kNone},
+          {[](TriggerTest& t) {
+               t.objects["B"]->GetRectTransform()->SetAnchoredPosition({90, 0});
+           },
+           kBoth},
+          {[](TriggerTest& t) {
+               t.objects["B"]->GetComponent<BoxCollider2D>()->SetSize({10, 10});
+           },
+           kExit}}},
+    };
+    for (const Scenario& s : scenarios) {
+        SCOPED_TRACE(s.name);
+        s.setup(*this);
+        for (size_t i = 0; i < s.steps.size(); ++i) {
+            SCOPED_TRACE("step " + std::to_string(i));
+            EXPECT_EQ(After([&] { s.steps[i].first(*this); }), s.steps[i].second);
+        }
+        for (auto& [name, go] : objects)
+            if (go) Object::Destroy(go.Get());
+        objects.clear();
+        Physics2D::IgnoreLayerCollision(8, 9, false);
+        Frames(1);
+        g_calls.clear();
+    }
+}
+
+TEST_F(TriggerTest, PairsAreReportedInTheOrderTheCollidersWereMade) {
+    Box("A", {0, 0});
+    Box("C", {0.2f, 0});
+    Box("B", {0.1f, 0});
+    EXPECT_EQ(Step(), (Calls{"A.Enter(C)", "C.Enter(A)", "A.Enter(B)", "B.Enter(A)", "C.Enter(B)", "B.Enter(C)",
+                             "A.Stay(C)", "C.Stay(A)", "A.Stay(B)", "B.Stay(A)", "C.Stay(B)", "B.Stay(C)"}));
+    EXPECT_EQ(Physics2DWorld::Get().ContactCount(), 3);
+}
+
+TEST_F(TriggerTest, ACallbackMayEndContactsAndDestroyObjectsAtOnce) {
+    Box("A", {0, 0});
+    Box("B", {0.1f, 0});
+    Box("C", {0.2f, 0});
+    // A projectile that goes on its first hit: A's first stay takes B's collider away and destroys C now.
+    objects["A"]->GetComponent<Recorder>()->onStay = [this](Collider2D& other) {
+        if (other.GetGameObject()->Name() != "B") return;
+        objects["B"]->GetComponent<BoxCollider2D>()->SetEnabled(false);
+        Object::DestroyImmediate(objects["C"].Get());
+    };
+    const Calls calls = Step();
+    const Calls expected{"A.Enter(B)", "B.Enter(A)", "A.Enter(C)", "C.Enter(A)", "B.Enter(C)", "C.Enter(B)",
+                         "A.Stay(B)",
+                         // B's collider goes: its two contacts end
+                         "A.Exit(B)", "B.Exit(A)", "B.Exit(C)", "C.Exit(B)",
+                         // C goes: the contact left ends
+                         "A.Exit(C)", "C.Exit(A)"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(Physics2DWorld::Get().ContactCount(), 0);
+    EXPECT_EQ(Step(), kNone);
+}
+
+TEST_F(TriggerTest, BadLayersAreRefused) {
+    EXPECT_FALSE(Physics2D::IgnoreLayerCollision("Player", "NoSuchLayer"));
+    Physics2D::IgnoreLayerCollision(3, 40);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    GameObject* a = Box("A", {0, 0});
+    Box("B", {0.5f, 0});
+    a->SetLayer(40);  // an object outside the matrix meets nothing
+    EXPECT_EQ(Step(), kNone);
+    a->SetLayer(0);
+    EXPECT_EQ(Step(), kBoth);
+}
+
+TEST_F(TriggerTest, NonFiniteShapesTakeNoPart) {
+    Box("A", {0, 0});
+    GameObject* b = Box("B", {0.5f, 0});
+    b->GetTransform()->SetPosition({std::nanf(""), 0, 0});
+    EXPECT_EQ(Step(), kNone);
+    b->GetTransform()->SetPosition({0.5f, 0, 0});
+    EXPECT_EQ(Step(), kBoth);
+}
+
+}  // namespace
