@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// A typeface (regular and bold files) measured through SDL_ttf. Sizes are in canvas units, which equal points at
+// SDL_ttf's 72 dpi; fractional sizes are measured at the nearest whole size and scaled. A font whose files cannot
+// be opened logs one error and measures with approximate metrics, so layout still works.
+class Font {
+public:
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // The regular file is required; without a bold file bold text uses the regular face.
+    static std::shared_ptr<Font> Load(std::string regularPath, std::string boldPath = {});
+    // DejaVu Sans and DejaVu Sans Bold (Debian's fonts-dejavu-core), or the files given to SetDefaultPaths.
+    static std::shared_ptr<Font> Default();
+    // Used by the host when the fonts live elsewhere; takes effect for later Default() calls.
+    static void SetDefaultPaths(std::string regularPath, std::string boldPath);
+
+    const std::string& Path(bool bold) const { return bold && !_boldPath.empty() ? _boldPath : _regularPath; }
+    bool UsesApproximateMetrics() const { return _approximate; }
+
+    float MeasureWidth(std::string_view utf8, float size, bool bold) const;
+    // Distance between two baselines, and the extent above and below the baseline.
+    float LineHeight(float size, bool bold) const;
+    float Ascent(float size, bool bold) const;
+    float Descent(float size, bool bold) const;
+
+private:
+    struct Face;
+    Font(std::string regularPath, std::string boldPath);
+    // The face at a whole pixel size, or null when the file cannot be opened.
+    Face* FaceAt(int pixelSize, bool bold) const;
+
+    std::string _regularPath;
+    mutable std::string _boldPath;
+    mutable std::map<int, std::unique_ptr<Face>> _faces[2];
+    mutable bool _approximate = false;
+};
+
+}  // namespace Engine

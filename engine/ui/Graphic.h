@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/ui/CanvasDrawContext.h"
+
+namespace Engine {
+
+class Canvas;
+
+// Base of the visible elements of a canvas (images, texts): a colour, a material, and whether the pointer can hit
+// its rect. A disabled graphic is neither drawn nor hit.
+class Graphic : public Component, public ICanvasDrawable {
+public:
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    float Alpha() const { return _color.a; }
+    void SetAlpha(float alpha) { _color.a = alpha; }
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool value) { _raycastTarget = value; }
+
+    // The graphic's own material, or the shared default until it has one. Give it a copy to change it for this
+    // graphic only: SetMaterial(std::make_shared<Material>(*GetMaterial())).
+    const std::shared_ptr<Material>& GetMaterial() const;
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+    bool HasOwnMaterial() const { return _material && !_material->IsDestroyPending(); }
+
+    // The canvas the graphic is drawn on (the root canvas above it), or null.
+    Canvas* GetCanvas() const;
+    // Whether a screen point lies on the graphic, seen through `camera` (null for an overlay canvas).
+    virtual bool HitTest(Vector2 screenPoint, const Camera* camera) const;
+
+protected:
+    Graphic() = default;
+    Graphic(const Graphic& other) = default;
+
+    // Colour times the material's tint, with the canvas groups' alpha.
+    Color FinalColor(const CanvasDrawContext& context) const;
+
+private:
+    Color _color = Color::White();
+    bool _raycastTarget = true;
+    std::shared_ptr<Material> _material;
+};
+
+}  // namespace Engine

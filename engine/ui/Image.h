@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInterfaces.h"
+
+namespace Engine {
+
+// A sprite (or a plain colour without one) stretched over the rect. A filled image shows only the part of it given
+// by FillAmount, cut along the fill method's axis from the fill origin.
+class Image : public Graphic, public ILayoutElement {
+public:
+    enum class Type { Simple, Filled };
+    enum class FillMethod { Horizontal, Vertical };
+    // For Horizontal: Left = 0, Right = 1. For Vertical: Bottom = 0, Top = 1.
+    enum FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1 };
+
+    Image() = default;
+    Image(const Image& other) = default;
+
+    const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
+    Type GetType() const { return _type; }
+    void SetType(Type type) { _type = type; }
+    FillMethod GetFillMethod() const { return _fillMethod; }
+    void SetFillMethod(FillMethod method) { _fillMethod = method; }
+    int GetFillOrigin() const { return _fillOrigin; }
+    void SetFillOrigin(int origin) { _fillOrigin = origin == 1 ? 1 : 0; }
+    float FillAmount() const { return _fillAmount; }
+    // Clamped to 0..1.
+    void SetFillAmount(float amount);
+
+    // The sprite's pixel size (scaled by its pixels per unit), or zero without a sprite.
+    Vector2 NativeSize() const;
+    // Collapses the anchors to the min anchor and takes the native size. Nothing without a sprite.
+    void SetNativeSize();
+
+    float PreferredWidth() const override { return NativeSize().x; }
+    float PreferredHeight() const override { return NativeSize().y; }
+
+    void EmitDrawItems(CanvasDrawContext& context) const override;
+
+private:
+    std::shared_ptr<Sprite> _sprite;
+    Type _type = Type::Simple;
+    FillMethod _fillMethod = FillMethod::Horizontal;
+    int _fillOrigin = 0;
+    float _fillAmount = 1.0f;
+};
+
+}  // namespace Engine

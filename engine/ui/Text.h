@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInterfaces.h"
+
+namespace Engine {
+
+// A label, with the rich-text markup of TextLayout when RichText is on (the default). Its preferred size is the
+// text's: the widest line unwrapped, and the height wrapped at the current width.
+class Text : public Graphic, public ILayoutElement {
+public:
+    Text();
+    Text(const Text& other);
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text);
+    // The font, DejaVu Sans unless one is given.
+    const std::shared_ptr<Font>& GetFont() const { return _settings.font; }
+    void SetFont(std::shared_ptr<Font> font);
+    float FontSize() const { return _settings.size; }
+    void SetFontSize(float size);
+    bool Bold() const { return _settings.bold; }
+    void SetBold(bool bold);
+    TextAnchor Alignment() const { return _settings.alignment; }
+    void SetAlignment(TextAnchor alignment);
+    HorizontalWrapMode HorizontalOverflow() const { return _settings.horizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode);
+    VerticalWrapMode VerticalOverflow() const { return _settings.verticalOverflow; }
+    void SetVerticalOverflow(VerticalWrapMode mode);
+    float LineSpacing() const { return _settings.lineSpacing; }
+    void SetLineSpacing(float spacing);
+    bool RichText() const { return _settings.richText; }
+    void SetRichText(bool rich);
+
+    // The text laid out in the current rect (cached until the text, a setting or the rect size changes).
+    const TextLayoutResult& Layout() const;
+    // The links of the text, in order of appearance.
+    const std::vector<RichTextLink>& Links() const { return Layout().links; }
+    // The index of the link under a screen point seen through `camera` (null for an overlay canvas), or -1.
+    int FindIntersectingLink(Vector2 screenPoint, const Camera* camera) const;
+
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+
+    void EmitDrawItems(CanvasDrawContext& context) const override;
+
+private:
+    void Invalidate() { _layoutValid = false; }
+
+    std::string _text;
+    TextSettings _settings;
+    mutable TextLayoutResult _layout;
+    mutable bool _layoutValid = false;
+    mutable Rect _layoutRect{};
+};
+
+}  // namespace Engine
