@@ -71,7 +71,9 @@ protected:
                 Entry& e = _entries[i];
                 if (e.start > stop) continue;
                 if (e.tween) {
-                    if (!e.tween->IsCompleted() && !e.tween->IsKilled()) e.tween->Goto(stop - e.start);
+                    // At the sequence's end every tween ends, whatever the rounding of the start times.
+                    const double local = stop >= duration ? e.tween->TotalDuration() : stop - e.start;
+                    if (!e.tween->IsCompleted() && !e.tween->IsKilled()) e.tween->Goto(local);
                 } else if (!e.fired && e.start > _last) {
                     e.fired = true;
                     auto callback = e.callback;  // the callback may add to nothing, but keep it alive

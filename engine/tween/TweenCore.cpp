@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 
 namespace Engine {
 
@@ -38,13 +39,13 @@ void TweenCore::Advance(float deltaTime, float unscaledDeltaTime) {
     }
     const float dt = ignoreTimeScale ? unscaledDeltaTime : deltaTime;
     if (!(dt > 0.0f) && _started) return;
-    Goto(_time + (dt > 0.0f ? dt : 0.0f));
+    Goto(_time + (dt > 0.0f ? static_cast<double>(dt) : 0.0));
 }
 
-void TweenCore::Goto(float time) {
+void TweenCore::Goto(double time) {
     if (_killed || _completed) return;
-    if (!(time >= 0.0f)) time = 0.0f;
-    const float total = TotalDuration();
+    if (!(time >= 0.0)) time = 0.0;
+    const double total = TotalDuration();
     if (time > total) time = total;
     _time = time;
     if (time < delay) return;
@@ -54,19 +55,19 @@ void TweenCore::Goto(float time) {
         if (_killed) return;
     }
     const int loopCount = loops < 1 ? (loops < 0 ? -1 : 1) : loops;
-    const float local = time - delay;
+    const double local = time - delay;
     const bool atEnd = loopCount > 0 && time >= total;
     int loop = 0;
-    float inLoop = local;
+    double inLoop = local;
     if (duration > 0.0f) {
-        loop = static_cast<int>(std::floor(local / duration));
-        inLoop = local - static_cast<float>(loop) * duration;
+        loop = Mathf::FloorToInt(local / duration);
+        inLoop = local - static_cast<double>(loop) * duration;
     }
     if (atEnd) {
         loop = loopCount - 1;
         inLoop = duration;
     }
-    float fraction = duration > 0.0f ? inLoop / duration : 1.0f;
+    float fraction = duration > 0.0f ? static_cast<float>(inLoop / duration) : 1.0f;
     if (loopType == LoopType::Yoyo && loop % 2 == 1) fraction = 1.0f - fraction;
     Render(fraction, loop);
     if (_killed || !atEnd) return;
@@ -79,9 +80,8 @@ void TweenCore::Complete() {
     if (_killed || _completed) return;
     if (loops < 0) {
         // An endless tween completes at the end of its current loop.
-        const float loopEnd =
-            duration > 0.0f ? (std::floor((std::max(_time - delay, 0.0f)) / duration) + 1.0f) * duration : 0.0f;
-        loops = duration > 0.0f ? static_cast<int>(loopEnd / duration) : 1;
+        loops =
+            duration > 0.0f ? Mathf::FloorToInt(std::max(_time - static_cast<double>(delay), 0.0) / duration) + 1 : 1;
     }
     Goto(TotalDuration());
 }

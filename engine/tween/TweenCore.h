@@ -28,7 +28,7 @@ public:
     // Advances by a frame's delta (scaled or unscaled, as the tween asks).
     void Advance(float deltaTime, float unscaledDeltaTime);
     // Moves to a time since the tween began (delay included), applying values and firing callbacks crossed.
-    void Goto(float time);
+    void Goto(double time);
     void Complete();
     void Kill(bool complete);
     // Back to time 0 with the start values shown (a looping sequence restarting its children).
@@ -37,7 +37,7 @@ public:
     bool IsKilled() const { return _killed; }
     bool IsCompleted() const { return _completed; }
     bool IsStarted() const { return _started; }
-    float Elapsed() const { return _time; }
+    float Elapsed() const { return static_cast<float>(_time); }
     bool LinkDead() const { return _link && !_link->object; }
 
     float duration = 0.0f;
@@ -68,7 +68,7 @@ protected:
     static void Fire(const std::function<void()>& fn, const char* what);
 
 private:
-    float _time = 0.0f;
+    double _time = 0.0;  // double: a second of 1/60 s float steps adds up to a full second
     bool _started = false;
     bool _completed = false;
     bool _killed = false;

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/engine/ui/UiFixture.h"
+
+using namespace Engine;
+
+namespace {
+
+class DrawListBuildTest : public Testing::UiFixture {
+protected:
+    DrawListBuildTest() {
+        Screen::SetResolution(540, 960);  // half the reference: canvas units are half pixels
+        canvas = MakeCanvas();
+    }
+    DrawList Build() {
+        Canvas::ForceUpdateCanvases();
+        DrawList list;
+        runtime->GetService<UiSystem>().BuildDrawList(list);
+        return list;
+    }
+    static const DrawQuad& Quad(const DrawList& l, size_t i) { return std::get<DrawQuad>(l.Items().at(i).content); }
+
+    Canvas* canvas = nullptr;
+};
+
+void ExpectPoint(Vector2 a, Vector2 b) {
+    EXPECT_NEAR(a.x, b.x, 0.01f);
+    EXPECT_NEAR(a.y, b.y, 0.01f);
+}
+
+TEST_F(DrawListBuildTest, ListsGraphicsInHierarchyOrderWithGroupAlphaAndClips) {
+    Image* back = MakeBox("Back", canvas, {0, 0}, {1080, 1920});
+    back->SetColor(Color::FromHex(0x1B2240));
+    RectTransform* panel = MakeRect("Panel", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 400});
+    panel->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    panel->GetGameObject()->AddComponent<RectMask2D>();
+    Image* inside = MakeBox("Inside", panel, {0, 0}, {800, 100});
+    inside->SetColor({1, 1, 1, 0.8f});
+    MakeBox("Hidden", canvas, {0, 0}, {10, 10})->GetGameObject()->SetActive(false);
+    Image* last = MakeBox("Last", canvas, {100, 0}, {10, 10});
+    last->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0);  // fully transparent: not listed
+
+    const DrawList list = Build();
+    ASSERT_EQ(list.Size(), 2u);
+    const DrawQuad& q0 = Quad(list, 0);
+    ExpectPoint(q0.corners[0], {0, 0});
+    ExpectPoint(q0.corners[2], {540, 960});
+    EXPECT_EQ(q0.texture, nullptr);
+    EXPECT_EQ(list.Items()[0].clip, -1);
+
+    const DrawQuad& q1 = Quad(list, 1);
+    EXPECT_NEAR(q1.color.a, 0.4f, 1e-5f);
+    ASSERT_EQ(list.Items()[1].clip, 0);
+    const Rect clip = list.Clips()[0];
+    EXPECT_NEAR(clip.x, 170, 0.01f);
+    EXPECT_NEAR(clip.width, 200, 0.01f);
+    ExpectPoint(q1.corners[0], {70, 455});  // the quad itself stays whole; the clip cuts it
+    EXPECT_FALSE(q1.backFacing);
+}
+
+TEST_F(DrawListBuildTest, FilledImagesAndMaterialOffsetsShapeTheQuad) {
+    auto texture = Texture::FromPixels(4, 2, std::vector<uint8_t>(32, 255));
+    texture->SetWrap(TextureWrap::Repeat);
+    auto sprite = Sprite::Create(texture);
+    Image* gauge = MakeBox("Gauge", canvas, {0, 0}, {400, 40});
+    gauge->SetSprite(sprite);
+    gauge->SetType(Image::Type::Filled);
+    gauge->SetFillAmount(0.25f);
+    gauge->SetFillOrigin(Image::Right);
+    Image* bg = MakeBox("Bg", canvas, {0, 300}, {200, 100});
+    bg->SetSprite(sprite);
+    bg->SetMaterial(std::make_shared<Material>(*bg->GetMaterial()));
+    bg->GetMaterial()->SetMainTextureOffset({0.5f, 0});
+    Image* shared = MakeBox("Shared", canvas, {0, -300}, {10, 10});
+
+    const DrawList list = Build();
+    ASSERT_EQ(list.Size(), 3u);
+    const DrawQuad& g = Quad(list, 0);
+    EXPECT_EQ(g.texture, texture);
+    // Right-filled quarter: the right 100 units (50 px) and the right quarter of the texture.
+    ExpectPoint(g.corners[0], {270 + 50, 470});
+    ExpectPoint(g.corners[2], {270 + 100, 490});
+    ExpectPoint(g.uvs[0], {0.75f, 0});
+    ExpectPoint(g.uvs[2], {1, 1});
+    EXPECT_EQ(g.material, nullptr);
+
+    const DrawQuad& b = Quad(list, 1);
+    ExpectPoint(b.uvs[0], {0.5f, 0});
+    ExpectPoint(b.uvs[2], {1.5f, 1});
+    EXPECT_EQ(b.material, bg->GetMaterial().get());
+    // The copy is the image's own; other images keep the default.
+    EXPECT_EQ(shared->GetMaterial()->MainTextureOffset(), Vector2{});
+    ExpectPoint(Quad(list, 2).uvs[0], {0, 0});
+
+    gauge->SetFillAmount(0);
+    EXPECT_EQ(Build().Size(), 2u);
+}
+
+TEST_F(DrawListBuildTest, TextRunsAndTurnedCardsCarryTheirScreenPlacement) {
+    RectTransform* card = MakeRect("Card", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {300, 400});
+    card->GetGameObject()->AddComponent<Image>();
+    auto* label = MakeRect("Label", card, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {})->GetGameObject()->AddComponent<Text>();
+    label->SetFontSize(48);
+    label->SetText("12 <color=#FF0000>+5</color>");
+
+    DrawList list = Build();
+    ASSERT_EQ(list.Size(), 3u);
+    const DrawText& t0 = std::get<DrawText>(list.Items()[1].content);
+    const DrawText& t1 = std::get<DrawText>(list.Items()[2].content);
+    EXPECT_EQ(t0.text, "12 ");
+    EXPECT_EQ(t1.text, "+5");
+    EXPECT_NEAR(t0.pixelSize, 24, 1e-3f);  // 48 canvas units on a half-size screen
+    EXPECT_EQ(t1.color, Color(1, 0, 0, 1));
+    EXPECT_FALSE(t0.backFacing);
+
+    card->SetLocalEulerAngles({0, 180, 0});  // turned over: seen from behind
+    list = Build();
+    EXPECT_TRUE(Quad(list, 0).backFacing);
+
+    // A hidden mask graphic still clips.
+    card->SetLocalEulerAngles({0, 0, 0});
+    card->GetGameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    list = Build();
+    ASSERT_EQ(list.Size(), 2u);
+    EXPECT_EQ(list.Items()[0].clip, 0);
+}
+
+TEST_F(DrawListBuildTest, TheRenderPhaseHandsTheListToItsConsumer) {
+    MakeBox("Box", canvas, {0, 0}, {100, 100});
+    Frames(1);  // without a consumer nothing is built
+    int frames = 0;
+    size_t items = 0;
+    runtime->GetService<UiSystem>().SetDrawListConsumer([&](const DrawList& l) {
+        ++frames;
+        items = l.Size();
+    });
+    Frames(2);
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(items, 1u);
+}
+
+}  // namespace
