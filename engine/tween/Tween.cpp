@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/async/TaskCompletionSource.h"
+
 namespace Engine {
 
 Tween& Tween::SetEase(Ease ease) {
@@ -63,6 +65,29 @@ void Tween::Complete() {
 
 void Tween::ManualUpdate(float deltaTime, float unscaledDeltaTime) {
     if (_core && !_core->inSequence) _core->Advance(deltaTime, unscaledDeltaTime);
+}
+
+Task<void> Tween::ToTask(CancellationToken token) const {
+    TaskCompletionSource<void> done;
+    if (!_core) {
+        done.TrySetResult();
+        return done.GetTask();
+    }
+    auto registration = std::make_shared<CancellationTokenRegistration>();
+    _core->AddEndListener([done, registration](bool completed) mutable {
+        registration->Dispose();
+        if (completed)
+            done.TrySetResult();
+        else
+            done.TrySetCanceled();
+    });
+    if (token.CanBeCanceled() && !done.IsCompleted()) {
+        std::weak_ptr<TweenCore> weak = _core;
+        *registration = token.Register([weak] {
+            if (auto core = weak.lock()) core->Kill(false);
+        });
+    }
+    return done.GetTask();
 }
 
 bool Tween::IsActive() const {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
 #include "engine/core/Object.h"
 #include "engine/tween/TweenCore.h"
 
@@ -39,6 +41,9 @@ public:
     // Jumps to the end state and fires OnComplete (then dies, with auto-kill).
     void Complete();
     void ManualUpdate(float deltaTime, float unscaledDeltaTime);
+    // Completes when the tween completes; cancelled (OperationCanceledException) when it is killed first, by
+    // Kill, by its linked object's destruction or by `token`, which kills it. An empty handle completes at once.
+    Task<void> ToTask(CancellationToken token = {}) const;
 
     // Not killed yet.
     bool IsActive() const;

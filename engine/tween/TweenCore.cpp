@@ -22,6 +22,20 @@ void TweenCore::SetLink(const Object* object) {
         _link.reset();
 }
 
+void TweenCore::AddEndListener(std::function<void(bool)> listener) {
+    if (_completed || _killed) {
+        listener(_completed);
+        return;
+    }
+    _endListeners.push_back(std::move(listener));
+}
+
+void TweenCore::NotifyEnd(bool completed) {
+    auto listeners = std::move(_endListeners);
+    _endListeners.clear();
+    for (auto& l : listeners) l(completed);
+}
+
 void TweenCore::Fire(const std::function<void()>& fn, const char* what) {
     if (!fn) return;
     try {
@@ -73,6 +87,7 @@ void TweenCore::Goto(double time) {
     if (_killed || !atEnd) return;
     _completed = true;
     Fire(onComplete, "completion callback");
+    NotifyEnd(true);
     if (autoKill && !inSequence && !_killed) Kill(false);
 }
 
@@ -100,6 +115,7 @@ void TweenCore::Kill(bool complete) {
     _killed = true;
     OnKilled();
     Fire(onKill, "kill callback");
+    if (!_completed) NotifyEnd(false);
 }
 
 }  // namespace Engine

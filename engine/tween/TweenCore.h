@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
@@ -55,6 +56,8 @@ public:
     bool inSequence = false;
 
     void SetLink(const Object* object);
+    // Called once when the tween ends: with true when it completes, false when it is killed before that.
+    void AddEndListener(std::function<void(bool completed)> listener);
 
 protected:
     TweenCore() = default;
@@ -73,6 +76,9 @@ private:
     bool _completed = false;
     bool _killed = false;
     std::shared_ptr<LifeBlock> _link;
+    std::vector<std::function<void(bool)>> _endListeners;
+
+    void NotifyEnd(bool completed);
 };
 
 }  // namespace Engine

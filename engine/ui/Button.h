@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reactive/Observable.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
@@ -13,6 +14,7 @@ public:
     Button(const Button& other) = default;
 
     UiEvent<>& OnClick() { return _onClick; }
+    Observable<Unit> OnClickAsObservable();
     // Clicks it as the pointer would (does nothing while not interactable).
     void Press();
 

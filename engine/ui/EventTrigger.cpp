@@ -1,6 +1,27 @@
 #include "engine/ui/EventTrigger.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
 namespace Engine {
+
+EventTrigger* EventTrigger::GetOrAdd(GameObject* go) {
+    if (!go) return nullptr;
+    if (EventTrigger* t = go->GetComponent<EventTrigger>()) return t;
+    return go->AddComponent<EventTrigger>();
+}
+
+Observable<PointerEventData> EventTrigger::OnEventAsObservable(EventTriggerType type) {
+    Ref<EventTrigger> ref(this);
+    return Observable<PointerEventData>([ref, type](ObserverPtr<PointerEventData> observer) -> DisposablePtr {
+        EventTrigger* t = ref.Get();
+        if (!t) return Disposable::Empty();
+        const EntryId id = t->AddEntry(type, [observer](PointerEventData& e) { observer->OnNext(e); });
+        return Disposable::Create([ref, id] {
+            if (EventTrigger* alive = ref.Get()) alive->RemoveEntry(id);
+        });
+    });
+}
 
 EventTrigger::EntryId EventTrigger::AddEntry(EventTriggerType type, Callback callback) {
     const EntryId id = ++_nextId;

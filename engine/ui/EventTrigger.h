@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/reactive/Observable.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace Engine {
 
@@ -31,7 +33,12 @@ public:
     // Entries are run-time state and are not copied.
     EventTrigger(const EventTrigger& other) : Component(other) {}
 
+    // The object's trigger, added when it has none (a run-time pointer trigger).
+    static EventTrigger* GetOrAdd(GameObject* go);
+
     EntryId AddEntry(EventTriggerType type, Callback callback);
+    // The events of one type as a stream of copies of the event data; each subscription is an entry.
+    Observable<PointerEventData> OnEventAsObservable(EventTriggerType type);
     bool RemoveEntry(EntryId id);
     bool HasEntry(EventTriggerType type) const;
 

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiEventStream.h"
 
 namespace Engine {
 
@@ -56,6 +57,10 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       _elasticity(other._elasticity),
       _inertia(other._inertia),
       _decelerationRate(other._decelerationRate) {}
+
+Observable<Vector2> ScrollRect::OnValueChangedAsObservable() {
+    return UiEventStream<Vector2>(this, &ScrollRect::OnValueChanged);
+}
 
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* v = _viewport.Get()) return v;

@@ -3,6 +3,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/reactive/Observable.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiEvent.h"
 
@@ -54,6 +55,7 @@ public:
     float VerticalNormalizedPosition() const { return GetNormalizedPosition(1); }
     void SetVerticalNormalizedPosition(float v) { SetNormalizedPosition(v, 1); }
     UiEvent<Vector2>& OnValueChanged() { return _onValueChanged; }
+    Observable<Vector2> OnValueChangedAsObservable();
 
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnBeginDrag(PointerEventData& eventData) override;

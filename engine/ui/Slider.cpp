@@ -5,6 +5,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiEventStream.h"
 
 namespace Engine {
 
@@ -17,6 +18,10 @@ Slider::Slider(const Slider& other)
       _direction(other._direction),
       _fillRect(other._fillRect),
       _handleRect(other._handleRect) {}
+
+Observable<float> Slider::OnValueChangedAsObservable() {
+    return UiEventStream<float>(this, &Slider::OnValueChanged);
+}
 
 void Slider::SetMinValue(float v) {
     _min = v;

@@ -2,6 +2,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/reactive/Observable.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
@@ -37,6 +38,7 @@ public:
     float NormalizedValue() const;
     void SetNormalizedValue(float v);
     UiEvent<float>& OnValueChanged() { return _onValueChanged; }
+    Observable<float> OnValueChangedAsObservable();
 
     RectTransform* FillRect() const { return _fillRect.Get(); }
     void SetFillRect(RectTransform* rect);

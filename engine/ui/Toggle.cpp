@@ -1,11 +1,20 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiEventStream.h"
 
 namespace Engine {
 
 Toggle::Toggle(const Toggle& other)
     : Selectable(other), _isOn(other._isOn), _group(other._group), _graphic(other._graphic) {}
+
+Observable<bool> Toggle::OnValueChangedAsObservable() {
+    return UiEventStream<bool>(this, &Toggle::OnValueChanged);
+}
+
+ToggleGroup* Toggle::Group() const {
+    return _group.Get();
+}
 
 void Toggle::SetGroup(ToggleGroup* group) {
     if (ToggleGroup* old = _group.Get(); old && IsActiveAndEnabled()) old->Unregister(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/reactive/Observable.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -21,8 +22,9 @@ public:
     void SetIsOn(bool on) { Set(on, true); }
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }
     UiEvent<bool>& OnValueChanged() { return _onValueChanged; }
+    Observable<bool> OnValueChangedAsObservable();
 
-    ToggleGroup* Group() const { return _group.Get(); }
+    ToggleGroup* Group() const;
     void SetGroup(ToggleGroup* group);
     // Shown (enabled) while the toggle is on, when set.
     Graphic* GetGraphic() const { return _graphic.Get(); }

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/async/DestroyToken.h"
+#include "engine/async/OperationCanceledException.h"
+#include "engine/async/Task.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -254,6 +258,57 @@ TEST_F(TweenTest, AThrowingCallbackIsLoggedAndOthersRunOn) {
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "boom"));
+}
+
+// Coroutines are free functions: GCC 12 miscompiles co_await inside capturing lambdas.
+Task<void> AwaitTween(Tween tween, CancellationToken token, std::vector<std::string>* log) {
+    Task<void> wait = tween.ToTask(token);
+    try {
+        co_await wait;
+        log->push_back("done");
+    } catch (const OperationCanceledException&) {
+        log->push_back("cancelled");
+    }
+}
+
+TEST_F(TweenTest, AnAwaitedTweenEndsItsTaskAsItEnds) {
+    std::vector<std::string> log;
+    Transform* a = MakeObject("A");
+    AwaitTween(Tweens::LocalMoveX(a, 1, 0.5f), {}, &log).Forget();
+    Frames(29);
+    EXPECT_TRUE(log.empty());
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"done"}));
+
+    // Cancelling the token stops the tween where it is.
+    log.clear();
+    CancellationTokenSource cts;
+    Transform* b = MakeObject("B");
+    Tween tb = Tweens::LocalMoveX(b, 1, 1).SetEase(Ease::Linear);
+    AwaitTween(tb, cts.Token(), &log).Forget();
+    Frames(30);
+    cts.Cancel();
+    EXPECT_EQ(log, (std::vector<std::string>{"cancelled"}));
+    EXPECT_FALSE(tb.IsActive());
+    EXPECT_NEAR(b->LocalPosition().x, 0.5f, 1e-3f);
+
+    // A tween awaited under its object's destroy token ends with the object.
+    log.clear();
+    Transform* c = MakeObject("C");
+    AwaitTween(Tweens::LocalMoveX(c, 1, 1), GetCancellationTokenOnDestroy(c->GetGameObject()), &log).Forget();
+    Frames(10);
+    Object::Destroy(c->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"cancelled"}));
+
+    // Without a token the link alone ends it too; an empty handle completes at once.
+    log.clear();
+    Transform* d = MakeObject("D");
+    AwaitTween(Tweens::LocalMoveX(d, 1, 1), {}, &log).Forget();
+    Object::Destroy(d->GetGameObject());
+    Frames(2);
+    AwaitTween(Tween(), {}, &log).Forget();
+    EXPECT_EQ(log, (std::vector<std::string>{"cancelled", "done"}));
 }
 
 struct EaseCase {
