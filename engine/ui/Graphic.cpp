@@ -17,11 +17,13 @@ Canvas* Graphic::GetCanvas() const {
 }
 
 bool Graphic::HitTest(Vector2 screenPoint, const Camera* camera) const {
+    return HitTest(RectTransformUtility::ScreenPointRay(screenPoint, camera));
+}
+
+bool Graphic::HitTest(const Ray& ray) const {
     const RectTransform* rt = GetRectTransform();
-    if (!rt) return false;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, camera, local)) return false;
-    return rt->GetRect().Contains(local);
+    return rt && RectTransformUtility::RayToLocalPoint(rt, ray, local) && rt->GetRect().Contains(local);
 }
 
 Color Graphic::FinalColor(const CanvasDrawContext& context) const {

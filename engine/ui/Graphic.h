@@ -32,7 +32,9 @@ public:
     // The canvas the graphic is drawn on (the root canvas above it), or null.
     Canvas* GetCanvas() const;
     // Whether a screen point lies on the graphic, seen through `camera` (null for an overlay canvas).
-    virtual bool HitTest(Vector2 screenPoint, const Camera* camera) const;
+    bool HitTest(Vector2 screenPoint, const Camera* camera) const;
+    // Whether the line of sight (RectTransformUtility::ScreenPointRay) meets the graphic.
+    virtual bool HitTest(const Ray& ray) const;
 
 protected:
     Graphic() = default;

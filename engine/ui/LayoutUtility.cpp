@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 
@@ -13,13 +15,12 @@ template <class Get>
 float Read(const RectTransform* rect, float fallback, Get get) {
     if (!rect) return fallback;
     GameObject* go = rect->GetGameObject();
+    if (!go->ActiveInHierarchy()) return fallback;
     int bestPriority = -1000000;
     float best = fallback;
-    for (int i = 0; i < go->ComponentCount(); ++i) {
-        Component* c = go->GetComponentAt(i);
-        if (!go->ActiveInHierarchy() || !c->Enabled() || c->IsDestroyPending()) continue;
-        const auto* e = dynamic_cast<const ILayoutElement*>(c);
-        if (!e) continue;
+    for (const UiComponentInfo& info : Runtime::Current().GetService<UiSystem>().ComponentsOf(go)) {
+        const ILayoutElement* e = info.layoutElement;
+        if (!e || !info.component->Enabled() || info.component->IsDestroyPending()) continue;
         const float v = get(*e);
         if (v < 0.0f) continue;
         const int p = e->LayoutPriority();

@@ -27,9 +27,27 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screen,
                                                               const Camera* camera, Vector2& local) {
-    Vector3 world;
-    if (!ScreenPointToWorldPointInRectangle(rect, screen, camera, world)) return false;
-    local = rect->InverseTransformPoint(world).XY();
+    return rect && RayToLocalPoint(rect, ScreenPointRay(screen, camera), local);
+}
+
+Ray RectTransformUtility::ScreenPointRay(Vector2 screen, const Camera* camera) {
+    if (camera) return camera->ScreenPointToRay(screen);
+    return {{screen.x, screen.y, 0.0f}, Vector3::Forward()};
+}
+
+bool RectTransformUtility::RayToLocalPoint(const RectTransform* rect, const Ray& ray, Vector2& local) {
+    if (!rect) return false;
+    const Matrix4x4& m = rect->WorldToLocalMatrix();
+    const Vector3 a = m.MultiplyPoint(ray.origin);
+    const Vector3 d = m.MultiplyPoint(ray.origin + ray.direction) - a;
+    if (std::fabs(d.z) < 1e-9f) {
+        // A hierarchy flattened by a zero z scale maps every point onto the plane.
+        if (std::fabs(a.z) > 1e-6f) return false;
+        local = a.XY();
+        return true;
+    }
+    const float t = -a.z / d.z;
+    local = {a.x + d.x * t, a.y + d.y * t};
     return true;
 }
 

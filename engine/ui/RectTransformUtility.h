@@ -19,6 +19,10 @@ public:
     static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screen, const Camera* camera,
                                                    Vector2& local);
     static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen, const Camera* camera);
+    // The line of sight through a screen point (along +z through the screen for an overlay).
+    static Ray ScreenPointRay(Vector2 screen, const Camera* camera);
+    // Where the line meets the rect's plane, in its local space; false when it runs along the plane.
+    static bool RayToLocalPoint(const RectTransform* rect, const Ray& ray, Vector2& local);
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -27,20 +28,17 @@ struct WalkState {
     bool clipped = false;
 };
 
-// What one object of a canvas tree contributes.
-struct NodeInfo {
-    std::vector<ICanvasDrawable*> drawables;
-    std::vector<Graphic*> graphics;
+// Applies the object's canvas groups to the state; returns its clipping rect transform (or null) and whether its
+// own graphics are hidden by a mask.
+const RectTransform* ApplyNode(GameObject* go, const std::vector<UiComponentInfo>& infos, WalkState& s,
+                               bool& hideOwnGraphic) {
     const RectTransform* clipper = nullptr;
-    bool hideOwnGraphic = false;
-};
-
-NodeInfo Inspect(GameObject* go, WalkState& s) {
-    NodeInfo info;
-    for (int i = 0; i < go->ComponentCount(); ++i) {
-        Component* c = go->GetComponentAt(i);
+    hideOwnGraphic = false;
+    for (const UiComponentInfo& info : infos) {
+        if (!info.group && !info.clipper) continue;
+        Component* c = info.component;
         if (!c->Enabled() || c->IsDestroyPending()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+        if (CanvasGroup* g = info.group) {
             if (g->IgnoreParentGroups()) {
                 s.alpha = g->Alpha();
                 s.blocksRaycasts = g->BlocksRaycasts();
@@ -48,16 +46,13 @@ NodeInfo Inspect(GameObject* go, WalkState& s) {
                 s.alpha *= g->Alpha();
                 s.blocksRaycasts = s.blocksRaycasts && g->BlocksRaycasts();
             }
-        } else if (auto* m = dynamic_cast<Mask*>(c)) {
-            info.clipper = go->GetRectTransform();
-            info.hideOwnGraphic = !m->ShowMaskGraphic();
-        } else if (dynamic_cast<RectMask2D*>(c)) {
-            info.clipper = go->GetRectTransform();
         }
-        if (auto* d = dynamic_cast<ICanvasDrawable*>(c)) info.drawables.push_back(d);
-        if (auto* g = dynamic_cast<Graphic*>(c)) info.graphics.push_back(g);
+        if (info.clipper) {
+            clipper = go->GetRectTransform();
+            if (info.mask && !info.mask->ShowMaskGraphic()) hideOwnGraphic = true;
+        }
     }
-    return info;
+    return clipper;
 }
 
 int Depth(const Transform* t) {
@@ -85,42 +80,65 @@ Rect Intersect(Rect a, Rect b) {
     return Rect::MinMax(mn, {std::max(mn.x, mx.x), std::max(mn.y, mx.y)});
 }
 
-void RaycastWalk(Transform* t, WalkState s, std::vector<const RectTransform*>& masks, Vector2 point, Canvas* canvas,
-                 Camera* camera, std::vector<UiRaycastHit>& hits) {
+struct RaycastContext {
+    UiSystem* ui;
+    Ray ray;
+    Canvas* canvas;
+    Camera* camera;
+    std::vector<const RectTransform*> masks;
+    std::vector<UiRaycastHit>* hits;
+};
+
+void RaycastWalk(Transform* t, WalkState s, RaycastContext& rc) {
     GameObject* go = t->GetGameObject();
     if (!go->ActiveInHierarchy() || go->IsDestroyPending()) return;
-    NodeInfo info = Inspect(go, s);
+    const std::vector<UiComponentInfo>& infos = rc.ui->ComponentsOf(go);
+    bool hideOwn = false;
+    const RectTransform* clipper = ApplyNode(go, infos, s, hideOwn);
     if (s.blocksRaycasts) {
-        for (Graphic* g : info.graphics) {
-            if (!g->RaycastTarget() || !g->IsActiveAndEnabled() || !g->HitTest(point, camera)) continue;
+        for (const UiComponentInfo& info : infos) {
+            Graphic* g = info.graphic;
+            if (!g || !g->RaycastTarget() || !g->IsActiveAndEnabled() || !g->HitTest(rc.ray)) continue;
             bool inside = true;
-            for (const RectTransform* m : masks)
-                if (!RectTransformUtility::RectangleContainsScreenPoint(m, point, camera)) inside = false;
-            if (inside) hits.push_back({go, g, canvas, camera});
+            for (const RectTransform* m : rc.masks) {
+                Vector2 local;
+                if (!RectTransformUtility::RayToLocalPoint(m, rc.ray, local) || !m->GetRect().Contains(local)) {
+                    inside = false;
+                    break;
+                }
+            }
+            if (inside) rc.hits->push_back({go, g, rc.canvas, rc.camera});
         }
     }
-    if (info.clipper) masks.push_back(info.clipper);
-    for (Transform* child : t->Children()) RaycastWalk(child, s, masks, point, canvas, camera, hits);
-    if (info.clipper) masks.pop_back();
+    if (clipper) rc.masks.push_back(clipper);
+    for (Transform* child : t->Children()) RaycastWalk(child, s, rc);
+    if (clipper) rc.masks.pop_back();
 }
 
-void DrawWalk(Transform* t, WalkState s, CanvasDrawContext& context) {
+void DrawWalk(UiSystem& ui, Transform* t, WalkState s, CanvasDrawContext& context) {
     GameObject* go = t->GetGameObject();
     if (!go->ActiveInHierarchy() || go->IsDestroyPending()) return;
-    NodeInfo info = Inspect(go, s);
-    if (s.alpha > 0.0f && !info.hideOwnGraphic) {
+    const std::vector<UiComponentInfo>& infos = ui.ComponentsOf(go);
+    bool hideOwn = false;
+    const RectTransform* clipper = ApplyNode(go, infos, s, hideOwn);
+    if (s.alpha > 0.0f && !hideOwn) {
         context.alpha = s.alpha;
         context.clip = s.clip;
-        for (ICanvasDrawable* d : info.drawables) d->EmitDrawItems(context);
+        for (const UiComponentInfo& info : infos) {
+            if (!info.drawable) continue;
+            Component* c = info.component;
+            if (!c->Enabled() || c->IsDestroyPending()) continue;
+            info.drawable->EmitDrawItems(context);
+        }
     }
-    if (info.clipper) {
-        Rect r = ScreenBounds(info.clipper, context.camera);
+    if (clipper) {
+        Rect r = ScreenBounds(clipper, context.camera);
         if (s.clipped) r = Intersect(r, s.clipRect);
         s.clipRect = r;
         s.clipped = true;
         s.clip = context.list->AddClip(r);
     }
-    for (Transform* child : t->Children()) DrawWalk(child, s, context);
+    for (Transform* child : t->Children()) DrawWalk(ui, child, s, context);
 }
 
 }  // namespace
@@ -202,6 +220,8 @@ void UiSystem::UpdateCanvases() {
 void UiSystem::RunLayout(const RectTransform* root) {
     struct Item {
         Component* component;
+        LayoutGroup* group;
+        ILayoutController* controller;
         int depth;
         size_t order;
     };
@@ -211,7 +231,7 @@ void UiSystem::RunLayout(const RectTransform* root) {
         Transform* t = c->GetTransform();
         if (!t || !c->IsActiveAndEnabled() || c->IsDestroyPending()) continue;
         if (root && !t->IsChildOf(root)) continue;
-        items.push_back({c, Depth(t), i});
+        items.push_back({c, dynamic_cast<LayoutGroup*>(c), dynamic_cast<ILayoutController*>(c), Depth(t), i});
     }
     if (items.empty()) return;
     // Inputs children first; sizes parents first, and a fitter before a group on the same object.
@@ -220,15 +240,13 @@ void UiSystem::RunLayout(const RectTransform* root) {
     };
     auto shallowestFirst = [](const Item& a, const Item& b) {
         if (a.depth != b.depth) return a.depth < b.depth;
-        const bool aGroup = dynamic_cast<LayoutGroup*>(a.component) != nullptr;
-        const bool bGroup = dynamic_cast<LayoutGroup*>(b.component) != nullptr;
-        if (aGroup != bGroup) return !aGroup;
+        if ((a.group != nullptr) != (b.group != nullptr)) return a.group == nullptr;
         return a.order < b.order;
     };
     for (int axis = 0; axis < 2; ++axis) {
         std::sort(items.begin(), items.end(), deepestFirst);
         for (const Item& it : items)
-            if (auto* e = dynamic_cast<LayoutGroup*>(it.component)) {
+            if (LayoutGroup* e = it.group) {
                 if (axis == 0)
                     e->CalculateLayoutInputHorizontal();
                 else
@@ -236,7 +254,7 @@ void UiSystem::RunLayout(const RectTransform* root) {
             }
         std::sort(items.begin(), items.end(), shallowestFirst);
         for (const Item& it : items)
-            if (auto* c = dynamic_cast<ILayoutController*>(it.component)) {
+            if (ILayoutController* c = it.controller) {
                 if (axis == 0)
                     c->SetLayoutHorizontal();
                 else
@@ -259,24 +277,64 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
     return out;
 }
 
-std::vector<UiRaycastHit> UiSystem::RaycastAll(Vector2 point) const {
+std::vector<UiRaycastHit> UiSystem::RaycastAll(Vector2 point) {
     std::vector<UiRaycastHit> hits;
-    std::vector<const RectTransform*> masks;
     for (Canvas* canvas : SortedCanvases()) {
-        Transform* t = canvas->GetTransform();
-        RaycastWalk(t, WalkState{}, masks, point, canvas, canvas->EventCamera(), hits);
+        Camera* camera = canvas->EventCamera();
+        RaycastContext rc{this, RectTransformUtility::ScreenPointRay(point, camera), canvas, camera, {}, &hits};
+        RaycastWalk(canvas->GetTransform(), WalkState{}, rc);
     }
     std::reverse(hits.begin(), hits.end());
+    PruneNodeCache();
     return hits;
 }
 
-void UiSystem::BuildDrawList(DrawList& list) const {
+void UiSystem::BuildDrawList(DrawList& list) {
     for (Canvas* canvas : SortedCanvases()) {
         CanvasDrawContext context;
         context.list = &list;
         context.camera = canvas->EventCamera();
-        DrawWalk(canvas->GetTransform(), WalkState{}, context);
+        DrawWalk(*this, canvas->GetTransform(), WalkState{}, context);
     }
+    PruneNodeCache();
+}
+
+const std::vector<UiComponentInfo>& UiSystem::ComponentsOf(const GameObject* go) {
+    NodeCache& node = _nodes[go->GetInstanceID()];
+    node.lastUsedFrame = Time::FrameCount();
+    const int count = go->ComponentCount();
+    bool valid = static_cast<int>(node.components.size()) == count;
+    for (int i = 0; valid && i < count; ++i) {
+        const Component* c = go->GetComponentAt(i);
+        const UiComponentInfo& info = node.components[static_cast<size_t>(i)];
+        valid = info.component == c && info.instanceId == c->GetInstanceID();
+    }
+    if (valid) return node.components;
+    node.components.clear();
+    for (int i = 0; i < count; ++i) {
+        Component* c = go->GetComponentAt(i);
+        UiComponentInfo info;
+        info.component = c;
+        info.instanceId = c->GetInstanceID();
+        if (i > 0) {  // the first is the transform
+            info.group = dynamic_cast<CanvasGroup*>(c);
+            info.graphic = dynamic_cast<Graphic*>(c);
+            info.drawable = dynamic_cast<ICanvasDrawable*>(c);
+            info.layoutElement = dynamic_cast<ILayoutElement*>(c);
+            info.mask = dynamic_cast<Mask*>(c);
+            info.clipper = info.mask || dynamic_cast<RectMask2D*>(c);
+        }
+        node.components.push_back(info);
+    }
+    return node.components;
+}
+
+void UiSystem::PruneNodeCache() {
+    const int frame = Time::FrameCount();
+    if (frame - _lastPruneFrame < 600) return;
+    _lastPruneFrame = frame;
+    for (auto it = _nodes.begin(); it != _nodes.end();)
+        it = frame - it->second.lastUsedFrame > 600 ? _nodes.erase(it) : std::next(it);
 }
 
 void UiSystem::QueuePointer(const PointerInputEvent& event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/RectTransform.h"
@@ -13,8 +14,24 @@
 namespace Engine {
 
 class Canvas;
+class CanvasGroup;
 class EventSystem;
 class Graphic;
+class ICanvasDrawable;
+class ILayoutElement;
+class Mask;
+
+// The user-interface roles of one component of an object (null where it plays none).
+struct UiComponentInfo {
+    Component* component = nullptr;
+    int instanceId = 0;
+    CanvasGroup* group = nullptr;
+    Graphic* graphic = nullptr;
+    ICanvasDrawable* drawable = nullptr;
+    ILayoutElement* layoutElement = nullptr;
+    Mask* mask = nullptr;
+    bool clipper = false;  // a Mask or a RectMask2D
+};
 
 struct UiRaycastHit {
     GameObject* gameObject = nullptr;
@@ -41,9 +58,9 @@ public:
 
     // Root canvases in drawing order.
     std::vector<Canvas*> SortedCanvases() const;
-    std::vector<UiRaycastHit> RaycastAll(Vector2 screenPoint) const;
+    std::vector<UiRaycastHit> RaycastAll(Vector2 screenPoint);
     // Walks the canvases in drawing order; call UpdateCanvases first for current layout.
-    void BuildDrawList(DrawList& list) const;
+    void BuildDrawList(DrawList& list);
     // Called with each frame's draw list at FramePhase::Render; without one no list is built.
     void SetDrawListConsumer(std::function<void(const DrawList&)> consumer) { _consumer = std::move(consumer); }
 
@@ -56,6 +73,9 @@ public:
     EventSystem* CurrentEventSystem() const;
     void SetCurrentEventSystem(EventSystem* eventSystem);
 
+    // The roles of the object's components, worked out once and kept while its components stay the same.
+    const std::vector<UiComponentInfo>& ComponentsOf(const GameObject* go);
+
     void RegisterCanvas(Canvas* canvas);
     void UnregisterCanvas(Canvas* canvas);
     void RegisterLayoutController(Component* controller);
@@ -64,6 +84,14 @@ public:
     void UnregisterEventSystem(EventSystem* eventSystem);
 
 private:
+    struct NodeCache {
+        std::vector<UiComponentInfo> components;
+        int lastUsedFrame = 0;
+    };
+    void PruneNodeCache();
+
+    std::unordered_map<int, NodeCache> _nodes;  // by the object's instance id, which is never reused
+    int _lastPruneFrame = 0;
     std::vector<Canvas*> _canvases;
     std::vector<Component*> _layoutControllers;
     std::vector<EventSystem*> _eventSystems;
