@@ -13,7 +13,6 @@ namespace Engine {
 class Sequence : public Tween {
 public:
     Sequence() = default;
-    explicit Sequence(std::shared_ptr<TweenCore> core) : Tween(std::move(core)) {}
 
     // At the end of the timeline.
     Sequence& Append(const Tween& tween);
@@ -23,6 +22,10 @@ public:
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(float atTime, std::function<void()> callback);
     Sequence& AppendInterval(float seconds);
+
+private:
+    friend class Tweens;
+    explicit Sequence(std::shared_ptr<TweenCore> core) : Tween(std::move(core)) {}
 };
 
 }  // namespace Engine

@@ -84,7 +84,9 @@ void EventSystem::OnEnable() {
 }
 
 void EventSystem::OnDisable() {
-    Runtime::Current().GetService<UiSystem>().UnregisterEventSystem(this);
+    Runtime& rt = Runtime::Current();
+    rt.GetService<UiSystem>().UnregisterEventSystem(this);
+    if (rt.IsTearingDown()) return;
     // Presses in progress end without a click, so no widget stays pressed.
     for (auto& [id, data] : _pointers)
         if (data.pressed) Release(data, true);
@@ -111,6 +113,11 @@ void EventSystem::UpdateRaycast(PointerEventData& data) {
 }
 
 void EventSystem::ProcessPointer(const PointerInputEvent& event) {
+    if (_pointers.size() >= 32 && !_pointers.count(event.pointerId)) {
+        // Touch ids keep growing on some hosts: forget released pointers.
+        for (auto it = _pointers.begin(); it != _pointers.end();)
+            it = it->second.pressed ? std::next(it) : _pointers.erase(it);
+    }
     auto [it, created] = _pointers.try_emplace(event.pointerId);
     PointerEventData& data = it->second;
     if (created) data.pointerId = event.pointerId;
