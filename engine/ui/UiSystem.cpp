@@ -215,6 +215,7 @@ void UiSystem::UpdateCanvases() {
     for (Canvas* c : canvases)
         if (c->IsRootCanvas()) c->UpdatePlacement();
     RunLayout(nullptr);
+    PruneNodeCache();
 }
 
 void UiSystem::RunLayout(const RectTransform* root) {
