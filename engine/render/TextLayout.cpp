@@ -128,21 +128,21 @@ private:
 
     // A word wider than the line is broken between characters.
     void SplitLongWord(const Token& token, const RichTextSpan& span) {
-        std::string piece;
+        std::string chunk;
         size_t i = 0;
         while (i < token.text.size()) {
             const size_t len = SequenceLength(static_cast<unsigned char>(token.text[i]));
-            std::string next = piece + token.text.substr(i, len);
-            if (!piece.empty() && Measure(next, span) > _maxWidth + 0.01f) {
-                Append(_lines.back(), Token{piece, token.span, Measure(piece, span), false}, span);
+            std::string next = chunk + token.text.substr(i, len);
+            if (!chunk.empty() && Measure(next, span) > _maxWidth + 0.01f) {
+                Append(_lines.back(), Token{chunk, token.span, Measure(chunk, span), false}, span);
                 _lines.emplace_back();
-                piece = token.text.substr(i, len);
+                chunk = token.text.substr(i, len);
             } else {
-                piece = std::move(next);
+                chunk = std::move(next);
             }
             i += len;
         }
-        if (!piece.empty()) Append(_lines.back(), Token{piece, token.span, Measure(piece, span), false}, span);
+        if (!chunk.empty()) Append(_lines.back(), Token{chunk, token.span, Measure(chunk, span), false}, span);
     }
 
     static float LineEnd(const Line& line) {
