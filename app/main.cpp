@@ -5,11 +5,15 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/assets/AssetSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "framework/core/Context.h"
+#include "framework/services/FrameworkAssets.h"
 
 namespace {
 
@@ -17,16 +21,18 @@ struct Options {
     bool headless = false;
     int frames = -1;  // run until quit
     std::string dataDir;
+    std::string assetsDir;
     bool seedSet = false;
     unsigned seed = 0;
 };
 
 void PrintUsage() {
     std::puts(
-        "usage: vessin [--headless] [--frames N] [--data-dir DIR] [--seed N]\n"
+        "usage: vessin [--headless] [--frames N] [--data-dir DIR] [--assets DIR] [--seed N]\n"
         "  --headless      run without a window (fixed 1/60 s frames)\n"
         "  --frames N      stop after N frames\n"
         "  --data-dir DIR  where the player's data is kept (default $XDG_DATA_HOME/vessin)\n"
+        "  --assets DIR    the game's data folder (default: the one it was built with)\n"
         "  --seed N        seed of the engine's random generator");
 }
 
@@ -53,6 +59,10 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* t = next();
             if (!t) return false;
             o.dataDir = t;
+        } else if (a == "--assets") {
+            const char* t = next();
+            if (!t) return false;
+            o.assetsDir = t;
         } else if (a == "--seed") {
             const char* t = next();
             if (!t || !ParseInt(t, 0, 0xFFFFFFFFL, v)) return false;
@@ -91,7 +101,19 @@ int main(int argc, char** argv) {
     if (!options.headless) {
         Engine::Log::Warning("No window yet in this build: running headless");
     }
-    runtime.CreateScene("Boot");
+    const std::string assets = options.assetsDir.empty() ? std::string(VESSIN_ASSETS_DIR) : options.assetsDir;
+    Engine::Application::SetAssetsPath(assets);
+    Engine::AssetSystem& assetSystem = Engine::AssetSystem::Current();
+    assetSystem.Catalog().SetRoot(assets);
+    BrelFramework::Fw::FrameworkAssets::Register(assetSystem.Catalog());
+
+    Engine::Scene* boot =
+        assetSystem.LoadSceneAsync(BrelFramework::Fw::FrameworkAssets::BootScene, true).WaitForCompletion();
+    if (boot) assetSystem.MarkPersistent(boot);
+    if (!BrelFramework::Fw::Context::Instance()) {
+        Engine::Log::Error("The game could not start: " + BrelFramework::Fw::Context::BootError());
+        return 1;
+    }
     Engine::HeadlessHost host(runtime);
     const int frames = host.RunUntilQuit(options.frames < 0 ? 600 : options.frames);
     Engine::Log::Info("Ran " + std::to_string(frames) + " frames");

@@ -1,0 +1,56 @@
+#include "framework/core/Context.h"
+
+#include <exception>
+
+#include "engine/async/Async.h"
+#include "engine/core/Log.h"
+#include "framework/core/PrefsKeys.h"
+#include "framework/core/PrefsStore.h"
+#include "framework/core/ProjectSettings.h"
+
+namespace BrelFramework::Fw {
+
+namespace {
+Engine::Ref<Context>& Published() {
+    static Engine::Ref<Context> instance;
+    return instance;
+}
+std::string& LastBootError() {
+    static std::string error;
+    return error;
+}
+}  // namespace
+
+Context* Context::Instance() {
+    return Published().Get();
+}
+const std::string& Context::BootError() {
+    return LastBootError();
+}
+
+void Context::Awake() {
+    LastBootError().clear();
+    try {
+        PrefsStore::Init();
+        // The haptics switch and master volume are restored here once their services exist.
+        auto settings = ProjectSettings::Instance();
+        if (!settings) throw std::runtime_error("the project settings are missing");
+        _registry->BuildManagers(this, GetTransform(), settings->managerSettings);
+        Published() = this;
+    } catch (const std::exception& e) {
+        LastBootError() = e.what();
+        Engine::Log::Error(std::string("Boot failed: ") + e.what(), this);
+    }
+}
+
+void Context::OnDestroy() {
+    if (Published().Get() == this) Published().Reset();
+}
+
+Engine::Task<Context*> Context::GetContextAsync() {
+    if (Context* c = Instance()) co_return c;
+    co_await Engine::Async::WaitUntil([] { return Instance() != nullptr; });
+    co_return Instance();
+}
+
+}  // namespace BrelFramework::Fw

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/BigInteger.h"
+#include "engine/prefs/EncryptedPrefs.h"
+
+namespace BrelFramework::Fw {
+
+// The only place the program keeps values on the device: a typed key-value facade over the encrypted store,
+// which writes one file in the player's data folder. Sets stay in memory until Save.
+class PrefsStore {
+public:
+    static constexpr const char* FileName = "savedata.dat";
+
+    // Opens the store on its file and loads every stored value. The passphrase is a setting
+    // (settings/Prefs.json under the assets folder).
+    static void Init();
+    static bool IsInitialized();
+    static void SetIsInitialized(bool value);
+
+    static bool HasKey(std::string_view key);
+    static bool GetBool(std::string_view key);
+    static void SetBool(std::string_view key, bool value);
+    static int GetInt(std::string_view key);
+    static void SetInt(std::string_view key, int value);
+    static float GetFloat(std::string_view key);
+    static void SetFloat(std::string_view key, float value);
+    static std::optional<std::string> GetString(std::string_view key);
+    static void SetString(std::string_view key, std::string_view value);
+    static Engine::BigInteger GetBigInteger(std::string_view key);
+    static void SetBigInteger(std::string_view key, const Engine::BigInteger& value);
+    static void DeleteKey(std::string_view key);
+    static bool Save();
+
+    // The store itself (tests look at its status).
+    static Engine::EncryptedPrefs& Store();
+    // Closes the store and forgets everything in memory (tests start each case afresh).
+    static void Reset();
+};
+
+}  // namespace BrelFramework::Fw

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Engine {
+class AssetCatalog;
+}
+
+namespace BrelFramework::Fw {
+
+// The framework's scenes and manager templates, by key.
+struct FrameworkAssets {
+    static constexpr const char* BootScene = "Boot";
+    static constexpr const char* SceneManagerKey = "Managers/SceneManager";
+    static constexpr const char* MediationManagerKey = "Managers/MediationManager";
+
+    static void Register(Engine::AssetCatalog& catalog);
+};
+
+}  // namespace BrelFramework::Fw

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/async/Async.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "framework/core/Context.h"
+#include "framework/core/PrefsStore.h"
+#include "framework/core/ProjectSettings.h"
+#include "framework/core/SceneManager.h"
+#include "framework/services/FrameworkAssets.h"
+#include "framework/services/MediationManager.h"
+#include "support/FrameworkFixture.h"
+
+using namespace BrelFramework::Fw;
+using namespace Engine;
+
+namespace {
+
+struct IShared {
+    virtual ~IShared() = default;
+    virtual const char* Who() const = 0;
+};
+
+std::vector<std::string> g_initOrder;
+
+class AlphaManager : public ManagerBase, public IShared {
+public:
+    std::vector<std::type_index> GetInstanceTypes() override { return TypesOf<AlphaManager, IShared>(); }
+    void Initialize(Context* c) override {
+        g_initOrder.push_back("alpha");
+        sawContext = c;
+    }
+    std::string GetName() override { return "Alpha"; }
+    const char* Who() const override { return "alpha"; }
+    Context* sawContext = nullptr;
+};
+
+class BetaManager : public ManagerBase, public IShared {
+public:
+    std::vector<std::type_index> GetInstanceTypes() override { return TypesOf<IShared, BetaManager>(); }
+    void Initialize(Context*) override { g_initOrder.push_back("beta"); }
+    const char* Who() const override { return "beta"; }
+};
+
+class BootTest : public Testing::FrameworkFixture {
+protected:
+    BootTest() {
+        g_initOrder.clear();
+        FrameworkAssets::Register(Catalog());
+        Catalog().AddTemplate("Managers/Alpha", [] {
+            GameObject* go = GameObject::CreateTemplate("AlphaTemplate");
+            go->AddComponent<AlphaManager>();
+            return go;
+        });
+        Catalog().AddTemplate("Managers/Beta", [] {
+            GameObject* go = GameObject::CreateTemplate("BetaTemplate");
+            go->AddComponent<BetaManager>();
+            return go;
+        });
+        Catalog().AddScene("Splash", [](Scene&) { GameObject::Create("SplashThing"); });
+        Catalog().AddScene("Startup", [](Scene&) { GameObject::Create("StartupThing"); });
+    }
+
+    Scene* Boot() {
+        Scene* boot = AssetSystem::Current().LoadSceneAsync(FrameworkAssets::BootScene, true).WaitForCompletion();
+        AssetSystem::Current().MarkPersistent(boot);
+        return boot;
+    }
+
+    std::vector<std::string> Standard() {
+        return {FrameworkAssets::SceneManagerKey, FrameworkAssets::MediationManagerKey, "Managers/Alpha", "",
+                "Managers/Beta"};
+    }
+};
+
+TEST_F(BootTest, BuildsManagersInListOrderAndPublishesAfterwards) {
+    WriteProjectSettings(Standard());
+    Boot();
+    Context* context = Context::Instance();
+    ASSERT_NE(context, nullptr) << Context::BootError();
+    EXPECT_TRUE(PrefsStore::IsInitialized());
+    EXPECT_EQ(g_initOrder, (std::vector<std::string>{"alpha", "beta"}));
+    auto* alpha = context->GetManager<AlphaManager>();
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_EQ(alpha->sawContext, context);
+    EXPECT_EQ(alpha->GetGameObject()->Name(), "Alpha") << "renamed by GetName";
+    EXPECT_EQ(alpha->GetTransform()->Parent(), context->GetTransform());
+    EXPECT_NE(context->GetSceneManager(), nullptr);
+    EXPECT_NE(context->GetMediationManager(), nullptr);
+
+    // A type already taken keeps its first manager; the later one stays reachable under its own type.
+    EXPECT_STREQ(context->GetManager<IShared>()->Who(), "alpha");
+    EXPECT_NE(context->GetManager<BetaManager>(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "BetaTemplate(Clone)"));
+    const auto& built = context->Registry()->Built();
+    ASSERT_EQ(built.size(), 4u);
+    EXPECT_EQ(built[2]->GetGameObject()->Name(), "Alpha");
+}
+
+TEST_F(BootTest, UnknownOrDestroyedManagersReadAsNone) {
+    WriteProjectSettings(Standard());
+    Boot();
+    Context* context = Context::Instance();
+    ASSERT_NE(context, nullptr);
+    struct Unregistered : ManagerBase {
+        std::vector<std::type_index> GetInstanceTypes() override { return {}; }
+        void Initialize(Context*) override {}
+    };
+    EXPECT_EQ(context->GetManager<Unregistered>(), nullptr);
+    Object::Destroy(context->GetManager<AlphaManager>()->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(context->GetManager<AlphaManager>(), nullptr);
+    EXPECT_EQ(context->GetManager<IShared>(), nullptr);
+}
+
+Task<void> AwaitContext(Context** out, int* frame) {
+    *out = co_await Context::GetContextAsync();
+    *frame = Time::FrameCount();
+}
+
+TEST_F(BootTest, GetContextAsyncWaitsForPublication) {
+    WriteProjectSettings(Standard());
+    Context* early = nullptr;
+    int earlyFrame = -1;
+    Task<void> waiting = AwaitContext(&early, &earlyFrame);
+    waiting.Start();
+    Frames(3);
+    EXPECT_EQ(early, nullptr);
+    Boot();  // publishes during frame 3's aftermath; the wait resumes in the next frame update
+    Frames(1);
+    EXPECT_EQ(early, Context::Instance());
+    EXPECT_EQ(earlyFrame, 4);
+
+    Context* late = nullptr;
+    int lateFrame = -1;
+    Task<void> immediate = AwaitContext(&late, &lateFrame);
+    immediate.Start();
+    EXPECT_TRUE(immediate.IsCompleted()) << "completes at once once published";
+    EXPECT_EQ(late, Context::Instance());
+}
+
+struct FirstSceneCase {
+    const char* name;
+    std::string splash, startup;
+    const char* expectLoaded;  // null: nothing loaded
+    friend void PrintTo(const FirstSceneCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FirstSceneCases : public BootTest, public ::testing::WithParamInterface<FirstSceneCase> {};
+
+TEST_P(FirstSceneCases, LoadsSplashElseStartup) {
+    const FirstSceneCase& c = GetParam();
+    WriteProjectSettings(Standard(), c.splash, c.startup);
+    Boot();
+    Frames(5);
+    SceneManager* scenes = Context::Instance()->GetSceneManager();
+    for (const char* name : {"Splash", "Startup"})
+        EXPECT_EQ(scenes->IsLoaded(name), c.expectLoaded && std::string(name) == c.expectLoaded) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FirstSceneCases,
+                         ::testing::Values(FirstSceneCase{"splash_first", "Splash", "Startup", "Splash"},
+                                           FirstSceneCase{"blank_splash", "  ", "Startup", "Startup"},
+                                           FirstSceneCase{"both_blank", "", "", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BootTest, BootWithoutMediationLoadsNothingAndLogs) {
+    WriteProjectSettings({FrameworkAssets::SceneManagerKey}, "", "Startup");
+    Boot();
+    Frames(3);
+    EXPECT_FALSE(Context::Instance()->GetSceneManager()->IsLoaded("Startup"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "MediationManager"));
+}
+
+TEST_F(BootTest, FailedBootIsReportedAndNotPublished) {
+    WriteProjectSettings({"Managers/DoesNotExist"});
+    Boot();
+    EXPECT_EQ(Context::Instance(), nullptr);
+    EXPECT_NE(Context::BootError().find("Managers/DoesNotExist"), std::string::npos);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Boot failed"));
+}
+
+TEST_F(BootTest, ProjectSettingsLoadOnceAndKeepNewAssetDefaults) {
+    WriteAsset("settings/ProjectSettings.json", R"({"startupScene": "Battle", "maxSdkRetryLimit": 2})");
+    auto first = ProjectSettings::Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, ProjectSettings::Instance());
+    EXPECT_EQ(first->startupScene, "Battle");
+    EXPECT_EQ(first->maxSdkRetryLimit, 2);
+    EXPECT_EQ(first->maxSdkFatalErrorLimit, 5);
+    EXPECT_FLOAT_EQ(first->logIntervalSeconds, 30.0f);
+    EXPECT_EQ(first->adjustLogLevel, AdjustSDKSettings::LogLevel::Info);
+    EXPECT_EQ(first->currentSerializeVersion, ProjectSettings::SerializeVersion);
+
+    auto made = ProjectSettings::CreateWithManagers({"a", "b", "a", "b", "c"});
+    EXPECT_EQ(made->managerSettings.managers(), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(BootTest, MissingProjectSettingsYieldNoneAndAreRetried) {
+    EXPECT_EQ(ProjectSettings::Instance(), nullptr);
+    WriteProjectSettings({});
+    EXPECT_NE(ProjectSettings::Instance(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/core/Application.h"
+#include "engine/json/Json.h"
+#include "framework/core/PrefsStore.h"
+#include "framework/core/ProjectSettings.h"
+#include "support/EngineFixture.h"
+#include "support/TempFolder.h"
+
+namespace Testing {
+
+// An engine fixture with its own assets and data folders, the asset system rooted at the assets folder and the
+// framework's statics reset.
+class FrameworkFixture : public EngineFixture {
+protected:
+    FrameworkFixture() {
+        Engine::Application::SetAssetsPath(assets.String());
+        Engine::Application::SetPersistentDataPath(data.String());
+        Engine::AssetSystem::Current().Catalog().SetRoot(assets.Path());
+        WriteAsset("settings/Prefs.json", R"({"passphrase": "test passphrase"})");
+        BrelFramework::Fw::ProjectSettings::ResetInstance();
+        BrelFramework::Fw::PrefsStore::Reset();
+    }
+    ~FrameworkFixture() override {
+        BrelFramework::Fw::ProjectSettings::ResetInstance();
+        BrelFramework::Fw::PrefsStore::Reset();
+    }
+
+    void WriteAsset(const std::string& relativePath, const std::string& text) {
+        const auto path = assets.Path() / relativePath;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    // settings/ProjectSettings.json with these managers, splash and start-up scenes.
+    void WriteProjectSettings(const std::vector<std::string>& managers, const std::string& splash = "",
+                              const std::string& startup = "") {
+        Engine::Json doc;
+        doc["splashScene"] = splash;
+        doc["startupScene"] = startup;
+        doc["managerSettings"]["_managers"] = managers;
+        WriteAsset("settings/ProjectSettings.json", Engine::DumpJson(doc, 2));
+    }
+    Engine::AssetCatalog& Catalog() { return Engine::AssetSystem::Current().Catalog(); }
+
+    TempFolder assets;
+    TempFolder data;
+};
+
+}  // namespace Testing
