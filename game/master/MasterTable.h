@@ -54,8 +54,14 @@ public:
     // Replaces the rows by those of the text and drops the index. On failure nothing changes; the status names
     // the place in the text (line and column, or the member path such as "Rows[3].Level").
     Engine::JsonStatus LoadFromJson(std::string_view json) {
+        Engine::Json document;
+        Engine::JsonStatus status = Engine::ParseJson(json, document);
+        return status ? LoadFromDocument(document) : status;
+    }
+    // The same from a parsed document.
+    Engine::JsonStatus LoadFromDocument(const Engine::Json& document) {
         Wrapper wrapper;
-        Engine::JsonStatus status = Engine::FromJsonText(json, wrapper);
+        Engine::JsonStatus status = Engine::FromJson(document, wrapper);
         if (!status) return status;
         Rows = std::move(wrapper.Rows);
         _idRows.reset();

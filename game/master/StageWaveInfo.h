@@ -6,6 +6,7 @@
 #include "game/master/BattleAreaMaster.h"
 #include "game/master/BattleStageMaster.h"
 #include "game/master/BgmId.h"
+#include "game/master/MasterManager.h"
 
 // One wave of one stage: its BattleStageMaster row joined with the BattleAreaMaster row of its area and stage.
 // Made fresh on every lookup.
@@ -24,4 +25,11 @@ public:
                                              int stageId, int waveNo);
     static std::optional<StageWaveInfo> FindFirstWave(const BattleStageMaster* stages, const BattleAreaMaster* areas,
                                                       int areaId, int stageId);
+    // The same over the loaded masters.
+    static std::optional<StageWaveInfo> Find(const MasterManager& masters, int areaId, int stageId, int waveNo) {
+        return Find(masters.BattleStageMaster().get(), masters.BattleAreaMaster().get(), areaId, stageId, waveNo);
+    }
+    static std::optional<StageWaveInfo> FindFirstWave(const MasterManager& masters, int areaId, int stageId) {
+        return Find(masters, areaId, stageId, 1);
+    }
 };
