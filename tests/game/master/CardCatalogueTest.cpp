@@ -31,11 +31,11 @@ protected:
     }
 
     // Cards from inline rows: "id:level:levelUpCardId" each.
-    static std::shared_ptr<CardMaster> Cards(const std::vector<std::string>& specs) {
+    static std::shared_ptr<CardMaster> Cards(const std::vector<std::string>& rows) {
         std::string json = R"({"Rows":[)";
-        for (size_t i = 0; i < specs.size(); ++i) {
+        for (size_t i = 0; i < rows.size(); ++i) {
             int id = 0, level = 0, next = 0;
-            std::sscanf(specs[i].c_str(), "%d:%d:%d", &id, &level, &next);
+            std::sscanf(rows[i].c_str(), "%d:%d:%d", &id, &level, &next);
             json += (i ? "," : "") + std::string(R"({"ID":)") + std::to_string(id) + R"(,"Level":)" +
                     std::to_string(level) + R"(,"LevelUpCardID":)" + std::to_string(next) + "}";
         }
