@@ -1,0 +1,32 @@
+#pragma once
+
+// The position of every master table in the load batch.
+enum class MasterKind : int {
+    BattleSettings = 0,
+    BattleRewardMoney = 1,
+    BattleArea = 2,
+    BattleStage = 3,
+    BattleStageMC = 4,
+    BattleDeck = 5,
+    CardPickupSettings = 6,
+    CardCategory = 7,
+    CardRank = 8,
+    CardEffectType = 9,
+    CardRankEffectType = 10,
+    Card = 11,
+    CardEffect = 12,
+    CardRankEffect = 13,
+    CardMC = 14,
+    CardEffectMC = 15,
+    Player = 16,
+    PlayerHp = 17,
+    PlayerCarryOver = 18,
+    Enemy = 19,
+    EnemyAttack = 20,
+    BossChallenge = 21,
+    BossChallengeSettings = 22,
+    CardBookSettings = 23,
+    PushComeback = 24,
+    PushComebackText = 25,
+    MaxCount = 26,
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/json/JsonRecord.h"
+
+// The shape every master table shares: authored rows, a lazily built id index (first id wins) and checked
+// lookups. A table is `class XMaster : public MasterTable<XMaster, XMasterRow>` with a `static constexpr
+// std::string_view TableName`; the row record starts with `int ID` and declares its JSON members.
+//
+// Tables are read-only once loaded; the index is built on the first GetRow of a const table, on the main thread.
+template <class Table, class TRow>
+class MasterTable : public Engine::Object {
+public:
+    using Row = TRow;
+
+    // The JSON form of a table: {"Rows":[...]}.
+    struct Wrapper {
+        std::vector<Row> Rows;
+        static auto JsonMembers() { return std::tuple{Engine::JsonMember("Rows", &Wrapper::Rows)}; }
+    };
+
+    std::vector<Row> Rows;
+
+    // The first row with that ID, or null. An unknown id is logged only when asked.
+    const Row* GetRow(int id, bool logIfMissing) const {
+        if (!_idRows) BuildIndex();
+        auto it = _idRows->find(id);
+        // The index holds positions: rows appended later never move it, rows dropped later read as missing.
+        if (it != _idRows->end() && it->second < Rows.size()) return &Rows[it->second];
+        if (logIfMissing) Engine::Log::Error(fmt::format("{}: no row with ID {}", Table::TableName, id));
+        return nullptr;
+    }
+
+    // The row at that position, or null with an error logged when the position is outside the list.
+    const Row* GetRowAt(int index) const {
+        if (index >= 0 && static_cast<size_t>(index) < Rows.size()) return &Rows[static_cast<size_t>(index)];
+        Engine::Log::Error(
+            fmt::format("{}: row position {} is outside the table of {} rows", Table::TableName, index, Rows.size()));
+        return nullptr;
+    }
+
+    int Count() const { return static_cast<int>(Rows.size()); }
+
+    // Replaces the rows by those of the text and drops the index. On failure nothing changes; the status names
+    // the place in the text (line and column, or the member path such as "Rows[3].Level").
+    Engine::JsonStatus LoadFromJson(std::string_view json) {
+        Engine::Json document;
+        Engine::JsonStatus status = Engine::ParseJson(json, document);
+        return status ? LoadFromDocument(document) : status;
+    }
+    // The same from a parsed document.
+    Engine::JsonStatus LoadFromDocument(const Engine::Json& document) {
+        Wrapper wrapper;
+        Engine::JsonStatus status = Engine::FromJson(document, wrapper);
+        if (!status) return status;
+        Rows = std::move(wrapper.Rows);
+        _idRows.reset();
+        return status;
+    }
+
+private:
+    void BuildIndex() const {
+        _idRows.emplace();
+        _idRows->reserve(Rows.size());
+        for (size_t i = 0; i < Rows.size(); ++i) _idRows->try_emplace(Rows[i].ID, i);
+    }
+
+    mutable std::optional<std::unordered_map<int, size_t>> _idRows;
+};
