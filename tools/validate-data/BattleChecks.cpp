@@ -57,7 +57,6 @@ void CheckStages(CheckContext& ctx) {
     // (area, stage) -> wave number -> first row of that wave.
     std::map<std::pair<int, int>, std::map<int, const BattleStageMasterRow*>> waves;
     for (const auto& row : stages.Rows) {
-        const Where where{kStages, row.ID, ""};
         if (row.AreaId < 1 || row.StageId < 1 || row.WaveNo < 1) {
             ctx.report.Error({kStages, row.ID, "AreaId"}, "area, stage and wave numbers start at 1");
             continue;

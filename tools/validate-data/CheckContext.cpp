@@ -22,7 +22,10 @@ void CheckContext::UseAsset(const std::string& key, Where where) {
 
 void CheckContext::UseText(const std::string& table, const std::string& key, Where where, int formatArgs) {
     if (key.empty()) {
-        report.Error(std::move(where), fmt::format("no {} entry named", table));
+        // A label column is often checked once per bonus row; say it once.
+        Issue issue{Severity::Error, where, fmt::format("no {} entry named", table)};
+        if (_emptyTextKeys.insert(ValidationReport::Format(issue)).second)
+            report.Error(std::move(where), std::move(issue.message));
         return;
     }
     texts.push_back({table, key, std::move(where), formatArgs});

@@ -54,6 +54,9 @@ public:
 
     // The enemies that fight as bosses: the first enemy of every boss wave and of every boss challenge.
     std::set<int> BossEnemyIds() const;
+
+private:
+    std::set<std::string> _emptyTextKeys;
 };
 
 // Rows whose ID repeats one before them: the game's lookups silently take the first.
