@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "app/BootErrorScreen.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/HeadlessHost.h"
@@ -12,6 +14,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/host/FramePacer.h"
+#include "engine/host/FrameStats.h"
+#include "engine/host/HostEvents.h"
+#include "engine/host/WindowHost.h"
+#include "engine/render/Font.h"
+#include "engine/render/HeadlessBackend.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/core/Context.h"
 #include "framework/services/FrameworkAssets.h"
 
@@ -24,16 +34,21 @@ struct Options {
     std::string assetsDir;
     bool seedSet = false;
     unsigned seed = 0;
+    std::string screenshot;
+    std::string fontDir;
 };
 
 void PrintUsage() {
     std::puts(
-        "usage: vessin [--headless] [--frames N] [--data-dir DIR] [--assets DIR] [--seed N]\n"
-        "  --headless      run without a window (fixed 1/60 s frames)\n"
-        "  --frames N      stop after N frames\n"
-        "  --data-dir DIR  where the player's data is kept (default $XDG_DATA_HOME/vessin)\n"
-        "  --assets DIR    the game's data folder (default: the one it was built with)\n"
-        "  --seed N        seed of the engine's random generator");
+        "usage: vessin [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--assets DIR]\n"
+        "              [--font-dir DIR] [--seed N]\n"
+        "  --headless        run without a window (fixed 1/60 s frames)\n"
+        "  --frames N        stop after N frames (headless: 600 unless given)\n"
+        "  --screenshot FILE write the last frame to a PNG file\n"
+        "  --data-dir DIR    where the player's data is kept (default $XDG_DATA_HOME/vessin)\n"
+        "  --assets DIR      the game's data folder (default: the one it was built with)\n"
+        "  --font-dir DIR    where DejaVuSans.ttf and DejaVuSans-Bold.ttf are (default: Debian's fonts-dejavu-core)\n"
+        "  --seed N          seed of the engine's random generator");
 }
 
 bool ParseInt(const char* text, long min, long max, long& out) {
@@ -63,6 +78,14 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* t = next();
             if (!t) return false;
             o.assetsDir = t;
+        } else if (a == "--screenshot") {
+            const char* t = next();
+            if (!t || !*t) return false;
+            o.screenshot = t;
+        } else if (a == "--font-dir") {
+            const char* t = next();
+            if (!t || !*t) return false;
+            o.fontDir = t;
         } else if (a == "--seed") {
             const char* t = next();
             if (!t || !ParseInt(t, 0, 0xFFFFFFFFL, v)) return false;
@@ -94,13 +117,43 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (!options.headless && !Engine::WindowHost::DisplayAvailable()) {
+        std::fputs(
+            "vessin: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+            "Run it without a window:      vessin --headless [--frames N] [--screenshot out.png]\n"
+            "or on a virtual display:      xvfb-run -a vessin\n",
+            stderr);
+        return 1;
+    }
+
     Engine::Runtime runtime;
     Engine::Application::SetPersistentDataPath(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
     if (options.seedSet) Engine::Random::InitState(options.seed);
-
-    if (!options.headless) {
-        Engine::Log::Warning("No window yet in this build: running headless");
+    if (!options.fontDir.empty()) {
+        const std::filesystem::path dir(options.fontDir);
+        Engine::Font::SetDefaultPaths((dir / "DejaVuSans.ttf").string(), (dir / "DejaVuSans-Bold.ttf").string());
     }
+
+    // The window comes first, so that the boot lays its canvases out for the real screen.
+    std::unique_ptr<Engine::WindowHost> window;
+    if (!options.headless) {
+        std::string error;
+        window = Engine::WindowHost::Create(runtime, Engine::WindowSettings{}, error);
+        if (!window) {
+            Engine::Log::Error("Cannot open the window: " + error + " (vessin --headless runs without one)");
+            return 1;
+        }
+        if (!options.screenshot.empty()) window->Backend().SetKeepLastFrame(true);
+    }
+    Engine::HeadlessBackend headlessBackend;
+    if (options.headless && !options.screenshot.empty()) {
+        // Without a screenshot to write nothing is drawn, and no draw list is built.
+        headlessBackend.SetKeepLastFrame(true);
+        runtime.GetService<Engine::UiSystem>().SetDrawListConsumer([&](const Engine::DrawList& list) {
+            headlessBackend.Render(list, Engine::Screen::Width(), Engine::Screen::Height());
+        });
+    }
+
     const std::string assets = options.assetsDir.empty() ? std::string(VESSIN_ASSETS_DIR) : options.assetsDir;
     Engine::Application::SetAssetsPath(assets);
     Engine::AssetSystem& assetSystem = Engine::AssetSystem::Current();
@@ -110,12 +163,41 @@ int main(int argc, char** argv) {
     Engine::Scene* boot =
         assetSystem.LoadSceneAsync(BrelFramework::Fw::FrameworkAssets::BootScene, true).WaitForCompletion();
     if (boot) assetSystem.MarkPersistent(boot);
-    if (!BrelFramework::Fw::Context::Instance()) {
+    const bool booted = BrelFramework::Fw::Context::Instance() != nullptr;
+    if (!booted) {
         Engine::Log::Error("The game could not start: " + BrelFramework::Fw::Context::BootError());
-        return 1;
+        if (!window) return 1;
+        App::ShowBootError(BrelFramework::Fw::Context::BootError());
     }
-    Engine::HeadlessHost host(runtime);
-    const int frames = host.RunUntilQuit(options.frames < 0 ? 600 : options.frames);
+
+    int frames = 0;
+    if (window) {
+        frames = window->RunUntilQuit(options.frames);
+    } else {
+        Engine::HeadlessHost host(runtime);
+        Engine::FramePacer pacer;  // measures only: headless frames run as fast as they can
+        pacer.SetTargetFrameRate(0);
+        const int limit = options.frames < 0 ? 600 : options.frames;
+        while (frames < limit && !Engine::Application::IsQuitRequested()) {
+            pacer.BeginFrame();
+            if (pacer.HasLast()) Engine::FrameStats::Get().Record(pacer.Last());
+            host.RunFrame();
+            pacer.EndWork();
+            ++frames;
+        }
+    }
     Engine::Log::Info("Ran " + std::to_string(frames) + " frames");
-    return 0;
+
+    bool ok = booted;
+    if (!options.screenshot.empty()) {
+        Engine::RenderBackend& backend = window ? static_cast<Engine::RenderBackend&>(window->Backend())
+                                                : static_cast<Engine::RenderBackend&>(headlessBackend);
+        if (backend.SaveScreenshot(options.screenshot))
+            Engine::Log::Info("Screenshot written to " + options.screenshot);
+        else
+            ok = false;
+    }
+    Engine::HostEvents::Get().NotifyQuitting();
+    runtime.GetService<Engine::UiSystem>().SetDrawListConsumer(nullptr);
+    return ok ? 0 : 1;
 }

@@ -109,6 +109,12 @@ Font::Face* Font::FaceAt(int pixelSize, bool bold) const {
     return raw;
 }
 
+TTF_Font* Font::FaceFor(float size, bool bold) const {
+    if (!(size > 0)) return nullptr;
+    Face* face = FaceAt(PixelSize(size), bold);
+    return face ? face->font : nullptr;
+}
+
 float Font::MeasureWidth(std::string_view utf8, float size, bool bold) const {
     if (utf8.empty() || !(size > 0)) return 0.0f;
     const int px = PixelSize(size);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+typedef struct _TTF_Font TTF_Font;
+
 namespace Engine {
 
 // A typeface (regular and bold files) measured through SDL_ttf. Sizes are in canvas units, which equal points at
@@ -31,6 +33,10 @@ public:
     float LineHeight(float size, bool bold) const;
     float Ascent(float size, bool bold) const;
     float Descent(float size, bool bold) const;
+
+    // The SDL_ttf face that measures text of this size, for a backend to render with (so drawn text matches the
+    // layout); null when the file cannot be opened. The font owns it.
+    TTF_Font* FaceFor(float size, bool bold) const;
 
 private:
     struct Face;

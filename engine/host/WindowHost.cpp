@@ -1,0 +1,127 @@
+#include "engine/host/WindowHost.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Engine {
+
+bool WindowHost::DisplayAvailable() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+
+std::unique_ptr<WindowHost> WindowHost::Create(Runtime& runtime, const WindowSettings& settings, std::string& error,
+                                               const AudioSettings& audio) {
+    std::unique_ptr<SdlBackend> backend = SdlBackend::Create(settings, error);
+    if (!backend) return nullptr;
+    std::unique_ptr<WindowHost> host(new WindowHost(runtime, std::move(backend)));
+    Log::Info("Window: renderer '" + host->_backend->RendererName() + "'" +
+              (host->_backend->VsyncActive() ? " with vsync" : ", frames capped"));
+    AudioSystem::Get().Open(audio);  // silent, with a warning, without a device
+    return host;
+}
+
+WindowHost::WindowHost(Runtime& runtime, std::unique_ptr<SdlBackend> backend)
+    : _runtime(runtime), _backend(std::move(backend)) {
+    ApplyLayout();
+    _runtime.GetService<UiSystem>().SetDrawListConsumer(
+        [this](const DrawList& list) { _backend->Render(list, Screen::Width(), Screen::Height()); });
+}
+
+WindowHost::~WindowHost() {
+    if (Runtime::TryCurrent() == &_runtime && !_runtime.IsTearingDown())
+        _runtime.GetService<UiSystem>().SetDrawListConsumer(nullptr);
+}
+
+void WindowHost::ApplyLayout() {
+    _backend->UpdateLayout();
+    const Letterbox& box = _backend->GameArea();
+    _input.SetMapping(_backend->WindowWidth(), _backend->WindowHeight(), box);
+    Screen::SetResolution(box.width, box.height);
+    float ddpi = 0.0f;
+    if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f && _backend->WindowWidth() > 0)
+        _runtime.ScreenData().dpi =
+            ddpi * static_cast<float>(box.outputWidth) / static_cast<float>(_backend->WindowWidth());
+}
+
+void WindowHost::HandleWindowEvent(const SDL_WindowEvent& e) {
+    if (e.windowID != _backend->WindowId()) return;
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            ApplyLayout();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            _runtime.NotifyApplicationFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            _input.CancelAll();
+            _runtime.NotifyApplicationFocus(false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            _runtime.NotifyApplicationPause(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (_runtime.ApplicationData().isPaused) _runtime.NotifyApplicationPause(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowHost::PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (_input.Handle(e)) continue;
+        switch (e.type) {
+            case SDL_QUIT:
+                Application::Quit();
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(e.window);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                _runtime.NotifyApplicationPause(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                _runtime.NotifyApplicationPause(false);
+                break;
+            default:
+                break;
+        }
+    }
+    _input.Flush();
+}
+
+void WindowHost::RunFrame() {
+    const double delta = _pacer.BeginFrame();
+    if (_pacer.HasLast()) FrameStats::Get().Record(_pacer.Last());
+    PollEvents();
+    _runtime.Step(delta);
+    _pacer.EndWork();
+    _backend->Present();
+    const int target = Application::TargetFrameRate();
+    _pacer.SetTargetFrameRate(target > 0 ? target : 60);
+    _pacer.WaitForNextFrame();
+}
+
+int WindowHost::RunUntilQuit(int maxFrames) {
+    int frames = 0;
+    while ((maxFrames < 0 || frames < maxFrames) && !Application::IsQuitRequested()) {
+        RunFrame();
+        ++frames;
+    }
+    return frames;
+}
+
+}  // namespace Engine

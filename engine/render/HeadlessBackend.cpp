@@ -1,0 +1,53 @@
+#include "engine/render/HeadlessBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/SdlDrawListRenderer.h"
+
+namespace Engine {
+
+namespace {
+// Keeps an off-screen picture to a sane size whatever the screen was set to.
+constexpr int kMaxSide = 8192;
+}  // namespace
+
+bool HeadlessBackend::SaveScreenshot(const std::string& path) {
+    const auto& frame = LastFrame();
+    if (!frame) {
+        Log::Error("Screenshot: no frame was kept to write to '" + path + "'");
+        return false;
+    }
+    return WritePng(frame->list, frame->width, frame->height, ClearColor(), path);
+}
+
+bool HeadlessBackend::WritePng(const DrawList& list, int width, int height, Color clearColor, const std::string& path) {
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
+        Log::Error("Screenshot: a frame of " + std::to_string(width) + " x " + std::to_string(height) +
+                   " pixels cannot be written");
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error(std::string("Screenshot: no surface: ") + SDL_GetError());
+        return false;
+    }
+    bool ok = false;
+    if (SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface)) {
+        {
+            SdlDrawListRenderer drawer(renderer);
+            drawer.Draw(list, Letterbox::Whole(width, height), clearColor);
+        }
+        SDL_RenderFlush(renderer);
+        SDL_DestroyRenderer(renderer);
+        ok = IMG_SavePNG(surface, path.c_str()) == 0;
+        if (!ok) Log::Error("Screenshot: cannot write '" + path + "': " + IMG_GetError());
+    } else {
+        Log::Error(std::string("Screenshot: no software renderer: ") + SDL_GetError());
+    }
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace Engine
