@@ -126,6 +126,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The window outlives the runtime, so that SDL shuts down after the audio device closes with the runtime.
+    std::unique_ptr<Engine::WindowHost> window;
     Engine::Runtime runtime;
     Engine::Application::SetPersistentDataPath(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
     if (options.seedSet) Engine::Random::InitState(options.seed);
@@ -135,7 +137,6 @@ int main(int argc, char** argv) {
     }
 
     // The window comes first, so that the boot lays its canvases out for the real screen.
-    std::unique_ptr<Engine::WindowHost> window;
     if (!options.headless) {
         std::string error;
         window = Engine::WindowHost::Create(runtime, Engine::WindowSettings{}, error);

@@ -54,7 +54,11 @@ SdlBackend::~SdlBackend() {
     _drawer.reset();  // its textures belong to the renderer
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
-    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (_videoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The last one out lets SDL drop its global state too (its desktop-bus connection among it).
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
 }
 
 uint32_t SdlBackend::WindowId() const {
