@@ -37,6 +37,7 @@ struct HapticsCase {
     int apiLevel;
     bool hasEffectClass;
     int constant;
+    friend void PrintTo(const HapticsCase& c, std::ostream* os) { *os << "api " << c.apiLevel; }
 };
 
 class HapticsCases : public PlatformServiceTest, public ::testing::WithParamInterface<HapticsCase> {};

@@ -35,6 +35,7 @@ struct DuplicateCase {
     Entries stored;
     Entries serialized;    // the text-keyed SerializedDictionary after its rebuild, in order
     Entries serializable;  // the SerializableDictionary after its rebuild, in order
+    friend void PrintTo(const DuplicateCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DuplicateKeys : public ::testing::TestWithParam<DuplicateCase> {};

@@ -47,6 +47,7 @@ struct JsonCase {
     const char* name;
     Parameters entries;
     const char* json;
+    friend void PrintTo(const JsonCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DictionaryToJsonCases : public ::testing::TestWithParam<JsonCase> {};
