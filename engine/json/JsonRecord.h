@@ -24,11 +24,17 @@
 //   and a present one is read into a freshly constructed T.
 // Any other mismatch fails the whole read with a message naming the member path ("Rows[2].ID: ...") and leaves
 // the target unchanged.
+//
+// A record that keeps a stored form beside its live state (a dictionary mirrored into a list) declares
+// `void OnBeforeSerialize() const`, called just before the record is written (the stored form is then `mutable`),
+// and/or `void OnAfterDeserialize()`, called just after its members were read; an exception thrown by the latter
+// fails the read with its message.
 
 #include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -55,6 +61,16 @@ constexpr JsonMemberInfo<Owner, Field> JsonMember(const char* name, Field Owner:
 template <class T>
 concept JsonRecord = requires {
     T::JsonMembers();
+};
+
+template <class T>
+concept JsonBeforeSerialize = requires(const T& record) {
+    record.OnBeforeSerialize();
+};
+
+template <class T>
+concept JsonAfterDeserialize = requires(T& record) {
+    record.OnAfterDeserialize();
 };
 
 namespace JsonDetail {
@@ -129,6 +145,7 @@ ReadResult Read(const Json& j, T& out);
 
 template <class T>
 Json WriteRecord(const T& record) {
+    if constexpr (JsonBeforeSerialize<T>) record.OnBeforeSerialize();
     Json object = Json::object();
     std::apply([&](const auto&... member) { ((object[member.name] = Write(record.*(member.field))), ...); },
                T::JsonMembers());
@@ -151,6 +168,15 @@ ReadResult ReadRecord(const Json& j, T& record) {
              ...);
         },
         T::JsonMembers());
+    if constexpr (JsonAfterDeserialize<T>) {
+        if (!failure) {
+            try {
+                record.OnAfterDeserialize();
+            } catch (const std::exception& e) {
+                failure = ReadError{{}, e.what()};
+            }
+        }
+    }
     return failure;
 }
 

@@ -1,9 +1,12 @@
 #include "framework/core/Context.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "engine/async/Async.h"
 #include "engine/core/Log.h"
+#include "framework/core/AudioManagerBase.h"
+#include "framework/core/PlatformService.h"
 #include "framework/core/PrefsKeys.h"
 #include "framework/core/PrefsStore.h"
 #include "framework/core/ProjectSettings.h"
@@ -32,10 +35,16 @@ void Context::Awake() {
     LastBootError().clear();
     try {
         PrefsStore::Init();
-        // The haptics switch and master volume are restored here once their services exist.
+        if (PrefsStore::HasKey(PrefsKeys::HapticsEnabled))
+            PlatformService::Haptics().SetEnabled(PrefsStore::GetBool(PrefsKeys::HapticsEnabled));
         auto settings = ProjectSettings::Instance();
         if (!settings) throw std::runtime_error("the project settings are missing");
         _registry->BuildManagers(this, GetTransform(), settings->managerSettings);
+        if (PrefsStore::HasKey(PrefsKeys::MasterVolume)) {
+            AudioManagerBase* audio = GetManager<AudioManagerBase>();
+            if (!audio) throw std::runtime_error("a master volume is stored but no audio manager was built");
+            audio->SetMasterVolume(PrefsStore::GetFloat(PrefsKeys::MasterVolume));
+        }
         Published() = this;
     } catch (const std::exception& e) {
         LastBootError() = e.what();

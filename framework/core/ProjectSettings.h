@@ -8,18 +8,9 @@
 #include "engine/json/JsonRecord.h"
 #include "framework/core/AdjustSDKSettings.h"
 #include "framework/core/ManagerSettings.h"
+#include "framework/core/SerializedDictionary.h"
 
 namespace BrelFramework::Fw {
-
-// An event-token pair of the attribution settings.
-struct AdjustEventToken {
-    std::string key;
-    std::string value;
-    static auto JsonMembers() {
-        return std::tuple{Engine::JsonMember("key", &AdjustEventToken::key),
-                          Engine::JsonMember("value", &AdjustEventToken::value)};
-    }
-};
 
 // The framework's one settings asset: scenes, logging switches, SDK settings and the managers to build.
 // Read from settings/ProjectSettings.json under the assets folder; fields the file leaves out keep the values a
@@ -49,7 +40,8 @@ public:
     AdjustSDKSettings::LogLevel adjustLogLevel = AdjustSDKSettings::LogLevel::Info;
     bool adjustEventLogColumnSeparate = false;
     bool adjustEventTokenChecker = true;
-    std::vector<AdjustEventToken> adjustEventTokens;
+    // Event name -> attribution event token; written as its list of records.
+    Lumo::SerializedDictionary<std::string> adjustEventTokens;
     std::string maxSdkKey;
     bool maxSdkVerboseLogging = false;
     int maxSdkRetryLimit = 5;

@@ -10,6 +10,9 @@ namespace BrelFramework::Fw {
 struct FrameworkAssets {
     static constexpr const char* BootScene = "Boot";
     static constexpr const char* SceneManagerKey = "Managers/SceneManager";
+    static constexpr const char* AudioManagerKey = "Managers/SimpleAudioManager";
+    static constexpr const char* PerformanceMonitorKey = "Managers/PerformanceMonitor";
+    static constexpr const char* FirebaseAppKey = "Managers/FirebaseApp";
     static constexpr const char* MediationManagerKey = "Managers/MediationManager";
 
     static void Register(Engine::AssetCatalog& catalog);
