@@ -1,0 +1,44 @@
+#include "game/services/ProgressTimer.h"
+
+#include <algorithm>
+
+#include "engine/async/Async.h"
+#include "engine/core/Time.h"
+
+std::shared_ptr<ProgressTimer> ProgressTimer::Start(float duration, Engine::CancellationToken ct,
+                                                    std::function<void(float)> onProgress,
+                                                    std::function<void()> onComplete,
+                                                    std::function<float()> deltaTimeFunc) {
+    auto timer = std::make_shared<ProgressTimer>();
+    timer->_onProgress = std::move(onProgress);
+    timer->_onComplete = std::move(onComplete);
+    timer->_deltaTimeFunc = std::move(deltaTimeFunc);
+    timer->_isRunning = true;
+    Run(timer, duration, std::move(ct)).Forget();
+    return timer;
+}
+
+float ProgressTimer::DeltaTime() const {
+    return _deltaTimeFunc ? _deltaTimeFunc() : Engine::Time::DeltaTime();
+}
+
+Engine::Task<void> ProgressTimer::Run(std::shared_ptr<ProgressTimer> self, float duration,
+                                      Engine::CancellationToken ct) {
+    // Forget runs the body up to the first wait at once; the first step still comes a frame later.
+    self->_remaining = duration;
+    while (true) {
+        auto frame = Engine::Async::Delay(0.001, Engine::DelayType::Scaled, ct);
+        co_await frame;
+        self->_remaining = std::max(self->_remaining - self->DeltaTime(), 0.0f);
+        if (ct.IsCancellationRequested()) break;
+        if (self->_onProgress) self->_onProgress(1.0f - self->_remaining / duration);
+        if (self->_remaining > 0.0f) continue;
+        self->_isRunning = false;
+        if (self->_onComplete) self->_onComplete();
+        break;
+    }
+    // What the callbacks hold goes with the loop.
+    self->_onProgress = nullptr;
+    self->_onComplete = nullptr;
+    self->_deltaTimeFunc = nullptr;
+}
