@@ -11,6 +11,8 @@
 class PlayTimeCounter : public Engine::IDisposable {
 public:
     PlayTimeCounter() = default;
+    PlayTimeCounter(const PlayTimeCounter&) = delete;
+    PlayTimeCounter& operator=(const PlayTimeCounter&) = delete;
 
     // Counts on from `startSeconds` (the saved total); each new second becomes Seconds and is passed to
     // `onSecondsChanged`. A second call starts over with the new start and callback.
