@@ -1,27 +1,18 @@
 #include "game/services/AppVersion.h"
 
-#include <cctype>
-#include <charconv>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "game/services/StringParseUtility.h"
+
 namespace {
 
-// Decimal, with blanks around it and a sign allowed.
-int ParseInt(std::string_view text) {
-    auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error == std::errc::invalid_argument || end != text.data() + text.size())
-        throw std::invalid_argument("AppVersion: '" + std::string(text) + "' is not an integer");
-    if (error == std::errc::result_out_of_range)
-        throw std::out_of_range("AppVersion: '" + std::string(text) + "' is out of range");
-    return value;
+int ParsePart(std::string_view text) {
+    if (std::optional<int> value = StringParseUtility::TryParseInt(text)) return *value;
+    throw std::invalid_argument("AppVersion: '" + std::string(text) + "' is not an integer");
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -43,10 +34,13 @@ AppVersion::AppVersion(std::string_view text) {
     const std::vector<std::string_view> parts = Split(text, '.');
     if (parts.size() < 3) return;
     _versionText = std::string(text);
-    _major = ParseInt(parts[0]);
-    _minor = ParseInt(parts[1]);
-    _patch = ParseInt(parts[2]);
-    _versionCode = ParseInt(fmt::format("{}{:02}{:02}", _major, _minor, _patch));
+    _major = ParsePart(parts[0]);
+    _minor = ParsePart(parts[1]);
+    _patch = ParsePart(parts[2]);
+    const std::string code = fmt::format("{}{:02}{:02}", _major, _minor, _patch);
+    const std::optional<int> value = StringParseUtility::TryParseInt(code);
+    if (!value) throw std::out_of_range("AppVersion: the code " + code + " is not a 32-bit integer");
+    _versionCode = *value;
 }
 
 std::string AppVersion::ToString() const {

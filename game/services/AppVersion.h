@@ -11,7 +11,7 @@ public:
 
     // Text with fewer than three parts keeps the default text and zero numbers; parts after the third are
     // ignored. A part that is not an integer throws std::invalid_argument (the text is taken already), and a
-    // code beyond the integer range std::out_of_range.
+    // code that is no 32-bit integer (a huge or negative part) std::out_of_range.
     explicit AppVersion(std::string_view text);
 
     int Major() const { return _major; }

@@ -62,3 +62,9 @@ std::vector<int> StringParseUtility::ParseIdCountList(std::string_view text, int
     }
     return ids;
 }
+
+void StringParseUtility::SplitSeconds(int seconds, int& hours, int& minutes, int& rest) {
+    hours = seconds / 3600;
+    minutes = seconds % 3600 / 60;
+    rest = seconds % 3600 % 60;
+}

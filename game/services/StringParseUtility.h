@@ -13,4 +13,7 @@ public:
     // A decimal 32-bit integer with optional blanks around it and an optional leading sign; none for anything
     // else (empty, other characters, out of range).
     static std::optional<int> TryParseInt(std::string_view text);
+
+    // Hours, minutes and seconds of a countdown text; divisions truncate toward zero.
+    static void SplitSeconds(int seconds, int& hours, int& minutes, int& rest);
 };

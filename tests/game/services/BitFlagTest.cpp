@@ -169,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppVersionTest,
 TEST(AppVersionTest, NonNumericPartIsAFormatError) {
     EXPECT_THROW(AppVersion("1.x.3"), std::invalid_argument);
     EXPECT_THROW(AppVersion("1..3"), std::invalid_argument);
+    EXPECT_THROW(AppVersion("300000.1.1"), std::out_of_range);
     AppVersion v("3.4.5");
     EXPECT_EQ(v.ToString(), "3.4.5");
     EXPECT_TRUE(v.Matches(3, 4, 5));

@@ -43,4 +43,18 @@ TEST(StringParseUtilityTest, TryParseIntTakesDecimalInt32Only) {
         EXPECT_FALSE(StringParseUtility::TryParseInt(bad)) << '"' << bad << '"';
 }
 
+TEST(StringParseUtilityTest, SplitSeconds) {
+    struct Case {
+        int seconds, hours, minutes, rest;
+    };
+    for (const Case& c : {Case{3725, 1, 2, 5}, Case{59, 0, 0, 59}, Case{0, 0, 0, 0}, Case{86399, 23, 59, 59},
+                          Case{360000, 100, 0, 0}, Case{-61, 0, -1, -1}}) {
+        int h = -9, m = -9, s = -9;
+        StringParseUtility::SplitSeconds(c.seconds, h, m, s);
+        EXPECT_EQ(h, c.hours) << c.seconds;
+        EXPECT_EQ(m, c.minutes) << c.seconds;
+        EXPECT_EQ(s, c.rest) << c.seconds;
+    }
+}
+
 }  // namespace
