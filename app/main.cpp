@@ -24,6 +24,8 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/core/Context.h"
 #include "framework/services/FrameworkAssets.h"
+#include "game/app/GameAppAssets.h"
+#include "game/services/GameServicesAssets.h"
 
 namespace {
 
@@ -160,6 +162,8 @@ int main(int argc, char** argv) {
     Engine::AssetSystem& assetSystem = Engine::AssetSystem::Current();
     assetSystem.Catalog().SetRoot(assets);
     BrelFramework::Fw::FrameworkAssets::Register(assetSystem.Catalog());
+    GameServicesAssets::Register(assetSystem.Catalog());
+    GameAppAssets::Register(assetSystem.Catalog());
 
     Engine::Scene* boot =
         assetSystem.LoadSceneAsync(BrelFramework::Fw::FrameworkAssets::BootScene, true).WaitForCompletion();

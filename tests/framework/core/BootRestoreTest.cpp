@@ -100,7 +100,15 @@ TEST_F(BootRestoreTest, TheShippedSettingsBuildEveryFrameworkManager) {
     ASSERT_TRUE(in);
     std::stringstream text;
     text << in.rdbuf();
-    WriteAsset("settings/ProjectSettings.json", text.str());
+    // The game's own managers are not the framework's to build: keep the framework's, in their order.
+    Engine::Json settings;
+    ASSERT_TRUE(Engine::ParseJson(text.str(), settings));
+    auto& list = settings["managerSettings"]["_managers"];
+    Engine::Json frameworkOnly = Engine::Json::array();
+    for (const auto& key : list)
+        if (Catalog().Find(key.get<std::string>())) frameworkOnly.push_back(key);
+    list = frameworkOnly;
+    WriteAsset("settings/ProjectSettings.json", Engine::DumpJson(settings));
 
     Context* context = Boot();
     ASSERT_NE(context, nullptr) << Context::BootError();

@@ -1,0 +1,15 @@
+#include "game/app/RootLifetimeScope.h"
+
+#include "engine/di/ContainerBuilder.h"
+#include "game/app/PlayTimeEntryPoint.h"
+#include "game/app/SaveDataService.h"
+#include "game/services/InterstitialCountdownModel.h"
+#include "game/services/PlayTimeCounter.h"
+
+void RootLifetimeScope::Configure(Engine::ContainerBuilder& builder) {
+    SetApplicationRoot(this);
+    builder.Register<SaveDataService>(Engine::Lifetime::Singleton);
+    builder.Register<PlayTimeCounter>(Engine::Lifetime::Singleton);
+    builder.Register<InterstitialCountdownModel>(Engine::Lifetime::Singleton);
+    builder.RegisterEntryPoint<PlayTimeEntryPoint>();
+}

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "framework/core/PrefsStore.h"
+#include "game/app/SaveData.h"
+#include "game/app/SaveDataService.h"
+#include "game/master/CardData.h"
+#include "game/master/CardPickupSettings.h"
+#include "support/GameFixture.h"
+
+using BrelFramework::Fw::PrefsStore;
+
+namespace {
+
+class SaveDataTest : public Testing::GameFixture {
+protected:
+    SaveDataTest() : masters(LoadMasters()) {}
+    std::shared_ptr<SaveData> Read(const std::string& text) { return SaveData::FromText(text, *masters); }
+    std::unique_ptr<MasterManager> masters;
+};
+
+TEST_F(SaveDataTest, AnEmptyDocumentReadsAsAFreshStart) {
+    auto data = Read("{}");
+    const auto& battle = *data->Battle();
+    EXPECT_EQ(battle.CurrentAreaId(), 1);
+    EXPECT_EQ(battle.CurrentStageId(), 1);
+    EXPECT_EQ(battle.CurrentWaveNo(), 1);
+    ASSERT_TRUE(battle.OwnCardIds().has_value());
+    EXPECT_EQ(battle.OwnCardIds()->size(), 3u) << "the fixture's InitialCardCount";
+    const auto normal = CardPickupSettings::Instance()->GetNormalCardIds();
+    for (int id : *battle.OwnCardIds()) EXPECT_NE(std::find(normal.begin(), normal.end(), id), normal.end());
+    EXPECT_EQ(battle.GameOverCount(), 0);
+    EXPECT_EQ(battle.RareCardPickupWave(), CardPickupSettings::Instance()->RareCardFirstWave());
+    EXPECT_EQ(data->Common()->OwnMoney(), 0);
+    EXPECT_EQ(data->Common()->BossChallengeKeyLastTicks(), CommonSaveData::DefaultKeyTicks);
+    EXPECT_EQ(data->Player()->HpLevel(), 1);
+    EXPECT_EQ(data->Player()->CurrentHp(), -1);
+    EXPECT_EQ(data->Record()->HighestAreaId(), 1);
+    EXPECT_EQ(data->Record()->GameOverCount(), 0);
+    EXPECT_EQ(data->Record()->HighestWorldId(), -1);
+    const int n = static_cast<int>(CardData::AllCards().size());
+    ASSERT_EQ(static_cast<int>(data->CardBook()->CardList().size()), n);
+    EXPECT_FALSE(data->CardBook()->GetEntry(1)->IsOwned);
+    EXPECT_EQ(data->Config()->ConfigVersion(), 1);
+    EXPECT_EQ(data->Config()->BgmVolume(), 1.0f);
+}
+
+TEST_F(SaveDataTest, WrittenTextKeepsTheDeclaredMemberOrder) {
+    Engine::Random::InitState(1);
+    auto data = Read("{}");
+    const std::string text = data->ToText();
+    const std::vector<std::string> order = {"_commonSaveData", "_battleSaveData",   "_playerSaveData",
+                                            "_recordSaveData", "_cardBookSaveData", "_configSaveData"};
+    size_t at = 0;
+    for (const auto& member : order) {
+        const size_t found = text.find("\"" + member + "\"");
+        ASSERT_NE(found, std::string::npos) << member;
+        EXPECT_GT(found, at) << member;
+        at = found;
+    }
+    // The golden form of a fresh document (the deck drawn with seed 1 from the fixture's pool).
+    auto deck = data->Battle()->OwnCardIds().value();
+    std::string deckText;
+    for (size_t i = 0; i < deck.size(); ++i) deckText += (i ? "," : "") + std::to_string(deck[i]);
+    const std::string golden =
+        R"({"_commonSaveData":{"_ownMoney":0,"_totalMoney":0,"_playTimeSecond":0,"_battlePlayTimeSecond":0,)"
+        R"("_bossChallengeKey":0,"_bossChallengeKeyLastTicks":638790624000000000,"_ownCardToken":0,"_totalCardToken":0},)"
+        R"("_battleSaveData":{"_currentAreaId":1,"_currentStageId":1,"_currentWaveNo":1,"_ownCardIds":[)" +
+        deckText +
+        R"(],"_carryOverCardIds":null,"_gameOverCount":0,"_waveClearCount":0,"_rareCardPickupWave":2,)"
+        R"("_lockCardPickupWave":)" +
+        std::to_string(data->Battle()->LockCardPickupWave()) +
+        R"(,"_battleSpeedIndex":0,"_autoReviveCount":0,"_isMergeTutorialEnd":false,"_isCardDetailToggleOn":false,)"
+        R"("_currentWorldId":-1},)"
+        R"("_playerSaveData":{"_hpLevel":1,"_deckLevel":1,"_carryOverLevel":1,"_currentHp":-1},)"
+        R"("_recordSaveData":{"_highestAreaId":1,"_highestStageId":1,"_highestWaveNo":1,"_totalMergeCount":0,)"
+        R"("_gameOverCount":0,"_rareCardPickupCount":0,"_totalPlayTimeSecond":0,"_highestBossChallengeId":0,)"
+        R"("_bossChallengeCount":0,"_highestWorldId":-1},)";
+    EXPECT_EQ(text.substr(0, golden.size()), golden);
+    EXPECT_NE(text.find(R"("_configSaveData":{"_configVersion":1,"_bgmVolume":1.0,"_seVolume":1.0})"),
+              std::string::npos);
+}
+
+TEST_F(SaveDataTest, AFullDocumentRoundTrips) {
+    auto data = Read("{}");
+    data->Common()->SetOwnMoney(1234);
+    data->Common()->SetBossChallengeKeyLastTicks(639000000000000000LL);
+    data->Battle()->SetBattleSpeedIndex(1);
+    data->Battle()->AdvanceWave();
+    data->Player()->SetCurrentHp(77);
+    data->Record()->UpdateHighestProgress(2, 1, 1);
+    data->CardBook()->MarkOwned(2);
+    data->CardBook()->GetEntry(2)->Rank.SetValue(3);
+    data->CardBook()->StoreEntry(*data->CardBook()->GetEntry(2));
+    data->Config()->SetSeVolume(0.3f);
+    auto back = Read(data->ToText());
+    EXPECT_EQ(back->ToText(), data->ToText());
+    EXPECT_EQ(back->Common()->OwnMoney(), 1234);
+    EXPECT_EQ(back->Battle()->CurrentWaveNo(), 2);
+    EXPECT_TRUE(back->CardBook()->GetEntry(2)->IsOwned);
+    EXPECT_EQ(back->CardBook()->GetEntry(2)->Rank.Value(), 3);
+    EXPECT_EQ(back->Config()->SeVolume(), 0.3f);
+}
+
+struct RepairCase {
+    const char* name;
+    const char* text;
+    std::function<void(const SaveData&)> check;
+    friend void PrintTo(const RepairCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RepairCases : public SaveDataTest, public ::testing::WithParamInterface<RepairCase> {};
+
+TEST_P(RepairCases, AfterRead) {
+    auto data = Read(GetParam().text);
+    GetParam().check(*data);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RepairCases,
+    ::testing::Values(
+        RepairCase{"negative_money", R"({"_commonSaveData":{"_ownMoney":-5,"_totalMoney":0}})",
+                   [](const SaveData& d) {
+                       EXPECT_EQ(d.Common()->OwnMoney(), 0);
+                       EXPECT_EQ(d.Common()->TotalMoney(), 0);
+                   }},
+        RepairCase{"legacy_world_id", R"({"_battleSaveData":{"_currentAreaId":1,"_currentWorldId":3}})",
+                   [](const SaveData& d) {
+                       EXPECT_EQ(d.Battle()->CurrentAreaId(), 3);
+                       EXPECT_EQ(d.Battle()->CurrentWorldId(), -1);
+                   }},
+        RepairCase{"legacy_world_id_zero", R"({"_battleSaveData":{"_currentAreaId":2,"_currentWorldId":0}})",
+                   [](const SaveData& d) { EXPECT_EQ(d.Battle()->CurrentAreaId(), 2); }},
+        RepairCase{"legacy_highest_world", R"({"_recordSaveData":{"_highestAreaId":1,"_highestWorldId":2}})",
+                   [](const SaveData& d) {
+                       EXPECT_EQ(d.Record()->HighestAreaId(), 2);
+                       EXPECT_EQ(d.Record()->HighestWorldId(), -1);
+                   }},
+        RepairCase{"zero_levels", R"({"_playerSaveData":{"_hpLevel":0,"_deckLevel":-1,"_carryOverLevel":4}})",
+                   [](const SaveData& d) {
+                       EXPECT_EQ(d.Player()->HpLevel(), 1);
+                       EXPECT_EQ(d.Player()->DeckLevel(), 1);
+                       EXPECT_EQ(d.Player()->CarryOverLevel(), 4);
+                   }},
+        RepairCase{"old_config", R"({"_configSaveData":{"_configVersion":0,"_bgmVolume":0.3,"_seVolume":0.3}})",
+                   [](const SaveData& d) { EXPECT_EQ(d.Config()->BgmVolume(), 1.0f); }},
+        RepairCase{"kept_config", R"({"_configSaveData":{"_configVersion":1,"_bgmVolume":0.3,"_seVolume":0.5}})",
+                   [](const SaveData& d) { EXPECT_EQ(d.Config()->BgmVolume(), 0.3f); }},
+        RepairCase{"carried_cards_join_the_dealt_deck", R"({"_battleSaveData":{"_carryOverCardIds":[2,2]}})",
+                   [](const SaveData& d) {
+                       const auto& deck = *d.Battle()->OwnCardIds();
+                       EXPECT_EQ(deck.size(), 5u);
+                       EXPECT_GE(std::count(deck.begin(), deck.end(), 2), 2);
+                       EXPECT_EQ(d.Battle()->CarryOverCardIds()->size(), 2u);
+                   }},
+        RepairCase{"unknown_cards_leave_the_deck", R"({"_battleSaveData":{"_ownCardIds":[1,999,2]}})",
+                   [](const SaveData& d) {
+                       EXPECT_EQ(*d.Battle()->OwnCardIds(), (std::vector<int>{1, 2}));
+                   }},
+        RepairCase{
+            "card_book_grows_to_the_catalogue",
+            R"({"_cardBookSaveData":{"_cardOwnFlag":{"_flags":[1],"_totalFlagNum":1},"_cardRanks":[2],"_cardExps":[5]}})",
+            [](const SaveData& d) {
+                const int n = static_cast<int>(CardData::AllCards().size());
+                EXPECT_EQ(static_cast<int>(d.CardBook()->CardRanks()->size()), n);
+                EXPECT_TRUE(d.CardBook()->GetEntry(1)->IsOwned);
+                EXPECT_EQ(d.CardBook()->GetEntry(1)->Rank.Value(), 2);
+                EXPECT_FALSE(d.CardBook()->GetEntry(n)->IsOwned);
+                EXPECT_EQ(d.CardBook()->GetEntry(n + 1), nullptr);
+                EXPECT_EQ(d.CardBook()->GetEntry(0), nullptr);
+            }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveDataTest, RunOperations) {
+    auto data = Read("{}");
+    BattleSaveData& b = *data->Battle();
+    b.AdvanceWave();
+    EXPECT_EQ(b.CurrentWaveNo(), 2);
+    EXPECT_EQ(b.WaveClearCount(), 1);
+    b.AdvanceStage(*masters);
+    EXPECT_EQ(b.CurrentStageId(), 2);
+    EXPECT_EQ(b.CurrentWaveNo(), 1);
+    // Past the last stage of the last area: back to the start.
+    for (int i = 0; i < 20; ++i) b.AdvanceStage(*masters);
+    EXPECT_GE(b.CurrentAreaId(), 1);
+    b.SetGameOver({7, 7});
+    EXPECT_EQ(b.CurrentAreaId(), 1);
+    EXPECT_FALSE(b.OwnCardIds().has_value());
+    EXPECT_EQ(b.GameOverCount(), 1);
+    EXPECT_EQ(b.AutoReviveCount(), 0);
+
+    RecordSaveData& r = *data->Record();
+    r.UpdateHighestProgress(2, 5, 3);
+    r.UpdateHighestProgress(2, 2, 7);
+    EXPECT_EQ(std::tuple(r.HighestAreaId(), r.HighestStageId(), r.HighestWaveNo()), std::tuple(2, 5, 7));
+    r.UpdateHighestProgress(1, 9, 9);
+    EXPECT_EQ(r.HighestStageId(), 5);
+    r.UpdateHighestProgress(2, 6, 1);
+    EXPECT_EQ(std::tuple(r.HighestAreaId(), r.HighestStageId(), r.HighestWaveNo()), std::tuple(2, 6, 1));
+}
+
+TEST_F(SaveDataTest, PickupDraws) {
+    auto data = Read("{}");
+    BattleSaveData& b = *data->Battle();
+    const auto& pickup = *CardPickupSettings::Instance();  // interval 5, lock 3..6 in the fixture
+    for (int i = 0; i < 7; ++i) b.AdvanceWave();
+    for (int i = 0; i < 50; ++i) {
+        b.DrawRareCardPickupWave(false);
+        EXPECT_GE(b.RareCardPickupWave(), 10);
+        EXPECT_LT(b.RareCardPickupWave(), 15);
+        b.DrawLockCardPickupWave();
+        EXPECT_GE(b.LockCardPickupWave(), 7 + pickup.LockCardIntervalMin());
+        EXPECT_LE(b.LockCardPickupWave(), 7 + pickup.LockCardIntervalMax());
+    }
+    b.DrawRareCardPickupWave(true);
+    EXPECT_EQ(b.RareCardPickupWave(), pickup.RareCardFirstWave());
+}
+
+class SaveDataServiceTest : public SaveDataTest {};
+
+TEST_F(SaveDataServiceTest, FirstStartCreatesAndLaterLoadsReadAfresh) {
+    PrefsStore::Init();
+    SaveDataService service(masters.get());
+    EXPECT_FALSE(service.IsLoaded());
+    service.LoadSaveData();
+    ASSERT_TRUE(service.IsLoaded());
+    EXPECT_TRUE(PrefsStore::HasKey(SaveData::SaveDataKey));
+    EXPECT_EQ(service.GetBattleSaveData()->CurrentAreaId(), 1);
+
+    auto first = service.Current();
+    service.GetCommonSaveData()->SetOwnMoney(50);  // never saved
+    service.LoadSaveData();
+    EXPECT_NE(service.Current(), first);
+    EXPECT_EQ(service.GetCommonSaveData()->OwnMoney(), 0);
+
+    service.GetCommonSaveData()->SetOwnMoney(60);
+    service.SaveSaveData();
+    service.LoadSaveData();
+    EXPECT_EQ(service.GetCommonSaveData()->OwnMoney(), 60);
+}
+
+TEST_F(SaveDataServiceTest, ClosedStoreLogsAndLoadsNothing) {
+    SaveDataService service(masters.get());
+    service.LoadSaveData();
+    EXPECT_FALSE(service.IsLoaded());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "prefs store"));
+}
+
+TEST_F(SaveDataServiceTest, ADamagedDocumentIsKeptAsideAndReplaced) {
+    PrefsStore::Init();
+    PrefsStore::SetString(SaveData::SaveDataKey, "{\"_commonSaveData\": [1, 2");
+    SaveDataService service(masters.get());
+    service.LoadSaveData();
+    ASSERT_TRUE(service.IsLoaded());
+    EXPECT_EQ(service.GetBattleSaveData()->CurrentAreaId(), 1);
+    EXPECT_EQ(PrefsStore::GetString(SaveDataService::DamagedSaveDataKey), "{\"_commonSaveData\": [1, 2");
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "kept aside"));
+    service.LoadSaveData();
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1) << "the new document reads cleanly";
+}
+
+}  // namespace
