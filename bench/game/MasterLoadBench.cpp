@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,9 +15,13 @@
 #include "game/master/CardData.h"
 #include "game/master/CardPickupSettings.h"
 #include "game/master/MasterManager.h"
-#include "tests/game/master/MasterFixtures.h"
+#include "game/app/GameAppAssets.h"
 
-// Runs on the small test data set until the shipped tables exist; then point the catalogue at assets/master.
+#ifndef VESSIN_ASSETS_DIR
+#error "the benchmarks need VESSIN_ASSETS_DIR"
+#endif
+
+// Runs on the shipped tables (assets/master), as the game loads them at start-up.
 
 namespace {
 
@@ -32,10 +38,8 @@ void BM_LoadAllMasters(benchmark::State& state) {
     Engine::Runtime runtime;
     Engine::HeadlessHost host(runtime);
     auto& catalog = Engine::AssetSystem::Current().Catalog();
-    catalog.SetRoot(MasterFixtures::Dir());
-    const auto names = TableNames(std::make_index_sequence<kCount>());
-    for (size_t i = 0; i < kCount; ++i)
-        catalog.AddData(MasterManager::MasterAddresses()[i], names[i], names[i] + ".json");
+    catalog.SetRoot(VESSIN_ASSETS_DIR);
+    GameAppAssets::Register(catalog);
 
     for (auto _ : state) {
         MasterManager masters;
@@ -48,6 +52,20 @@ void BM_LoadAllMasters(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAllMasters)->Unit(benchmark::kMicrosecond);
 
+std::string ReadShipped(const std::string& name) {
+    std::ifstream in(std::string(VESSIN_ASSETS_DIR) + "/master/" + name + ".json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+template <class Table>
+std::shared_ptr<Table> LoadShipped() {
+    auto table = std::make_shared<Table>();
+    table->LoadFromJson(ReadShipped(std::string(Table::TableName)));
+    return table;
+}
+
 template <size_t... I>
 void ReadAll(const std::vector<std::string>& texts, std::index_sequence<I...>) {
     (benchmark::DoNotOptimize(std::tuple_element_t<I, MasterTables>().LoadFromJson(texts[I])), ...);
@@ -56,18 +74,18 @@ void ReadAll(const std::vector<std::string>& texts, std::index_sequence<I...>) {
 // Parsing and reading the 26 table texts alone, without files or the asset system.
 void BM_ReadAllTableTexts(benchmark::State& state) {
     std::vector<std::string> texts;
-    for (const auto& name : TableNames(std::make_index_sequence<kCount>())) texts.push_back(MasterFixtures::Read(name));
+    for (const auto& name : TableNames(std::make_index_sequence<kCount>())) texts.push_back(ReadShipped(name));
     for (auto _ : state) ReadAll(texts, std::make_index_sequence<kCount>());
 }
 BENCHMARK(BM_ReadAllTableTexts)->Unit(benchmark::kMicrosecond);
 
 // The derived catalogues alone, from tables already read.
 void BM_BuildCatalogues(benchmark::State& state) {
-    auto effects = MasterFixtures::Load<CardEffectMaster>();
-    auto ranks = MasterFixtures::Load<CardRankEffectMaster>();
-    auto cards = MasterFixtures::Load<CardMaster>();
-    auto settings = MasterFixtures::Load<BattleSettingsMaster>();
-    auto pickup = MasterFixtures::Load<CardPickupSettingsMaster>();
+    auto effects = LoadShipped<CardEffectMaster>();
+    auto ranks = LoadShipped<CardRankEffectMaster>();
+    auto cards = LoadShipped<CardMaster>();
+    auto settings = LoadShipped<BattleSettingsMaster>();
+    auto pickup = LoadShipped<CardPickupSettingsMaster>();
     for (auto _ : state) {
         CardEffectData::Initialize(effects.get());
         CardRankEffectData::Initialize(ranks.get());
