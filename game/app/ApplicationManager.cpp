@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "framework/core/Context.h"
+#include "framework/core/ErrorScreen.h"
 #include "framework/core/SceneManager.h"
 #include "framework/services/MediationManager.h"
 #include "game/master/MasterManager.h"
@@ -80,7 +81,20 @@ Engine::Task<void> ApplicationManager::StartupAsync(ApplicationManager* self, Br
     } catch (const std::exception& e) {
         self->_startupError = e.what();
         Engine::Log::Error(std::string("The game's start-up failed: ") + e.what(), self);
+        self->ShowStartupError(context);
     }
+}
+
+void ApplicationManager::ShowStartupError(BrelFramework::Fw::Context* context) {
+    // Rather than a frozen fade: say what went wrong and let the player try again.
+    Engine::Ref<ApplicationManager> self = this;
+    BrelFramework::Fw::ErrorScreen::Show("The game could not start", _startupError, [self, context] {
+        ApplicationManager* app = self.Get();
+        if (!app) return;
+        app->_startupError.clear();
+        app->_masterManager.reset();
+        StartupAsync(app, context, Engine::GetCancellationTokenOnDestroy(app)).Forget();
+    });
 }
 
 Engine::Task<void> ApplicationManager::LoadScene(std::string sceneName) {

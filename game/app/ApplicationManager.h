@@ -59,6 +59,7 @@ public:
 private:
     static Engine::Task<void> StartupAsync(ApplicationManager* self, BrelFramework::Fw::Context* context,
                                            Engine::CancellationToken destroyed);
+    void ShowStartupError(BrelFramework::Fw::Context* context);
     static Engine::Task<void> LoadSceneAsync(ApplicationManager* self, std::string sceneName,
                                              Engine::CancellationToken destroyed);
 

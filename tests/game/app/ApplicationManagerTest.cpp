@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/di/LifetimeScope.h"
+#include "engine/ui/Button.h"
 #include "framework/core/Context.h"
 #include "framework/core/SceneManager.h"
 #include "framework/services/FrameworkAssets.h"
@@ -95,6 +96,16 @@ TEST_F(ApplicationManagerTest, AFailedMasterLoadLeavesTheGameUninitialised) {
     Frames(30);
     EXPECT_FALSE(ApplicationManager::IsInitialized());
     EXPECT_NE(ApplicationManager::Instance()->StartupError().find("CardMaster"), std::string::npos);
+
+    // The error screen offers a retry, which runs the start-up again once the data is back.
+    Engine::GameObject* screen = Engine::GameObject::Find("ErrorScreen");
+    ASSERT_NE(screen, nullptr);
+    std::filesystem::copy_file(MasterFixtures::Dir() / "CardMaster.json", assets.Path() / "master" / "CardMaster.json");
+    auto* retry = screen->GetTransform()->Find("Retry")->GetGameObject()->GetComponent<Engine::Button>();
+    ASSERT_NE(retry, nullptr);
+    retry->OnClick().Invoke();
+    ASSERT_TRUE(host->RunUntil([] { return ApplicationManager::IsInitialized(); }, 60));
+    EXPECT_EQ(Engine::GameObject::Find("ErrorScreen"), nullptr);
 }
 
 TEST_F(ApplicationManagerTest, PlayTimeCountsFromTheStartUpOnRealTime) {
