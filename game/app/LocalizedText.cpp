@@ -1,0 +1,33 @@
+#include "game/app/LocalizedText.h"
+
+#include <optional>
+
+bool LocalizedText::TryGet(std::string_view table, std::string_view entry, std::string& text) {
+    if (std::optional<std::string> found = Engine::Localization::Current().Find(table, entry)) {
+        text = std::move(*found);
+        return true;
+    }
+    text = Placeholder(entry);
+    return false;
+}
+
+std::string LocalizedText::Get(std::string_view table, std::string_view entry) {
+    std::string text;
+    TryGet(table, entry, text);
+    return text;
+}
+
+std::string LocalizedText::Placeholder(std::string_view entry) {
+    std::string text;
+    text.reserve(kMissingPrefix.size() + entry.size() + kMissingSuffix.size());
+    text.append(kMissingPrefix).append(entry).append(kMissingSuffix);
+    return text;
+}
+
+const Engine::LocaleInfo& LocalizedText::GetSelectedLocale() {
+    return Engine::Localization::Current().SelectedLocale();
+}
+
+const std::string& LocalizedText::GetSelectedLocaleName() {
+    return GetSelectedLocale().DisplayName;
+}

@@ -1,0 +1,16 @@
+#include "game/app/MessageTextTable.h"
+
+#include "game/app/LocalizedText.h"
+#include "game/app/TextKeyLookup.h"
+
+std::string MessageTextTable::GetText(MessageTextKey key) {
+    return TextOfKey("MessageTextTable", TableName, EntryKeys, key);
+}
+
+std::string MessageTextTable::GetTextById(std::string_view entry) {
+    return LocalizedText::Get(TableName, entry);
+}
+
+bool MessageTextTable::TryGetTextById(std::string_view entry, std::string& text) {
+    return LocalizedText::TryGet(TableName, entry, text);
+}
