@@ -14,7 +14,7 @@ Engine::GameObject* ObjectOf(const Engine::Component* component) {
     return component ? component->GetGameObject() : nullptr;
 }
 
-// What the original runtime would have thrown for: reported, and the call gives none.
+// A missing object is a caller's mistake: reported, and the call gives none.
 bool Missing(const Engine::GameObject* object, const char* operation) {
     if (object) return false;
     Engine::Log::Error(std::string("TransformUtility.") + operation + ": no object");
