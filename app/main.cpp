@@ -9,6 +9,7 @@
 #include "app/BootErrorScreen.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Application.h"
+#include "engine/text/Localization.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
 
     const std::string assets = options.assetsDir.empty() ? std::string(VESSIN_ASSETS_DIR) : options.assetsDir;
     Engine::Application::SetAssetsPath(assets);
+    Engine::Localization::Current().SetAssetsRoot(assets);
     Engine::AssetSystem& assetSystem = Engine::AssetSystem::Current();
     assetSystem.Catalog().SetRoot(assets);
     BrelFramework::Fw::FrameworkAssets::Register(assetSystem.Catalog());

@@ -1,6 +1,7 @@
 #include "game/app/RootLifetimeScope.h"
 
 #include "engine/di/ContainerBuilder.h"
+#include "game/app/BgmSwitcher.h"
 #include "game/app/PlayTimeEntryPoint.h"
 #include "game/app/SaveDataService.h"
 #include "game/services/InterstitialCountdownModel.h"
@@ -11,5 +12,6 @@ void RootLifetimeScope::Configure(Engine::ContainerBuilder& builder) {
     builder.Register<SaveDataService>(Engine::Lifetime::Singleton);
     builder.Register<PlayTimeCounter>(Engine::Lifetime::Singleton);
     builder.Register<InterstitialCountdownModel>(Engine::Lifetime::Singleton);
+    builder.Register<BgmSwitcher>(Engine::Lifetime::Singleton);
     builder.RegisterEntryPoint<PlayTimeEntryPoint>();
 }
