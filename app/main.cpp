@@ -9,6 +9,7 @@
 #include "app/BootErrorScreen.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Application.h"
+#include "engine/render/SpriteAssets.h"
 #include "engine/text/Localization.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
@@ -164,6 +165,7 @@ int main(int argc, char** argv) {
     Engine::AssetSystem& assetSystem = Engine::AssetSystem::Current();
     assetSystem.Catalog().SetRoot(assets);
     BrelFramework::Fw::FrameworkAssets::Register(assetSystem.Catalog());
+    Engine::RegisterSpriteAssetType(assetSystem.Catalog());
     GameServicesAssets::Register(assetSystem.Catalog());
     GameAppAssets::Register(assetSystem.Catalog());
 
