@@ -13,6 +13,7 @@
 #include "framework/services/FirebaseApp.h"
 #include "framework/services/GameSystemScene.h"
 #include "framework/services/MediationManager.h"
+#include "framework/services/NetworkManager.h"
 #include "framework/services/PerformanceMonitor.h"
 
 namespace BrelFramework::Fw {
@@ -52,6 +53,7 @@ void FrameworkAssets::Register(Engine::AssetCatalog& catalog) {
     });
     catalog.AddTemplate(PerformanceMonitorKey,
                         [] { return ManagerTemplate<PerformanceMonitor>("PerformanceMonitor"); });
+    catalog.AddTemplate(NetworkManagerKey, [] { return ManagerTemplate<NetworkManager>("NetworkManager"); });
     catalog.AddTemplate(FirebaseAppKey, [] { return ManagerTemplate<FirebaseApp>("FirebaseApp"); });
     catalog.AddTemplate(MediationManagerKey, [] { return ManagerTemplate<MediationManager>("MediationManager"); });
 }

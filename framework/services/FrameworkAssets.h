@@ -12,6 +12,7 @@ struct FrameworkAssets {
     static constexpr const char* SceneManagerKey = "Managers/SceneManager";
     static constexpr const char* AudioManagerKey = "Managers/SimpleAudioManager";
     static constexpr const char* PerformanceMonitorKey = "Managers/PerformanceMonitor";
+    static constexpr const char* NetworkManagerKey = "Managers/NetworkManager";
     static constexpr const char* FirebaseAppKey = "Managers/FirebaseApp";
     static constexpr const char* MediationManagerKey = "Managers/MediationManager";
 
