@@ -32,6 +32,15 @@ Engine::Task<void> NetworkConnectionChecker::InitializeAsync(std::weak_ptr<Netwo
     checker->_isInitialized = true;
 }
 
+Engine::DisposablePtr NetworkConnectionChecker::SubscribeCheckResult(
+    std::function<void(ConnectionCheckKind, ConnectionCheckResult)> handler) {
+    const auto id = OnCheckResult.Add(std::move(handler));
+    std::weak_ptr<NetworkConnectionChecker> self = weak_from_this();
+    return Engine::Disposable::Create([self, id] {
+        if (auto checker = self.lock()) checker->OnCheckResult.Remove(id);
+    });
+}
+
 bool NetworkConnectionChecker::Check(ConnectionCheckKind kind) {
     return ReportCheckResult(kind, CheckReachability());
 }

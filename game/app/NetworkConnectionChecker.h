@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/reactive/Disposable.h"
 #include "game/app/ConnectionCheckKind.h"
 #include "game/app/ConnectionCheckResult.h"
 #include "game/app/ConnectionFailureStats.h"
@@ -21,7 +23,7 @@ class NetworkManager;
 // One checker for the whole process, made by the first Instance call. Until an initialisation run has taken the
 // network manager, every Instance call starts one more run, and each run begins by replacing the failure counts
 // with an empty record.
-class NetworkConnectionChecker {
+class NetworkConnectionChecker : public std::enable_shared_from_this<NetworkConnectionChecker> {
 public:
     NetworkConnectionChecker(const NetworkConnectionChecker&) = delete;
     NetworkConnectionChecker& operator=(const NetworkConnectionChecker&) = delete;
@@ -39,6 +41,9 @@ public:
     // Called with the kind and result of every report, in the order the handlers were added. The checker never
     // removes a handler: its owner does.
     Engine::Event<ConnectionCheckKind, ConnectionCheckResult> OnCheckResult;
+    // Adds a handler to OnCheckResult; disposing the result removes it from this checker (nothing once the
+    // checker is gone), so an owner that ends before the process leaves no handler behind.
+    Engine::DisposablePtr SubscribeCheckResult(std::function<void(ConnectionCheckKind, ConnectionCheckResult)> handler);
     // All are called at the next Success report, then the list is emptied.
     Engine::Event<> OnNextSuccess;
 

@@ -241,14 +241,23 @@ TEST_F(NetworkManagerHostStateTest, TheHostReachabilitySettingMakesTheStandInFol
 TEST_F(NetworkManagerTest, TheShippedSettingsBuildTheManagerWithNumericAddresses) {
     const char* shipped = std::getenv("VESSIN_ASSETS");
     ASSERT_NE(shipped, nullptr);
-    for (const char* file : {"settings/ProjectSettings.json", "settings/NetworkSettings.json"}) {
+    const auto read = [&](const char* file) {
         std::ifstream in(std::filesystem::path(shipped) / file);
-        ASSERT_TRUE(in) << file;
         std::stringstream text;
         text << in.rdbuf();
-        WriteAsset(file, text.str());
-    }
+        return text.str();
+    };
     FrameworkAssets::Register(Catalog());
+    // The game's own managers are not the framework's to build: keep the framework's, in their order.
+    Json settings;
+    ASSERT_TRUE(ParseJson(read("settings/ProjectSettings.json"), settings));
+    Json frameworkOnly = Json::array();
+    for (const auto& key : settings["managerSettings"]["_managers"])
+        if (Catalog().Find(key.get<std::string>())) frameworkOnly.push_back(key);
+    settings["managerSettings"]["_managers"] = frameworkOnly;
+    WriteAsset("settings/ProjectSettings.json", DumpJson(settings));
+    WriteAsset("settings/NetworkSettings.json", read("settings/NetworkSettings.json"));
+
     Scene* boot = AssetSystem::Current().LoadSceneAsync(FrameworkAssets::BootScene, true).WaitForCompletion();
     AssetSystem::Current().MarkPersistent(boot);
     Context* context = Context::Instance();
