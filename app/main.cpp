@@ -173,6 +173,7 @@ int main(int argc, char** argv) {
         assetSystem.LoadSceneAsync(BrelFramework::Fw::FrameworkAssets::BootScene, true).WaitForCompletion();
     if (boot) assetSystem.MarkPersistent(boot);
     const bool booted = BrelFramework::Fw::Context::Instance() != nullptr;
+    if (booted) GameAppAssets::CreatePersistentObjects();
     if (!booted) {
         Engine::Log::Error("The game could not start: " + BrelFramework::Fw::Context::BootError());
         if (!window) return 1;

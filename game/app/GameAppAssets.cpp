@@ -6,6 +6,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "game/app/ApplicationManager.h"
+#include "engine/assets/AssetSystem.h"
+#include "game/app/NoNetworkConnectionAssets.h"
 #include "game/app/RootLifetimeScope.h"
 #include "game/master/MasterManager.h"
 #include "game/services/FadeController.h"
@@ -52,4 +54,9 @@ void GameAppAssets::Register(Engine::AssetCatalog& catalog) {
         catalog.AddData(address, table, "master/" + table + ".json");
     }
     catalog.AddTemplate(ApplicationManagerKey, ApplicationManagerTemplate);
+    NoNetworkConnectionAssets::Register(catalog);
+}
+
+void GameAppAssets::CreatePersistentObjects() {
+    Engine::AssetSystem::Current().InstantiateAsync(NoNetworkConnectionAssets::OverlayKey).WaitForCompletion();
 }

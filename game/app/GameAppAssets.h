@@ -9,4 +9,7 @@ struct GameAppAssets {
     static constexpr const char* ApplicationManagerKey = "Managers/ApplicationManager";
 
     static void Register(Engine::AssetCatalog& catalog);
+    // The game's objects that live for the whole run beside the managers (the no-network overlay), made in the
+    // active scene (the boot scene) once the boot has published its context.
+    static void CreatePersistentObjects();
 };

@@ -2,6 +2,7 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "game/app/BgmSwitcher.h"
+#include "game/app/NoNetworkConnectionModel.h"
 #include "game/app/PlayTimeEntryPoint.h"
 #include "game/app/SaveDataService.h"
 #include "game/services/InterstitialCountdownModel.h"
@@ -12,6 +13,7 @@ void RootLifetimeScope::Configure(Engine::ContainerBuilder& builder) {
     builder.Register<SaveDataService>(Engine::Lifetime::Singleton);
     builder.Register<PlayTimeCounter>(Engine::Lifetime::Singleton);
     builder.Register<InterstitialCountdownModel>(Engine::Lifetime::Singleton);
+    builder.Register<NoNetworkConnectionModel>(Engine::Lifetime::Singleton);
     builder.Register<BgmSwitcher>(Engine::Lifetime::Singleton);
     builder.RegisterEntryPoint<PlayTimeEntryPoint>();
 }

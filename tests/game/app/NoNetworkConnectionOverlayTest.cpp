@@ -50,7 +50,6 @@ protected:
         NetworkConnectionChecker::ResetInstance();
         GameTimeScale::ClearPause();
         FrameworkAssets::Register(Catalog());
-        NoNetworkConnectionAssets::Register(Catalog());
         InstallNetwork({});
     }
     ~NoNetworkConnectionOverlayTest() override {
