@@ -34,9 +34,14 @@ protected:
     // One start of the game: a fresh scheduler run to its end.
     Engine::TaskStatus Start(int maxFrames = 20) {
         ComebackNotificationScheduler scheduler([this] { return masters.get(); });
-        Engine::Task<void> run = scheduler.StartAsync({});
+        Engine::CancellationTokenSource cts;
+        Engine::Task<void> run = scheduler.StartAsync(cts.Token());
         run.Start();
-        host->RunUntil([&] { return run.IsCompleted(); }, maxFrames);
+        if (!host->RunUntil([&] { return run.IsCompleted(); }, maxFrames)) {
+            // Ends the run before the scheduler goes.
+            cts.Cancel();
+            Frames(1);
+        }
         return run.Status();
     }
 
