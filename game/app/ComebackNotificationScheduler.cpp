@@ -8,21 +8,16 @@
 #include "engine/async/Async.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/text/Localization.h"
 #include "framework/core/PrefsStore.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/KeyedNotificationScheduler.h"
 #include "game/app/LocalNotificationService.h"
+#include "game/app/MessageTextTable.h"
 #include "game/master/MasterManager.h"
 
 using BrelFramework::Fw::PrefsStore;
 
 namespace {
-
-// The notification texts' string table; a missing entry leaves that text empty.
-std::string MessageText(const std::string& id) {
-    return Engine::Localization::Current().Find("PushNotification", id).value_or(std::string());
-}
 
 const MasterManager* ApplicationMasters() {
     return ApplicationManager::IsInitialized() ? ApplicationManager::Instance()->MasterManager() : nullptr;
@@ -73,8 +68,8 @@ void ComebackNotificationScheduler::ScheduleComebackNotifications(const MasterMa
         }
         const PushComebackTextMasterRow& text = texts->Rows[static_cast<size_t>(Engine::Random::Range(0, textCount))];
         const std::chrono::seconds delay{static_cast<int64_t>(row.ElapsedDays) * 24 * 60 * 60};
-        KeyedNotificationScheduler::Schedule(MessageText(text.TitleTextId), MessageText(text.MessageTextId), delay,
-                                             key);
+        KeyedNotificationScheduler::Schedule(MessageTextTable::GetTextById(text.TitleTextId),
+                                             MessageTextTable::GetTextById(text.MessageTextId), delay, key);
     }
     PrefsStore::Save();
 }

@@ -10,10 +10,10 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/reactive/EveryUpdate.h"
-#include "engine/text/Localization.h"
 #include "framework/core/PrefsStore.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/KeyedNotificationScheduler.h"
+#include "game/app/MessageTextTable.h"
 #include "game/app/SaveDataService.h"
 #include "game/boss_challenge/BossChallengeKeyModel.h"
 #include "game/master/MasterManager.h"
@@ -27,10 +27,6 @@ int SaturateToInt(int64_t v) {
     if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
     return static_cast<int>(v);
-}
-
-std::string MessageText(const char* entry) {
-    return Engine::Localization::Current().Find("PushNotification", entry).value_or(std::string());
 }
 
 const MasterManager* ApplicationMasters() {
@@ -134,6 +130,7 @@ void BossChallengeKeyRegenerator::ScheduleKeysFullNotification(int64_t missing, 
         return;
     }
     const int64_t delay = missing * _intervalSeconds - ElapsedSeconds(now);
-    KeyedNotificationScheduler::Schedule(MessageText("BossKeyMax_Title"), MessageText("BossKeyMax_Message"),
+    KeyedNotificationScheduler::Schedule(MessageTextTable::GetText(MessageTextKey::BossKeyMax_Title),
+                                         MessageTextTable::GetText(MessageTextKey::BossKeyMax_Message),
                                          std::chrono::seconds(delay), NotificationKey);
 }

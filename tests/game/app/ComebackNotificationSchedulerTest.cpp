@@ -9,6 +9,7 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "game/app/ComebackNotificationScheduler.h"
 #include "game/app/LocalNotificationService.h"
+#include "game/app/LocalizedText.h"
 #include "game/master/MasterManager.h"
 #include "tests/game/app/NotificationFixture.h"
 
@@ -102,11 +103,11 @@ TEST_F(ComebackNotificationSchedulerTest, TextsComeInTheSelectedLanguage) {
     EXPECT_EQ(StoredUnder(Key(0))->Notification.Title, "Come back");
 }
 
-TEST_F(ComebackNotificationSchedulerTest, AMissingTextIdLeavesThatTextEmpty) {
+TEST_F(ComebackNotificationSchedulerTest, AMissingTextIdIsScheduledWithTheVisiblePlaceholder) {
     WriteComebacks(R"({"ID":1,"ElapsedDays":1})", R"({"ID":1,"TitleTextId":"Nowhere","MessageTextId":"M1"})");
     ASSERT_EQ(Start(), Engine::TaskStatus::Succeeded);
     ASSERT_NE(StoredUnder(Key(0)), nullptr);
-    EXPECT_EQ(StoredUnder(Key(0))->Notification.Title, "");
+    EXPECT_EQ(StoredUnder(Key(0))->Notification.Title, LocalizedText::Placeholder("Nowhere"));
     EXPECT_EQ(StoredUnder(Key(0))->Notification.Text, "The slimes miss you");
 }
 
