@@ -94,6 +94,9 @@ AdPanelView* AdPanelView::Create(const Engine::Sdk::AdPresentation& ad, std::fun
     Label(Placed("Network", p, {0, 220}, {900, 70}), ad.NetworkName.empty() ? std::string() : "by " + ad.NetworkName,
           32, false, kMuted);
     view->_countdown = Label(Placed("Countdown", p, {0, 20}, {900, 160}), "", 48, true, Color::FromHex(0xF5C542));
+    if (ad.Format == Engine::Sdk::AdFormat::Rewarded)
+        view->_hint =
+            Label(Placed("Hint", p, {0, -100}, {900, 70}), "Closing before the end gives no reward", 32, false, kMuted);
 
     GameObject* close = Placed("CloseButton", p, {0, -380}, {380, 130});
     close->AddComponent<Engine::Image>()->SetColor(Color::FromHex(0x3D4A85));
@@ -114,6 +117,7 @@ void AdPanelView::ShowCountdown() {
     if (!text) return;
     if (_watched) {
         text->SetText(_format == Engine::Sdk::AdFormat::Rewarded ? "Reward earned" : "Ad finished");
+        if (Engine::Text* hint = _hint.Get()) hint->SetText("");
         return;
     }
     const int second = static_cast<int>(std::ceil(_remaining));

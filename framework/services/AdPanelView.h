@@ -48,6 +48,7 @@ private:
     std::function<void()> _watchedToEnd;
     std::function<void()> _closed;
     Engine::Ref<Engine::Text> _countdown;
+    Engine::Ref<Engine::Text> _hint;
     Engine::Ref<Engine::Button> _closeButton;
 };
 
