@@ -81,6 +81,32 @@ bool MaxAdsClient::IsNetworkError(int code) {
     return code == NetworkError || code == NetworkTimeout || code == NoNetwork || code == DontKeepActivitiesEnabled;
 }
 
+std::string MaxAdsClient::ErrorCodeName(int code) {
+    using namespace Engine::Sdk::AdErrorCode;
+    switch (code) {
+        case Unspecified:
+            return "Unspecified";
+        case NoFill:
+            return "NoFill";
+        case NotInitialized:
+            return "NotInitialized";
+        case FullscreenAdAlreadyShowing:
+            return "FullscreenAdAlreadyShowing";
+        case FullscreenAdNotReady:
+            return "FullscreenAdNotReady";
+        case NetworkError:
+            return "NetworkError";
+        case NetworkTimeout:
+            return "NetworkTimeout";
+        case NoNetwork:
+            return "NoNetwork";
+        case DontKeepActivitiesEnabled:
+            return "DontKeepActivitiesEnabled";
+        default:
+            return std::to_string(code);
+    }
+}
+
 Engine::Sdk::IAdsSdk& MaxAdsClient::Sdk() const {
     return _subscribedSdk ? *_subscribedSdk : Engine::Sdk::SdkRegistry::Get().Ads();
 }

@@ -79,6 +79,8 @@ public:
 
     // -1000, -1001, -1009 and -5602: the errors that count towards the fatal limit.
     static bool IsNetworkError(int code);
+    // The SDK's name of an error code ("NoFill", "NoNetwork"...); the number as text for a code it has no name for.
+    static std::string ErrorCodeName(int code);
 
 private:
     struct Counters {
