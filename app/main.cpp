@@ -25,6 +25,7 @@
 #include "engine/render/HeadlessBackend.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/Context.h"
+#include "framework/services/CanvasAdPresenter.h"
 #include "framework/services/FrameworkAssets.h"
 #include "game/app/GameAppAssets.h"
 #include "game/services/GameServicesAssets.h"
@@ -149,6 +150,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (!options.screenshot.empty()) window->Backend().SetKeepLastFrame(true);
+        // A player at the window sees the local ads' panel and closes it; headless runs keep the panel-less
+        // presenter, which closes each ad once it has played.
+        BrelFramework::Fw::CanvasAdPresenter::InstallLocalAds();
     }
     Engine::HeadlessBackend headlessBackend;
     if (options.headless && !options.screenshot.empty()) {

@@ -14,7 +14,8 @@ namespace BrelFramework::Fw {
 
 // The framework's one settings asset: scenes, logging switches, SDK settings and the managers to build.
 // Read from settings/ProjectSettings.json under the assets folder; fields the file leaves out keep the values a
-// new asset has. SDK keys, tokens and ad unit ids ship empty: they belong to whoever publishes the game.
+// new asset has. The shipped SDK keys, tokens and ad unit ids are placeholders for the local stand-ins; the real
+// ones belong to whoever publishes the game.
 class ProjectSettings {
 public:
     static constexpr int SerializeVersion = 3;

@@ -11,10 +11,12 @@
 #include "framework/core/SceneManager.h"
 #include "framework/core/SimpleAudioManager.h"
 #include "framework/services/FirebaseApp.h"
+#include "framework/services/GameAnalyticsRemoteConfig.h"
 #include "framework/services/GameSystemScene.h"
 #include "framework/services/MediationManager.h"
 #include "framework/services/NetworkManager.h"
 #include "framework/services/PerformanceMonitor.h"
+#include "framework/services/RemoteConfig.h"
 
 namespace BrelFramework::Fw {
 
@@ -56,6 +58,9 @@ void FrameworkAssets::Register(Engine::AssetCatalog& catalog) {
     catalog.AddTemplate(NetworkManagerKey, [] { return ManagerTemplate<NetworkManager>("NetworkManager"); });
     catalog.AddTemplate(FirebaseAppKey, [] { return ManagerTemplate<FirebaseApp>("FirebaseApp"); });
     catalog.AddTemplate(MediationManagerKey, [] { return ManagerTemplate<MediationManager>("MediationManager"); });
+    catalog.AddTemplate(RemoteConfigKey, [] { return ManagerTemplate<RemoteConfig>("RemoteConfig"); });
+    catalog.AddTemplate(GameAnalyticsRemoteConfigKey,
+                        [] { return ManagerTemplate<GameAnalyticsRemoteConfig>("GameAnalyticsRemoteConfig"); });
 }
 
 }  // namespace BrelFramework::Fw

@@ -15,6 +15,8 @@ struct FrameworkAssets {
     static constexpr const char* NetworkManagerKey = "Managers/NetworkManager";
     static constexpr const char* FirebaseAppKey = "Managers/FirebaseApp";
     static constexpr const char* MediationManagerKey = "Managers/MediationManager";
+    static constexpr const char* RemoteConfigKey = "Managers/RemoteConfig";
+    static constexpr const char* GameAnalyticsRemoteConfigKey = "Managers/GameAnalyticsRemoteConfig";
 
     static void Register(Engine::AssetCatalog& catalog);
 };

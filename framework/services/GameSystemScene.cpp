@@ -4,9 +4,12 @@
 #include <cctype>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/async/Async.h"
 #include "engine/async/DestroyToken.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "framework/core/Context.h"
 #include "framework/core/ProjectSettings.h"
 #include "framework/core/SceneManager.h"
@@ -29,13 +32,27 @@ Engine::Task<void> GameSystemScene::RunAsync(GameSystemScene* self, Engine::Canc
     if (destroyed.IsCancellationRequested()) co_return;
     auto settings = ProjectSettings::Instance();
     self->_onInitialize.Invoke();
-    co_await Engine::Async::WaitUntil(
-        [context] {
+    const double deadline = Engine::Time::RealtimeSinceStartup() + self->_mediationTimeoutSeconds;
+    auto started = Engine::Async::WaitUntil(
+        [context, deadline] {
             MediationManager* mediation = context->GetManager<MediationManager>();
             if (!mediation) throw std::runtime_error("The boot needs a MediationManager among the managers");
-            return mediation->IsExistsCMPRequest();
+            return mediation->IsExistsCMPRequest() || !mediation->StartupError().empty() ||
+                   Engine::Time::RealtimeSinceStartup() >= deadline;
         },
         destroyed);
+    co_await started;
+    if (MediationManager* mediation = context->GetManager<MediationManager>();
+        mediation && !mediation->IsExistsCMPRequest()) {
+        if (!mediation->StartupError().empty())
+            Engine::Log::Warning("The mediation start-up failed (" + mediation->StartupError() +
+                                 "); the game goes on without ads");
+        else
+            Engine::Log::Warning(
+                fmt::format("The mediation start-up has not finished after {} s; the game goes on "
+                            "without ads",
+                            self->_mediationTimeoutSeconds));
+    }
     if (!settings) co_return;
     const std::string& name = !IsBlank(settings->splashScene) ? settings->splashScene : settings->startupScene;
     if (IsBlank(name)) co_return;

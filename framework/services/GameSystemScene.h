@@ -8,7 +8,8 @@
 namespace BrelFramework::Fw {
 
 // In the boot scene: waits for the published context and the mediation start-up, then loads the first scene
-// (the splash scene, or the start-up scene without one).
+// (the splash scene, or the start-up scene without one). A mediation start-up that fails, or has not finished
+// after the time-out, does not hold the boot: it goes on without ads and logs why.
 class GameSystemScene : public Engine::Component {
 public:
     GameSystemScene() = default;
@@ -18,6 +19,8 @@ public:
 
     // Raised once the context is published, before the wait for mediation.
     Engine::Event<> _onInitialize;
+    // Real seconds the boot waits for the mediation start-up.
+    float _mediationTimeoutSeconds = 10.0f;
 
 private:
     static Engine::Task<void> RunAsync(GameSystemScene* self, Engine::CancellationToken destroyed);

@@ -36,13 +36,21 @@ protected:
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
     }
-    // settings/ProjectSettings.json with these managers, splash and start-up scenes.
+    // settings/ProjectSettings.json with these managers, splash and start-up scenes, placeholder SDK keys and
+    // ad units, and any further members of `extra`.
     void WriteProjectSettings(const std::vector<std::string>& managers, const std::string& splash = "",
-                              const std::string& startup = "") {
+                              const std::string& startup = "", const Engine::Json& extra = Engine::Json::object()) {
         Engine::Json doc;
         doc["splashScene"] = splash;
         doc["startupScene"] = startup;
+        doc["adjustAppToken"] = "test-app-token";
+        doc["maxSdkKey"] = "test-sdk-key";
+        doc["maxSdkBannerAdUnitIdAndroid"] = "test-banner";
+        doc["maxSdkMRecAdUnitIdAndroid"] = "test-mrec";
+        doc["maxSdkInterstitialAdUnitIdAndroid"] = "test-interstitial";
+        doc["maxSdkRewardAdUnitIdAndroid"] = "test-rewarded";
         doc["managerSettings"]["_managers"] = managers;
+        for (const auto& [key, value] : extra.items()) doc[key] = value;
         WriteAsset("settings/ProjectSettings.json", Engine::DumpJson(doc, 2));
     }
     Engine::AssetCatalog& Catalog() { return Engine::AssetSystem::Current().Catalog(); }

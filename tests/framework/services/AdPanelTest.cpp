@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/sdk/LocalAdsSdk.h"
+#include "engine/sdk/SdkRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerInput.h"
+#include "framework/services/CanvasAdPresenter.h"
+#include "framework/services/MaxAdsClient.h"
+#include "support/AdsTestSupport.h"
+#include "support/FrameworkFixture.h"
+
+using namespace BrelFramework::Fw;
+using namespace Engine;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// The local ads as a windowed player sees them: the canvas panel, over the ads client.
+class AdPanelTest : public Testing::FrameworkFixture {
+protected:
+    AdPanelTest() {
+        WriteProjectSettings({});
+        presenter = std::make_shared<CanvasAdPresenter>();
+        Sdk::SdkRegistry::Get().Install(std::make_unique<Sdk::LocalAdsSdk>(Testing::QuickAds(3.0), presenter));
+        client.SetListener(&listener);
+        client.InitializeSdk(true);
+        Frames(2);
+        listener.calls.clear();
+    }
+    AdPanelView* ShowRewarded() {
+        EXPECT_TRUE(client.IsRewardedAdReady());
+        client.ShowRewardedAd("revive");
+        Frames(2);
+        return presenter->Panel();
+    }
+    // Presses the panel's close button with the pointer, as the player does.
+    void ClickClose(AdPanelView* panel) {
+        const Vector3 at = panel->CloseButton()->GetTransform()->Position();
+        PointerInput::Inject(PointerAction::Down, 0, {at.x, at.y});
+        PointerInput::Inject(PointerAction::Up, 0, {at.x, at.y});
+        Frames(1);
+    }
+
+    std::shared_ptr<CanvasAdPresenter> presenter;
+    Testing::RecordingAdListener listener;
+    MaxAdsClient client;
+};
+
+TEST_F(AdPanelTest, ARewardedAdWatchedToTheEndPaysAndThenWaitsForTheClose) {
+    AdPanelView* panel = ShowRewarded();
+    ASSERT_NE(panel, nullptr);
+    Canvas* canvas = panel->GetComponent<Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->SortingOrder(), AdPanelView::SortingOrder) << "over every screen of the game";
+    EXPECT_EQ(panel->CountdownText()->GetText(), "Reward in 3 s");
+    Frames(60);
+    EXPECT_EQ(panel->CountdownText()->GetText(), "Reward in 2 s");
+
+    Frames(125);
+    EXPECT_TRUE(panel->WatchedToEnd());
+    EXPECT_EQ(panel->CountdownText()->GetText(), "Reward earned");
+    EXPECT_EQ(listener.calls, (Strings{"AdRevenuePaid test-rewarded REWARDED", "RewardReceived 1"}));
+    Frames(120);
+    EXPECT_TRUE(presenter->IsShowing()) << "the panel stays until the player closes it";
+
+    ClickClose(panel);
+    Frames(2);
+    EXPECT_FALSE(presenter->IsShowing());
+    EXPECT_EQ(listener.calls.back(), "RewardedAdLoaded");
+    EXPECT_EQ(listener.calls[2], "RewardedAdHidden");
+}
+
+TEST_F(AdPanelTest, ClosingEarlyPaysNothing) {
+    AdPanelView* panel = ShowRewarded();
+    ASSERT_NE(panel, nullptr);
+    Frames(90);
+    ClickClose(panel);
+    Frames(240);
+    EXPECT_FALSE(presenter->IsShowing());
+    EXPECT_EQ(listener.calls,
+              (Strings{"AdRevenuePaid test-rewarded REWARDED", "RewardedAdHidden", "RewardedAdLoaded"}));
+}
+
+TEST_F(AdPanelTest, APanelThatDisappearsEndsThePresentation) {
+    AdPanelView* panel = ShowRewarded();
+    ASSERT_NE(panel, nullptr);
+    Object::Destroy(panel->GetGameObject());  // as when its scene is unloaded
+    Frames(3);
+    EXPECT_EQ(listener.calls,
+              (Strings{"AdRevenuePaid test-rewarded REWARDED", "RewardedAdHidden", "RewardedAdLoaded"}));
+}
+
+TEST_F(AdPanelTest, OnePanelAtATime) {
+    ASSERT_NE(ShowRewarded(), nullptr);
+    int closed = 0;
+    presenter->Present(
+        Sdk::AdPresentation{}, [] { FAIL() << "never watched"; }, [&] { ++closed; });
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "already showing"));
+}
+
+}  // namespace
