@@ -13,7 +13,11 @@
 #include "framework/core/SceneManager.h"
 #include "framework/services/MediationManager.h"
 #include "game/master/MasterManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/ApplicationServices.h"
+#include "game/services/EventLogManager.h"
 #include "game/services/FadeController.h"
+#include "game/services/GameRemoteConfig.h"
 #include "game/services/LoadingScreenView.h"
 #include "game/services/SoundManager.h"
 
@@ -39,6 +43,16 @@ ApplicationManager* ApplicationManager::Instance() {
 
 ::SoundManager* ApplicationManager::SoundManager() const {
     return _soundManager.Get();
+}
+
+::EventLogManager* ApplicationManager::EventLogManager() {
+    return ApplicationServices::EventLog();
+}
+::AdsManager* ApplicationManager::AdsManager() {
+    return ApplicationServices::Ads();
+}
+::GameRemoteConfig* ApplicationManager::RemoteConfig() {
+    return ApplicationServices::RemoteConfig();
 }
 
 bool ApplicationManager::IsInitialized() {
@@ -72,10 +86,31 @@ Engine::Task<void> ApplicationManager::StartupAsync(ApplicationManager* self, Br
             self->_soundManager = context->GetManager<::SoundManager>();
             self->_mediationManager = context->GetMediationManager();
         }
+        BrelFramework::Fw::MediationManager* mediation = self->_mediationManager.Get();
+        auto eventLog = std::make_shared<::EventLogManager>(mediation);
+        auto ads = std::make_shared<::AdsManager>(mediation);
+        auto remote = std::make_shared<::GameRemoteConfig>();
+        ApplicationServices::SetInitializedQuery([] { return ApplicationManager::IsInitialized(); });
+        ApplicationServices::SetEventLog(eventLog);
+        ApplicationServices::SetAds(ads);
+        ApplicationServices::SetRemoteConfig(remote);
+        Engine::Task<void> remoteReady = remote->InitializeAsync(destroyed);
+        co_await remoteReady;
+        eventLog->LogLogin();
 
         co_await masters;
         self->_isInitialized = true;
         Engine::Log::Info("The game's start-up is complete");
+
+        ::AdsManager* adsManager = ads.get();
+        co_await Engine::Async::WaitUntil([adsManager] { return adsManager->IsReady(); }, destroyed);
+        const int limit = remote->GetAdLoadRetryLimit();
+        ads->SetLoadRetryLimit(limit);
+        ads->SetFatalErrorLimit(limit);
+        ads->CreateBanner(true);
+        ads->LoadRewardedAd();
+        ads->LoadInterstitialAd();
+        self->_adsConfigured = true;
     } catch (const Engine::OperationCanceledException&) {
         throw;
     } catch (const std::exception& e) {

@@ -11,6 +11,9 @@
 
 class MasterManager;
 class SoundManager;
+class EventLogManager;
+class AdsManager;
+class GameRemoteConfig;
 class FadeController;
 class LoadingScreenView;
 
@@ -39,6 +42,12 @@ public:
 
     ::MasterManager* MasterManager() const { return _masterManager.get(); }
     ::SoundManager* SoundManager() const;
+    // None until the start-up has created them.
+    static ::EventLogManager* EventLogManager();
+    static ::AdsManager* AdsManager();
+    static ::GameRemoteConfig* RemoteConfig();
+    // True once the ads SDK answered and the ads were configured from the remote values.
+    bool IsAdsConfigured() const { return _adsConfigured; }
 
     // Mask on, fade in, the target removed when loaded (so the current scene reloads), unused assets released,
     // then the scene manager's load. The arriving scene lifts the loading screen, the fade and the mask.
@@ -68,5 +77,6 @@ private:
     Engine::Ref<::SoundManager> _soundManager;
     Engine::Ref<BrelFramework::Fw::MediationManager> _mediationManager;
     bool _isInitialized = false;
+    bool _adsConfigured = false;
     std::string _startupError;
 };

@@ -5,6 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/di/LifetimeScope.h"
+#include "engine/sdk/LocalAdsSdk.h"
+#include "engine/sdk/SdkRegistry.h"
 #include "engine/ui/Button.h"
 #include "framework/core/Context.h"
 #include "framework/core/SceneManager.h"
@@ -106,6 +108,29 @@ TEST_F(ApplicationManagerTest, AFailedMasterLoadLeavesTheGameUninitialised) {
     retry->OnClick().Invoke();
     ASSERT_TRUE(host->RunUntil([] { return ApplicationManager::IsInitialized(); }, 60));
     EXPECT_EQ(Engine::GameObject::Find("ErrorScreen"), nullptr);
+}
+
+TEST_F(ApplicationManagerTest, AdsAreConfiguredOnlyOnceTheAdsSdkAnswered) {
+    Engine::Sdk::LocalAdsSettings settings;
+    settings.InitDelay = {1, 3.0};  // the SDK takes three seconds to answer
+    auto sdk = std::make_unique<Engine::Sdk::LocalAdsSdk>(settings);
+    Engine::Sdk::LocalAdsSdk* ads = sdk.get();
+    Engine::Sdk::SdkRegistry::Get().Install(std::move(sdk));
+    Boot({FrameworkAssets::SceneManagerKey, FrameworkAssets::FirebaseAppKey, FrameworkAssets::MediationManagerKey,
+          GameAppAssets::ApplicationManagerKey});
+    ASSERT_TRUE(host->RunUntil([] { return ApplicationManager::IsInitialized(); }, 60));
+    ApplicationManager* app = ApplicationManager::Instance();
+    ASSERT_NE(ApplicationManager::AdsManager(), nullptr);
+    ASSERT_NE(ApplicationManager::EventLogManager(), nullptr);
+    ASSERT_NE(ApplicationManager::RemoteConfig(), nullptr);
+    Frames(60);
+    EXPECT_FALSE(app->IsAdsConfigured());
+    EXPECT_EQ(ads->CallLog().Count("CreateBanner"), 0);
+    ASSERT_TRUE(host->RunUntil([app] { return app->IsAdsConfigured(); }, 300));
+    EXPECT_GE(Engine::Time::RealtimeSinceStartup(), 3.0);
+    EXPECT_GE(ads->CallLog().Count("CreateBanner"), 1);
+    EXPECT_GE(ads->CallLog().Count("Load:REWARDED"), 1);
+    EXPECT_GE(ads->CallLog().Count("Load:INTER"), 1);
 }
 
 TEST_F(ApplicationManagerTest, PlayTimeCountsFromTheStartUpOnRealTime) {
