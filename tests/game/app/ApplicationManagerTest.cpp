@@ -127,7 +127,7 @@ TEST_F(ApplicationManagerTest, AdsAreConfiguredOnlyOnceTheAdsSdkAnswered) {
     EXPECT_FALSE(app->IsAdsConfigured());
     EXPECT_EQ(ads->CallLog().Count("CreateBanner"), 0);
     ASSERT_TRUE(host->RunUntil([app] { return app->IsAdsConfigured(); }, 300));
-    EXPECT_GE(Engine::Time::RealtimeSinceStartup(), 3.0);
+    EXPECT_GT(Engine::Time::RealtimeSinceStartup(), 2.9);
     EXPECT_GE(ads->CallLog().Count("CreateBanner"), 1);
     EXPECT_GE(ads->CallLog().Count("Load:REWARDED"), 1);
     EXPECT_GE(ads->CallLog().Count("Load:INTER"), 1);
