@@ -10,6 +10,7 @@
 #include "framework/core/Context.h"
 #include "framework/core/SceneManager.h"
 #include "framework/core/SimpleAudioManager.h"
+#include "framework/services/BootPresentationAssets.h"
 #include "framework/services/FirebaseApp.h"
 #include "framework/services/GameSystemScene.h"
 #include "framework/services/MediationManager.h"
@@ -56,6 +57,9 @@ void FrameworkAssets::Register(Engine::AssetCatalog& catalog) {
     catalog.AddTemplate(NetworkManagerKey, [] { return ManagerTemplate<NetworkManager>("NetworkManager"); });
     catalog.AddTemplate(FirebaseAppKey, [] { return ManagerTemplate<FirebaseApp>("FirebaseApp"); });
     catalog.AddTemplate(MediationManagerKey, [] { return ManagerTemplate<MediationManager>("MediationManager"); });
+
+    // The logo splash, the user agreement and the settings screen.
+    BootPresentationAssets::Register(catalog);
 }
 
 }  // namespace BrelFramework::Fw
