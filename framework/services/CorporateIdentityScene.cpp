@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -27,6 +30,8 @@ namespace {
 
 using Engine::AnimatedProperty;
 using P = FrameworkUi::Palette;
+constexpr const char* kEmblemKey = "Sprite/Logo/Tamsk";
+constexpr int kSortingOrder = 1100;
 
 // A rising major arpeggio with a soft ring: the maker's jingle, made here rather than shipped as a file.
 std::shared_ptr<Engine::AudioClip> Jingle() {
@@ -54,16 +59,13 @@ void SetAlpha(Engine::GameObject& go, float alpha) {
     if (auto* graphic = go.GetComponent<Engine::Graphic>()) graphic->SetAlpha(alpha);
 }
 
-// The emblem turns into a diamond and settles, its core pops, then the name rises and the rule draws itself.
+// The emblem turns in and settles, then the name rises and the rule draws itself.
 std::shared_ptr<Engine::AnimatorController> LogoAnimation() {
     auto clip = std::make_shared<Engine::AnimationClip>("CorporateIdentity", 1.2f);
     const std::vector<Engine::Keyframe> emblemScale{{0.0f, 0.55f}, {0.45f, 1.06f}, {0.6f, 1.0f}};
     clip->SetCurve("Emblem", AnimatedProperty::LocalScaleX, emblemScale)
         .SetCurve("Emblem", AnimatedProperty::LocalScaleY, emblemScale)
-        .SetCurve("Emblem/Outer", AnimatedProperty::LocalEulerZ, {{0.0f, 0.0f}, {0.55f, 45.0f}})
-        .SetCurve("Emblem/Inner", AnimatedProperty::LocalEulerZ, {{0.0f, -45.0f}, {0.6f, 45.0f}})
-        .SetCurve("Emblem/Core", AnimatedProperty::LocalScaleX, {{0.25f, 0.0f}, {0.55f, 1.2f}, {0.7f, 1.0f}})
-        .SetCurve("Emblem/Core", AnimatedProperty::LocalScaleY, {{0.25f, 0.0f}, {0.55f, 1.2f}, {0.7f, 1.0f}})
+        .SetCurve("Emblem", AnimatedProperty::LocalEulerZ, {{0.0f, -60.0f}, {0.45f, 4.0f}, {0.6f, 0.0f}})
         .SetCurve("Wordmark", {{0.45f, 0.0f}, {0.9f, 1.0f}}, SetAlpha)
         .SetCurve("Wordmark", AnimatedProperty::AnchoredPositionY, {{0.45f, -250.0f}, {0.9f, -200.0f}})
         .SetCurve("Rule", AnimatedProperty::LocalScaleX, {{0.7f, 0.0f}, {1.1f, 1.0f}});
@@ -72,19 +74,39 @@ std::shared_ptr<Engine::AnimatorController> LogoAnimation() {
     return controller;
 }
 
+// The maker's emblem from the art, or, where the art is not there, the same colours in simple shapes.
+std::shared_ptr<Engine::Sprite> EmblemArt() {
+    Engine::AssetSystem& assets = Engine::AssetSystem::Current();
+    if (!assets.Catalog().Contains(kEmblemKey)) return nullptr;
+    Engine::AssetHandle<Engine::Sprite> handle = assets.LoadAssetAsync<Engine::Sprite>(kEmblemKey);
+    std::shared_ptr<Engine::Sprite> sprite;
+    try {
+        sprite = handle.WaitForCompletion();
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("The logo emblem cannot be loaded: ") + e.what());
+    }
+    assets.Release(handle);
+    return sprite;
+}
+
 Engine::GameObject* Emblem(Engine::Transform* parent) {
     Engine::GameObject* emblem = FrameworkUi::Node("Emblem", parent, Engine::Vector2::Half(), {0, 150}, {440, 440});
     emblem->GetTransform()->SetLocalScale({0.55f, 0.55f, 1.0f});
+    emblem->GetTransform()->SetLocalEulerAngles({0, 0, -60});
+    if (std::shared_ptr<Engine::Sprite> art = EmblemArt()) {
+        FrameworkUi::AddImage(emblem, std::move(art))->SetRaycastTarget(false);
+        return emblem;
+    }
     Engine::GameObject* outer =
-        FrameworkUi::Node("Outer", emblem->GetTransform(), Engine::Vector2::Half(), {}, {300, 300});
-    FrameworkUi::AddImage(outer, FrameworkUi::RoundedRect({300, 300}, 44, 44, P::Gold, 8, P::Outline));
+        FrameworkUi::Node("Outer", emblem->GetTransform(), Engine::Vector2::Half(), {}, {280, 280});
+    FrameworkUi::AddImage(outer, FrameworkUi::RoundedRect({280, 280}, 44, 44, P::Gold, 8, P::Outline));
+    outer->GetTransform()->SetLocalEulerAngles({0, 0, 45});
     Engine::GameObject* inner =
-        FrameworkUi::Node("Inner", emblem->GetTransform(), Engine::Vector2::Half(), {}, {176, 176});
-    FrameworkUi::AddImage(inner, FrameworkUi::RoundedRect({176, 176}, 28, 28, P::Night, 6, P::Outline));
-    inner->GetTransform()->SetLocalEulerAngles({0, 0, -45});
-    Engine::GameObject* core = FrameworkUi::Node("Core", emblem->GetTransform(), Engine::Vector2::Half(), {}, {92, 92});
-    FrameworkUi::AddImage(core, FrameworkUi::Circle(92, P::Teal));
-    core->GetTransform()->SetLocalScale({0.0f, 0.0f, 1.0f});
+        FrameworkUi::Node("Inner", emblem->GetTransform(), Engine::Vector2::Half(), {}, {164, 164});
+    FrameworkUi::AddImage(inner, FrameworkUi::RoundedRect({164, 164}, 28, 28, P::Night, 6, P::Outline));
+    inner->GetTransform()->SetLocalEulerAngles({0, 0, 45});
+    Engine::GameObject* core = FrameworkUi::Node("Core", emblem->GetTransform(), Engine::Vector2::Half(), {}, {88, 88});
+    FrameworkUi::AddImage(core, FrameworkUi::Circle(88, P::Teal));
     return emblem;
 }
 
@@ -97,8 +119,9 @@ void CorporateIdentityScene::Build(Engine::Scene&) {
 
     Engine::GameObject* root = Engine::GameObject::CreateUI("CorporateIdentity");
     auto* canvas = root->AddComponent<Engine::Canvas>();
-    canvas->SetMode(Engine::Canvas::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera);
+    // In front of everything the game puts up while it starts (its opaque scene fade among them): the splash
+    // stays on top until the start-up scene replaces it.
+    canvas->SetSortingOrder(kSortingOrder);
     root->AddComponent<Engine::CanvasScaler>();
     Engine::Transform* rootTransform = root->GetTransform();
 

@@ -20,7 +20,8 @@ namespace BrelFramework::Fw {
 namespace {
 using P = FrameworkUi::Palette;
 constexpr Engine::Vector2 kPanel{960, 1200};
-constexpr int kSortingOrder = 100;
+// Over the logo splash it follows.
+constexpr int kSortingOrder = 1200;
 }  // namespace
 
 void UserAgreementScene::Build(Engine::Scene&) {
