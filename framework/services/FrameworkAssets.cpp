@@ -10,6 +10,7 @@
 #include "framework/core/Context.h"
 #include "framework/core/SceneManager.h"
 #include "framework/core/SimpleAudioManager.h"
+#include "framework/services/BootPresentationAssets.h"
 #include "framework/services/FirebaseApp.h"
 #include "framework/services/GameAnalyticsRemoteConfig.h"
 #include "framework/services/GameSystemScene.h"
@@ -61,6 +62,9 @@ void FrameworkAssets::Register(Engine::AssetCatalog& catalog) {
     catalog.AddTemplate(RemoteConfigKey, [] { return ManagerTemplate<RemoteConfig>("RemoteConfig"); });
     catalog.AddTemplate(GameAnalyticsRemoteConfigKey,
                         [] { return ManagerTemplate<GameAnalyticsRemoteConfig>("GameAnalyticsRemoteConfig"); });
+
+    // The logo splash, the user agreement and the settings screen.
+    BootPresentationAssets::Register(catalog);
 }
 
 }  // namespace BrelFramework::Fw

@@ -1,0 +1,22 @@
+#include "framework/services/UserAgreementController.h"
+
+#include "framework/core/PrefsKeys.h"
+#include "framework/core/PrefsStore.h"
+#include "framework/services/BaseUISetting.h"
+
+namespace BrelFramework::Fw {
+
+void UserAgreementController::PrivacyPolicyAgree() {
+    PrefsStore::SetBool(PrefsKeys::PrivacyPolicyAgreed, true);
+    PrefsStore::Save();
+}
+
+void UserAgreementController::RemoveSelfScene() {
+    BaseUISetting::RemoveSceneOf(this);
+}
+
+bool UserAgreementController::IsAgreed() {
+    return PrefsStore::GetBool(PrefsKeys::PrivacyPolicyAgreed);
+}
+
+}  // namespace BrelFramework::Fw
