@@ -7,6 +7,8 @@ class AssetCatalog;
 // The application shell's templates and the master tables' catalogue entries.
 struct GameAppAssets {
     static constexpr const char* ApplicationManagerKey = "Managers/ApplicationManager";
+    // Where the game goes after the boot, until the battle scene takes the name over.
+    static constexpr const char* StartupScene = "Battle";
 
     static void Register(Engine::AssetCatalog& catalog);
     // The game's objects that live for the whole run beside the managers (the no-network overlay), made in the

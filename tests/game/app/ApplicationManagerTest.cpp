@@ -17,6 +17,7 @@
 #include "game/services/FadeController.h"
 #include "game/services/GameServicesAssets.h"
 #include "game/services/GameTimeScale.h"
+#include "game/services/LoadingScreenView.h"
 #include "support/GameFixture.h"
 
 using namespace BrelFramework::Fw;
@@ -27,7 +28,7 @@ class ApplicationManagerTest : public Testing::GameFixture {
 protected:
     ApplicationManagerTest() {
         FrameworkAssets::Register(Catalog());
-        Catalog().AddScene("Battle", [](Engine::Scene&) { Engine::GameObject::Create("BattleRoot"); });
+        Catalog().AddScene("Arena", [](Engine::Scene&) { Engine::GameObject::Create("ArenaRoot"); });
     }
 
     void Boot(std::vector<std::string> managers = {FrameworkAssets::SceneManagerKey,
@@ -64,14 +65,14 @@ TEST_F(ApplicationManagerTest, LoadingTheCurrentSceneLoadsItAfresh) {
     Boot();
     ASSERT_TRUE(host->RunUntil([] { return ApplicationManager::IsInitialized(); }, 60));
     ApplicationManager* app = ApplicationManager::Instance();
-    Engine::Task<void> first = app->LoadScene("Battle");
+    Engine::Task<void> first = app->LoadScene("Arena");
     Finish(first);
-    Engine::GameObject* before = runtime->GetSceneByName("Battle")->GetRootGameObjects().front();
+    Engine::GameObject* before = runtime->GetSceneByName("Arena")->GetRootGameObjects().front();
     Engine::Ref<Engine::GameObject> beforeRef = before;
     EXPECT_TRUE(app->_processingMask->ActiveSelf()) << "the arriving scene lifts the mask";
-    Engine::Task<void> again = app->LoadScene("Battle");
+    Engine::Task<void> again = app->LoadScene("Arena");
     Finish(again);
-    ASSERT_NE(runtime->GetSceneByName("Battle"), nullptr);
+    ASSERT_NE(runtime->GetSceneByName("Arena"), nullptr);
     EXPECT_FALSE(beforeRef) << "the old scene's objects are gone";
 
     Engine::Task<void> arrived = app->LoadedScene();
@@ -80,6 +81,18 @@ TEST_F(ApplicationManagerTest, LoadingTheCurrentSceneLoadsItAfresh) {
     app->SetLoadingScreen(false);
     EXPECT_FALSE(app->_processingMask->ActiveSelf());
     EXPECT_FLOAT_EQ(app->_fadeController->CurrentAlpha(), 0.0f);
+}
+
+TEST_F(ApplicationManagerTest, TheStartUpSceneLiftsTheFadeAndTheMaskWhenItArrives) {
+    Boot();
+    ASSERT_TRUE(host->RunUntil([] { return ApplicationManager::IsInitialized(); }, 60));
+    ApplicationManager* app = ApplicationManager::Instance();
+    app->SetLoadingScreen(true);
+    Engine::Task<void> load = app->LoadScene(GameAppAssets::StartupScene);
+    Finish(load);
+    ASSERT_TRUE(host->RunUntil([app] { return !app->_processingMask->ActiveSelf(); }, 120));
+    EXPECT_FLOAT_EQ(app->_fadeController->CurrentAlpha(), 0.0f);
+    EXPECT_FALSE(app->_loadingScreenView->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(ApplicationManagerTest, MissingMaskAndLoadingScreenAreIgnored) {
