@@ -28,21 +28,21 @@ bool DecodeWav(const void* data, size_t size, std::vector<int16_t>& out, int& ch
         error = "file too large";
         return false;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1, &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1, &wav, &buffer, &length)) {
         error = SDL_GetError();
         return false;
     }
-    if (spec.channels < 1 || spec.channels > kMaxChannels || spec.freq <= 0) {
+    if (wav.channels < 1 || wav.channels > kMaxChannels || wav.freq <= 0) {
         SDL_FreeWAV(buffer);
         error = "unsupported channel count or rate";
         return false;
     }
     SDL_AudioCVT cvt;
     const int build =
-        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq);
+        SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, wav.channels, wav.freq);
     if (build < 0) {
         SDL_FreeWAV(buffer);
         error = SDL_GetError();
@@ -61,11 +61,11 @@ bool DecodeWav(const void* data, size_t size, std::vector<int16_t>& out, int& ch
         }
         convertedBytes = static_cast<size_t>(cvt.len_cvt);
     }
-    const size_t frameBytes = sizeof(int16_t) * static_cast<size_t>(spec.channels);
-    out.resize(convertedBytes / frameBytes * spec.channels);
+    const size_t frameBytes = sizeof(int16_t) * static_cast<size_t>(wav.channels);
+    out.resize(convertedBytes / frameBytes * wav.channels);
     std::memcpy(out.data(), converted.data(), out.size() * sizeof(int16_t));
-    channels = spec.channels;
-    frequency = spec.freq;
+    channels = wav.channels;
+    frequency = wav.freq;
     return true;
 }
 
