@@ -3,11 +3,12 @@
 // The battle test bench: the game booted on the headless host (framework managers, the application manager with
 // its master data, the application's root scope), a saved run to start from, and a battle scene loaded and
 // stepped at 1/60 s. A test reads the phase and every step it took, the three battle clocks, the scene's live
-// objects, what the scene's scope resolves, and the log.
+// objects, what the scene's scope resolves, and the log. A test of the flow, once the flow runs here:
 //
 //     class WaveFlowTest : public Testing::BattleBench {};
 //     TEST_F(WaveFlowTest, TheSecondWaveEnds) {
 //         Start({.area = 1, .stage = 3, .wave = 2, .data = Testing::BattleData::Shipped});
+//         ASSERT_FALSE(HasFatalFailure());
 //         Step(600);
 //         EXPECT_EQ(Phase(), BattlePhase::WaveEnd);
 //     }
@@ -108,7 +109,7 @@ struct PhaseStep {
     int frame;
 };
 
-// Seconds each battle clock handed out, summed frame by frame since the scene loaded (or ResetClockTotals).
+// Seconds each battle clock handed out, summed frame by frame since Start returned (or ResetClockTotals).
 struct ClockTotals {
     double combat = 0;
     double card = 0;
@@ -127,8 +128,8 @@ protected:
         ResetBattleStatics();
     }
 
-    // Boots the game on `start`'s data and saved run, then loads the battle scene. Fails the test (fatally)
-    // when the game does not come up.
+    // Boots the game on `start`'s data and saved run, loads the battle scene and runs its first frame (every
+    // Start of the scene). Fails the test (fatally) when the game does not come up.
     void Start(const BattleStart& start = {}) {
         PrepareData(start);
         Engine::Random::InitState(start.seed);
