@@ -1,0 +1,7 @@
+#include "game/services/ChildLifetimeScopeBase.h"
+
+#include "game/services/SceneRootScopeFinder.h"
+
+Engine::LifetimeScope* ChildLifetimeScopeBase::FindParent() {
+    return SceneRootScopeFinder::FindSceneRootScope(this);
+}
