@@ -72,14 +72,14 @@ void SampleClearScene::Build(Engine::Scene&) {
     Engine::Transform* screen = SampleSceneUi::Screen("SampleClear");
     SampleSceneUi::TitleBand(screen, SampleSceneUi::Text("Clear_Title"));
 
-    Engine::GameObject* star = FrameworkUi::Node("Star", screen, {0.5f, 1.0f}, {0.0f, -340.0f}, {260.0f, 260.0f});
+    Engine::GameObject* star = FrameworkUi::Node("Star", screen, {0.5f, 1.0f}, {0.0f, -380.0f}, {260.0f, 260.0f});
     FrameworkUi::AddImage(star, SampleSceneUi::Art("Star"))->SetRaycastTarget(false);
-    Engine::GameObject* subtitle = FrameworkUi::Node("Subtitle", screen, {0.5f, 1.0f}, {0.0f, -530.0f}, {960, 70});
+    Engine::GameObject* subtitle = FrameworkUi::Node("Subtitle", screen, {0.5f, 1.0f}, {0.0f, -590.0f}, {960, 70});
     FrameworkUi::AddLabel(subtitle, SampleSceneUi::Text("Clear_Subtitle"), FrameworkUi::BodySize, false, P::MutedText);
 
     const FrameworkUi::PopupParts popup =
         FrameworkUi::Popup("BonusPanel", screen, kPanel, SampleSceneUi::Text("Clear_Bonus"));
-    popup.root->GetRectTransform()->SetAnchoredPosition({0.0f, -70.0f});
+    popup.root->GetRectTransform()->SetAnchoredPosition({0.0f, -120.0f});
     Engine::Transform* panel = popup.panel->GetTransform();
 
     Engine::GameObject* times = FrameworkUi::Node("Times", panel, {0.5f, 1.0f}, {-90.0f, -300.0f}, {120, 150});

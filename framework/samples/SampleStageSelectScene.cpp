@@ -106,9 +106,11 @@ Engine::GameObject* SampleStageSelectScene::BuildIconTemplate() {
     icon->_playButton = root->AddComponent<Engine::Button>();
     root->AddComponent<ButtonPressScale>();
     Engine::GameObject* star =
-        FrameworkUi::Node("Star", root->GetTransform(), {1.0f, 1.0f}, {-30.0f, -30.0f}, {44.0f, 44.0f});
+        FrameworkUi::Node("Star", root->GetTransform(), {1.0f, 1.0f}, {-24.0f, -24.0f}, {36.0f, 36.0f});
     FrameworkUi::AddImage(star, SampleSceneUi::Art("Star"))->SetRaycastTarget(false);
-    icon->_stageId = FrameworkUi::AddLabel(FrameworkUi::Fill("Number", root->GetTransform()), "", 56.0f, true, P::Text);
+    Engine::GameObject* number = FrameworkUi::Fill("Number", root->GetTransform());
+    number->GetRectTransform()->SetOffsetMax({0.0f, -18.0f});
+    icon->_stageId = FrameworkUi::AddLabel(number, "", 56.0f, true, P::Text);
     return root;
 }
 
