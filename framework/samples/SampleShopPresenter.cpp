@@ -18,15 +18,7 @@ SampleShopPresenter::SampleShopPresenter(const SampleShopPresenter& other)
     : Component(other), _tabViewController(other._tabViewController), _shopItemPrefab(other._shopItemPrefab) {}
 
 void SampleShopPresenter::Start() {
-    TabViewController* tabs = _tabViewController.Get();
-    if (!tabs) {
-        Engine::Log::Error("SampleShopPresenter has no tab view controller", this);
-        return;
-    }
-    Engine::Ref<SampleShopPresenter> self = this;
-    tabs->OnTabChanged.Add([self](int tab, int previous) {
-        if (SampleShopPresenter* s = self.Get()) s->HandleTabChanged(tab, previous);
-    });
+    SampleLayout::ListenToTabs(this);
 }
 
 void SampleShopPresenter::HandleTabChanged(int tabIndex, int) {

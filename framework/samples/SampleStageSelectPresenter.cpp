@@ -34,15 +34,7 @@ SampleStageSelectPresenter::SampleStageSelectPresenter(const SampleStageSelectPr
       _stageGroupName(other._stageGroupName) {}
 
 void SampleStageSelectPresenter::Start() {
-    TabViewController* tabs = _tabViewController.Get();
-    if (!tabs) {
-        Engine::Log::Error("SampleStageSelectPresenter has no tab view controller", this);
-        return;
-    }
-    Engine::Ref<SampleStageSelectPresenter> self = this;
-    tabs->OnTabChanged.Add([self](int tab, int previous) {
-        if (SampleStageSelectPresenter* s = self.Get()) s->HandleTabChanged(tab, previous);
-    });
+    SampleLayout::ListenToTabs(this);
 }
 
 void SampleStageSelectPresenter::HandleTabChanged(int, int) {
