@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/SpriteAssets.h"
 #include "engine/text/Localization.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -25,9 +26,13 @@
 #include "engine/render/HeadlessBackend.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/Context.h"
+#include "framework/core/ProjectSettings.h"
+#include "framework/samples/SampleScenes.h"
 #include "framework/services/CanvasAdPresenter.h"
 #include "framework/services/FrameworkAssets.h"
+#include "framework/services/StartupSceneLoader.h"
 #include "game/app/GameAppAssets.h"
+#include "game/app/StartupSceneView.h"
 #include "game/services/GameServicesAssets.h"
 
 namespace {
@@ -41,19 +46,21 @@ struct Options {
     unsigned seed = 0;
     std::string screenshot;
     std::string fontDir;
+    std::string scene;
 };
 
 void PrintUsage() {
     std::puts(
         "usage: vessin [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--assets DIR]\n"
-        "              [--font-dir DIR] [--seed N]\n"
+        "              [--font-dir DIR] [--seed N] [--scene NAME]\n"
         "  --headless        run without a window (fixed 1/60 s frames)\n"
         "  --frames N        stop after N frames (headless: 600 unless given)\n"
         "  --screenshot FILE write the last frame to a PNG file\n"
         "  --data-dir DIR    where the player's data is kept (default $XDG_DATA_HOME/vessin)\n"
         "  --assets DIR      the game's data folder (default: the one it was built with)\n"
         "  --font-dir DIR    where DejaVuSans.ttf and DejaVuSans-Bold.ttf are (default: Debian's fonts-dejavu-core)\n"
-        "  --seed N          seed of the engine's random generator");
+        "  --seed N          seed of the engine's random generator\n"
+        "  --scene NAME      start in that scene, without the splash (SampleClear, SampleShop, SampleStageSelect)");
 }
 
 bool ParseInt(const char* text, long min, long max, long& out) {
@@ -91,6 +98,10 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* t = next();
             if (!t || !*t) return false;
             o.fontDir = t;
+        } else if (a == "--scene") {
+            const char* t = next();
+            if (!t || !*t) return false;
+            o.scene = t;
         } else if (a == "--seed") {
             const char* t = next();
             if (!t || !ParseInt(t, 0, 0xFFFFFFFFL, v)) return false;
@@ -172,12 +183,25 @@ int main(int argc, char** argv) {
     Engine::RegisterSpriteAssetType(assetSystem.Catalog());
     GameServicesAssets::Register(assetSystem.Catalog());
     GameAppAssets::Register(assetSystem.Catalog());
+    BrelFramework::Fw::SampleScenes::Register(assetSystem.Catalog());
+    if (!options.scene.empty()) {
+        // Straight to one scene: no splash, and that scene in place of the start-up scene.
+        const auto settings = BrelFramework::Fw::ProjectSettings::Instance();
+        if (!settings || !BrelFramework::Fw::StartupSceneLoader::IsKnownScene(options.scene)) {
+            Engine::Log::Error("No scene '" + options.scene + "' to start in");
+            return 2;
+        }
+        settings->splashScene.clear();
+        settings->startupScene = options.scene;
+    }
 
     Engine::Scene* boot =
         assetSystem.LoadSceneAsync(BrelFramework::Fw::FrameworkAssets::BootScene, true).WaitForCompletion();
     if (boot) assetSystem.MarkPersistent(boot);
     const bool booted = BrelFramework::Fw::Context::Instance() != nullptr;
     if (booted) GameAppAssets::CreatePersistentObjects();
+    // A scene started by name arrives as the start-up scene does: the loading screen and the mask lift.
+    if (booted && !options.scene.empty()) Engine::GameObject::Create("SceneArrival")->AddComponent<StartupSceneView>();
     if (!booted) {
         Engine::Log::Error("The game could not start: " + BrelFramework::Fw::Context::BootError());
         if (!window) return 1;
