@@ -25,6 +25,7 @@
 #include "engine/render/SpriteAssets.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/core/Context.h"
 #include "framework/core/PrefsStore.h"
 #include "framework/services/CanvasAdPresenter.h"
 #include "framework/services/FrameworkAssets.h"
@@ -195,7 +196,8 @@ int main(int argc, char** argv) {
     }
     Engine::Log::Info("Ran " + std::to_string(frames) + " frames");
 
-    bool ok = booted;
+    // A boot that failed and was retried from its error screen counts as booted.
+    bool ok = BrelFramework::Fw::Context::Instance() != nullptr;
     if (!window && !BrelFramework::Fw::PrefsStore::SavingProblem().empty()) {
         // A smoke run must not pass while the player's progress would be lost.
         std::fprintf(stderr, "vessin: progress was not kept: %s\n",

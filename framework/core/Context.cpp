@@ -1,5 +1,6 @@
 #include "framework/core/Context.h"
 
+#include <cctype>
 #include <exception>
 #include <stdexcept>
 
@@ -58,9 +59,11 @@ void Context::Awake() {
 }
 
 void Context::ShowSavingNotice() {
+    std::string problem = PrefsStore::SavingProblem();
+    problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
     ErrorScreen::Show(
-        "Your progress is not being saved",
-        PrefsStore::SavingProblem() + ".\n\nYou can play on, but nothing you do now is kept.", [] {}, "Play anyway");
+        "Your progress is not being saved", problem + ".\n\nYou can play on, but nothing you do now is kept.", [] {},
+        "Play anyway");
 }
 
 void Context::OnDestroy() {
