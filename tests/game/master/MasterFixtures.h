@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,12 +11,7 @@
 namespace MasterFixtures {
 
 inline std::filesystem::path Dir() {
-    const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path() / "fixtures";
-    // A compiler cache may turn __FILE__ into a path relative to the build folder; the tests know the sources'
-    // assets folder, beside which the tests live.
-    const char* assets = std::getenv("VESSIN_ASSETS");
-    if (here.is_relative() && assets) return std::filesystem::path(assets) / "../tests/game/master/fixtures";
-    return here;
+    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
 }
 
 inline std::string Read(const std::string& tableName) {
