@@ -69,7 +69,7 @@ DurableFile::ReadResult DurableFile::Read(const fs::path& path, uintmax_t maxSiz
         return result;
     }
     if (static_cast<uintmax_t>(st.st_size) > maxSize) {
-        result.outcome = ReadOutcome::Unreadable;
+        result.outcome = ReadOutcome::TooLarge;
         result.error = fmt::format("{} bytes, more than the {} expected", st.st_size, maxSize);
         ::close(fd);
         return result;
@@ -88,7 +88,7 @@ DurableFile::ReadResult DurableFile::Read(const fs::path& path, uintmax_t maxSiz
         if (n == 0) break;
         text.append(buffer, static_cast<size_t>(n));
         if (text.size() > maxSize) {
-            result.outcome = ReadOutcome::Unreadable;
+            result.outcome = ReadOutcome::TooLarge;
             result.error = "it grew while being read";
             ::close(fd);
             return result;

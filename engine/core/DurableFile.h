@@ -13,14 +13,15 @@ namespace Engine {
 // must never be lost.
 class DurableFile {
 public:
-    enum class ReadOutcome { Read, Missing, Unreadable };
+    enum class ReadOutcome { Read, Missing, Unreadable, TooLarge };
     struct ReadResult {
         ReadOutcome outcome = ReadOutcome::Missing;
         std::string text;   // the bytes, when read
         std::string error;  // why not, when unreadable
     };
 
-    // Tells a missing file from one that exists but cannot be read (a folder, no permission, an I/O error).
+    // Tells a missing file from one that exists but cannot be read (a folder, no permission, an I/O error) and from
+    // one larger than `maxSize`, which is not read into memory.
     static ReadResult Read(const std::filesystem::path& path, uintmax_t maxSize = uintmax_t{64} << 20);
 
     // Writes "<path>.tmp", syncs it, renames it over `path` and syncs the folder: a crash leaves the old or the new

@@ -171,8 +171,8 @@ PrefsFault EncryptedPrefs::TryLoad(const fs::path& path, std::string_view passph
                                    PrefsEntries& entries) {
     DurableFile::ReadResult read = DurableFile::Read(path, PrefsFile::MaxFileSize);
     if (read.outcome == DurableFile::ReadOutcome::Missing) return PrefsFault::Missing;
-    if (read.outcome == DurableFile::ReadOutcome::Unreadable)
-        return read.error.find("more than") != std::string::npos ? PrefsFault::Foreign : PrefsFault::ReadError;
+    if (read.outcome == DurableFile::ReadOutcome::TooLarge) return PrefsFault::Foreign;
+    if (read.outcome == DurableFile::ReadOutcome::Unreadable) return PrefsFault::ReadError;
     const Bytes file(read.text.begin(), read.text.end());
 
     PrefsHeader header;

@@ -150,7 +150,7 @@ void LocalNotifications::Load() {
     if (path.empty()) return;
     DurableFile::ReadResult read = DurableFile::Read(path);
     if (read.outcome == DurableFile::ReadOutcome::Missing) return;
-    if (read.outcome == DurableFile::ReadOutcome::Unreadable) {
+    if (read.outcome != DurableFile::ReadOutcome::Read) {
         KeepAside(path, "unreadable", read.error);
         return;
     }
