@@ -17,7 +17,8 @@ Canvas::Canvas(const Canvas& other)
       _mode(other._mode),
       _camera(other._camera),
       _planeDistance(other._planeDistance),
-      _sortingOrder(other._sortingOrder) {}
+      _sortingOrder(other._sortingOrder),
+      _overrideSorting(other._overrideSorting) {}
 
 bool Canvas::IsRootCanvas() const {
     for (const Transform* t = GetTransform() ? GetTransform()->Parent() : nullptr; t; t = t->Parent())

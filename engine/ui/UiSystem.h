@@ -20,6 +20,8 @@ class Graphic;
 class ICanvasDrawable;
 class ILayoutElement;
 class Mask;
+class ParticleSystem;
+class UIParticle;
 
 // The user-interface roles of one component of an object (null where it plays none).
 struct UiComponentInfo {
@@ -31,6 +33,9 @@ struct UiComponentInfo {
     ILayoutElement* layoutElement = nullptr;
     Mask* mask = nullptr;
     bool clipper = false;  // a Mask or a RectMask2D
+    ParticleSystem* particles = nullptr;
+    UIParticle* uiParticle = nullptr;
+    Canvas* canvas = nullptr;
 };
 
 struct UiRaycastHit {
@@ -102,6 +107,11 @@ private:
     int _nextCanvasOrder = 0;
     std::function<void(const DrawList&)> _consumer;
     DrawList _frameList;
+    // Reused by BuildDrawList from frame to frame.
+    struct DrawLayer;
+    std::vector<DrawLayer> _layers;
+    std::vector<ParticleSystem*> _worldParticles;
+    std::vector<Transform*> _chain;
     Runtime::HookId _inputHook = 0;
     Runtime::HookId _renderHook = 0;
 };
