@@ -90,7 +90,7 @@ double MeanFrameMs(SdlDrawListRenderer& drawer, SDL_Renderer* renderer, const Dr
 void BM_SoftwareRendererBusyFrame(benchmark::State& state) {
     const std::shared_ptr<const Texture> texture = Solid(64, 200, 200, 200);
     const DrawList list = BusyList(texture);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         SdlDrawListRenderer drawer(renderer);
@@ -128,7 +128,7 @@ BENCHMARK(BM_SoftwareRendererBusyFrame)->Unit(benchmark::kMillisecond);
 // Fifty damage numbers that change every frame. Reference: rasterising each new string whole, as drawing did
 // before the glyph atlas. Goal: no glyph rasterised once the digits are known; open faces bounded.
 void BM_NewDamageNumbersEveryFrame(benchmark::State& state) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     const std::shared_ptr<Font> font = Font::Default();
     uint32_t seed = 12345;

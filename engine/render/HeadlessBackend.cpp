@@ -42,7 +42,7 @@ void HeadlessBackend::Render(const DrawList& list, int width, int height) {
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) return;
     if (!_surface || _surface->w != width || _surface->h != height) {
         Release();
-        _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         _renderer = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
         if (!_renderer) {
             Log::Error(std::string("Headless: no software renderer: ") + SDL_GetError());
@@ -71,7 +71,7 @@ bool HeadlessBackend::WritePng(const DrawList& list, int width, int height, Colo
                    " pixels cannot be written");
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Log::Error(std::string("Screenshot: no surface: ") + SDL_GetError());
         return false;

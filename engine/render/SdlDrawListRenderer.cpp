@@ -131,6 +131,7 @@ SdlDrawListRenderer::~SdlDrawListRenderer() {
     }
     for (auto& atlas : _atlases)
         if (atlas->texture) SDL_DestroyTexture(atlas->texture);
+    if (_white) SDL_DestroyTexture(_white);
     for (TargetPair& t : _targetPool) {
         if (t.target) SDL_DestroyTexture(t.target);
         if (t.result) SDL_DestroyTexture(t.result);
@@ -213,6 +214,8 @@ void SdlDrawListRenderer::SetClip(const SDL_Rect& rect) {
 
 void SdlDrawListRenderer::Push(SDL_Texture* texture, SDL_BlendMode blend, const std::array<Vector2, 4>& corners,
                                const std::array<Vector2, 4>& uvs, Color color) {
+    // SDL's software renderer blends plain geometry by alpha whatever the mode: add through a white texel instead.
+    if (!texture && blend != SDL_BLENDMODE_BLEND) texture = WhiteTexel();
     if (texture != _batchTexture || blend != _batchBlend || _vertices.size() >= kMaxBatchQuads * 4) {
         Flush();
         _batchTexture = texture;
@@ -471,6 +474,15 @@ void SdlDrawListRenderer::DrawText(const Engine::DrawText& text, std::string_vie
     DrawTextPass(*atlas, chars, text.corners, {}, text.color, total);
 }
 
+SDL_Texture* SdlDrawListRenderer::WhiteTexel() {
+    if (!_white) {
+        const uint32_t white = 0xFFFFFFFFu;
+        _white = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        if (_white) SDL_UpdateTexture(_white, nullptr, &white, 4);
+    }
+    return _white;
+}
+
 SdlDrawListRenderer::TargetPair* SdlDrawListRenderer::TargetsFor(size_t level, int w, int h) {
     if (_targetPool.size() <= level) _targetPool.resize(level + 1);
     TargetPair& t = _targetPool[level];
@@ -626,8 +638,7 @@ SdlDrawListRenderer::CachedTexture* SdlDrawListRenderer::TextureFor(const std::s
         Log::Error("Renderer: texture '" + texture->Path() + "' of " + std::to_string(w) + " x " + std::to_string(h) +
                    " is larger than this renderer can hold");
     } else if (!texture->Pixels().empty()) {
-        cached.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (cached.texture) SDL_UpdateTexture(cached.texture, nullptr, texture->Pixels().data(), w * 4);
+        cached.texture = UploadRgba(texture->Pixels(), w, h);
     } else if (!texture->Path().empty()) {
         cached.texture = IMG_LoadTexture(_renderer, texture->Path().c_str());
     }
@@ -640,17 +651,25 @@ SdlDrawListRenderer::CachedTexture* SdlDrawListRenderer::TextureFor(const std::s
     return &_textures.emplace(texture->Id(), cached).first->second;
 }
 
+SDL_Texture* SdlDrawListRenderer::UploadRgba(const std::vector<uint8_t>& rgba, int w, int h) {
+    // Kept as 32-bit ARGB, the layout of window surfaces and most renderers: SDL's software renderer copies and
+    // blends it about twice as fast as other layouts.
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) return nullptr;
+    std::vector<uint8_t> argb(rgba.size());
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4);
+    SDL_UpdateTexture(texture, nullptr, argb.data(), w * 4);
+    return texture;
+}
+
 SDL_Texture* SdlDrawListRenderer::SilhouetteFor(const Texture& source, CachedTexture& cached) {
     if (cached.silhouette || source.Pixels().empty()) return cached.silhouette;
     const int w = source.Width();
     const int h = source.Height();
     std::vector<uint8_t> white(source.Pixels());
     for (size_t i = 0; i + 3 < white.size(); i += 4) white[i] = white[i + 1] = white[i + 2] = 255;
-    cached.silhouette = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (cached.silhouette) {
-        SDL_UpdateTexture(cached.silhouette, nullptr, white.data(), w * 4);
-        SDL_SetTextureScaleMode(cached.silhouette, SDL_ScaleModeLinear);
-    }
+    cached.silhouette = UploadRgba(white, w, h);
+    if (cached.silhouette) SDL_SetTextureScaleMode(cached.silhouette, SDL_ScaleModeLinear);
     return cached.silhouette;
 }
 

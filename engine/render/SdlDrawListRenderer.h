@@ -104,6 +104,7 @@ private:
     void DrawTextPass(GlyphAtlas& atlas, std::string_view chars, const std::array<Vector2, 4>& corners,
                       Vector2 offset, Color color, int totalAdvance);
     CachedTexture* TextureFor(const std::shared_ptr<const Texture>& texture);
+    SDL_Texture* UploadRgba(const std::vector<uint8_t>& rgba, int w, int h);
     SDL_Texture* SilhouetteFor(const Texture& source, CachedTexture& cached);
     GlyphAtlas* AtlasFor(const std::shared_ptr<const Font>& font, bool bold, int pixelSize);
     const Glyph& GlyphFor(GlyphAtlas& atlas, uint32_t codepoint);
@@ -111,6 +112,7 @@ private:
     bool ClipFor(int clip, const DrawList& list, SDL_Rect& out) const;
     void SetClip(const SDL_Rect& rect);
     TargetPair* TargetsFor(size_t level, int w, int h);
+    SDL_Texture* WhiteTexel();
     void Prune();
 
     SDL_Renderer* _renderer;
@@ -132,6 +134,7 @@ private:
     std::vector<std::unique_ptr<GlyphAtlas>> _atlases;
     std::vector<MaskLevel> _masks;
     std::vector<TargetPair> _targetPool;
+    SDL_Texture* _white = nullptr;
     std::vector<uint8_t> _contentPixels;
     std::vector<uint8_t> _shapePixels;
     FrameStats _stats;
