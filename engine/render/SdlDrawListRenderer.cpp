@@ -335,9 +335,10 @@ void SdlDrawListRenderer::DrawQuad(const Engine::DrawQuad& quad) {
 }
 
 SdlDrawListRenderer::GlyphAtlas* SdlDrawListRenderer::AtlasFor(const std::shared_ptr<const Font>& font, bool bold,
-                                                                int pixelSize) {
+                                                                int pixelSize, int outline) {
     for (auto& a : _atlases)
-        if (a->key == font.get() && a->bold == bold && a->pixelSize == pixelSize && !a->font.expired()) {
+        if (a->key == font.get() && a->bold == bold && a->pixelSize == pixelSize && a->outline == outline &&
+            !a->font.expired()) {
             a->lastUsed = _frame;
             return a.get();
         }
@@ -355,9 +356,10 @@ SdlDrawListRenderer::GlyphAtlas* SdlDrawListRenderer::AtlasFor(const std::shared
     atlas->key = font.get();
     atlas->bold = bold;
     atlas->pixelSize = pixelSize;
+    atlas->outline = outline;
     atlas->height = TTF_FontHeight(face);
     int side = 256;
-    while (side < pixelSize * 12 && side < 2048) side *= 2;
+    while (side < (pixelSize + 2 * outline) * 12 && side < 2048) side *= 2;
     if (_maxTextureWidth > 0) side = std::min(side, _maxTextureWidth);
     if (_maxTextureHeight > 0) side = std::min(side, _maxTextureHeight);
     atlas->side = side;
@@ -383,7 +385,11 @@ const SdlDrawListRenderer::Glyph& SdlDrawListRenderer::GlyphFor(GlyphAtlas& atla
     if (face && atlas.texture && TTF_GlyphMetrics32(face, codepoint, &minx, &maxx, &miny, &maxy, &advance) == 0) {
         glyph.advance = advance;
         glyph.ok = true;
-        if (SDL_Surface* s = TTF_RenderGlyph32_Blended(face, codepoint, SDL_Color{255, 255, 255, 255})) {
+        // The face is shared: its outline is set only while this glyph is drawn.
+        if (atlas.outline > 0) TTF_SetFontOutline(face, atlas.outline);
+        SDL_Surface* s = TTF_RenderGlyph32_Blended(face, codepoint, SDL_Color{255, 255, 255, 255});
+        if (atlas.outline > 0) TTF_SetFontOutline(face, 0);
+        if (s) {
             ++_rasterised;
             SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
                                     ? s
@@ -414,35 +420,38 @@ const SdlDrawListRenderer::Glyph& SdlDrawListRenderer::GlyphFor(GlyphAtlas& atla
     return atlas.glyphs.emplace(codepoint, glyph).first->second;
 }
 
-void SdlDrawListRenderer::DrawTextPass(GlyphAtlas& atlas, std::string_view chars,
+void SdlDrawListRenderer::DrawTextPass(GlyphAtlas& fill, GlyphAtlas& pictures, std::string_view chars,
                                        const std::array<Vector2, 4>& corners, Vector2 offset, Color color,
                                        int totalAdvance) {
     const std::array<Vector2, 4> box{corners[0] + offset, corners[1] + offset, corners[2] + offset,
                                      corners[3] + offset};
     const float w = static_cast<float>(totalAdvance);
-    const float h = static_cast<float>(std::max(1, atlas.height));
-    const float side = static_cast<float>(atlas.side);
+    const float h = static_cast<float>(std::max(1, fill.height));
+    const float side = static_cast<float>(pictures.side);
+    // An outline's picture reaches `o` pixels beyond its glyph's on every side.
+    const float o = static_cast<float>(pictures.outline);
     int pen = 0;
     for (size_t i = 0; i < chars.size();) {
         const uint32_t cp = NextCodepoint(chars, i);
-        const Glyph& g = GlyphFor(atlas, cp);
+        const Glyph g = GlyphFor(fill, cp);
         if (!g.ok) continue;
-        if (g.rect.w > 0 && g.rect.h > 0) {
+        const Glyph p = &pictures == &fill ? g : GlyphFor(pictures, cp);
+        if (p.rect.w > 0 && p.rect.h > 0) {
             // The glyph's picture spans the line's height from its pen position.
-            const float s0 = static_cast<float>(pen) / w;
-            const float s1 = static_cast<float>(pen + g.rect.w) / w;
-            const float t1 = 1.0f;
-            const float t0 = 1.0f - static_cast<float>(g.rect.h) / h;
+            const float s0 = (static_cast<float>(pen) - o) / w;
+            const float s1 = (static_cast<float>(pen + p.rect.w) - o) / w;
+            const float t1 = 1.0f + o / h;
+            const float t0 = t1 - static_cast<float>(p.rect.h) / h;
             const std::array<Vector2, 4> quad{Bilinear(box, s0, t0), Bilinear(box, s0, t1), Bilinear(box, s1, t1),
                                               Bilinear(box, s1, t0)};
-            const float u0 = static_cast<float>(g.rect.x) / side;
-            const float u1 = static_cast<float>(g.rect.x + g.rect.w) / side;
+            const float u0 = static_cast<float>(p.rect.x) / side;
+            const float u1 = static_cast<float>(p.rect.x + p.rect.w) / side;
             // Atlas rows run top first; texture coordinates start at the bottom.
-            const float vTop = 1.0f - static_cast<float>(g.rect.y) / side;
-            const float vBottom = 1.0f - static_cast<float>(g.rect.y + g.rect.h) / side;
+            const float vTop = 1.0f - static_cast<float>(p.rect.y) / side;
+            const float vBottom = 1.0f - static_cast<float>(p.rect.y + p.rect.h) / side;
             const std::array<Vector2, 4> uvs{Vector2{u0, vBottom}, Vector2{u0, vTop}, Vector2{u1, vTop},
                                              Vector2{u1, vBottom}};
-            Push(atlas.texture, SDL_BLENDMODE_BLEND, quad, uvs, color);
+            Push(pictures.texture, SDL_BLENDMODE_BLEND, quad, uvs, color);
         }
         pen += g.advance;
     }
@@ -454,7 +463,8 @@ void SdlDrawListRenderer::DrawText(const Engine::DrawText& text, std::string_vie
         return;
     }
     if (!text.font || chars.empty() || !Finite(text.corners) || !(text.color.a > 0.0f)) return;
-    GlyphAtlas* atlas = AtlasFor(text.font, text.bold, AtlasPixelSize(text.pixelSize));
+    const int px = AtlasPixelSize(text.pixelSize);
+    GlyphAtlas* atlas = AtlasFor(text.font, text.bold, px);
     if (!atlas || !atlas->texture) return;
     int total = 0;
     for (size_t i = 0; i < chars.size();) {
@@ -463,15 +473,17 @@ void SdlDrawListRenderer::DrawText(const Engine::DrawText& text, std::string_vie
     }
     if (total <= 0) return;
     if (text.shadowColor.a > 0.0f)
-        DrawTextPass(*atlas, chars, text.corners, text.shadowOffset, text.shadowColor, total);
-    if (text.outlineColor.a > 0.0f && text.outlineWidth > 0.0f) {
-        const float d = text.outlineWidth;
-        const float e = d * 0.7071f;
-        for (Vector2 o : {Vector2{d, 0}, Vector2{-d, 0}, Vector2{0, d}, Vector2{0, -d}, Vector2{e, e}, Vector2{-e, e},
-                          Vector2{e, -e}, Vector2{-e, -e}})
-            DrawTextPass(*atlas, chars, text.corners, o, text.outlineColor, total);
+        DrawTextPass(*atlas, *atlas, chars, text.corners, text.shadowOffset, text.shadowColor, total);
+    if (text.outlineColor.a > 0.0f && text.outlineWidth > 0.0f && std::isfinite(text.outlineWidth)) {
+        // Outlines are rasterised once per glyph, in whole pixels of the atlas's size.
+        const float scale = text.pixelSize > 0.0f ? static_cast<float>(px) / text.pixelSize : 1.0f;
+        const int width = std::clamp(static_cast<int>(std::lround(text.outlineWidth * scale)), 1, 32);
+        GlyphAtlas* outlines = AtlasFor(text.font, text.bold, px, width);
+        atlas = AtlasFor(text.font, text.bold, px);  // may have moved while the outline atlas was made
+        if (outlines && outlines->texture && atlas)
+            DrawTextPass(*atlas, *outlines, chars, text.corners, {}, text.outlineColor, total);
     }
-    DrawTextPass(*atlas, chars, text.corners, {}, text.color, total);
+    if (atlas) DrawTextPass(*atlas, *atlas, chars, text.corners, {}, text.color, total);
 }
 
 SDL_Texture* SdlDrawListRenderer::WhiteTexel() {

@@ -68,6 +68,7 @@ private:
         const Font* key = nullptr;
         bool bold = false;
         int pixelSize = 0;
+        int outline = 0;  // pixels of outline around each glyph: an atlas of outlines
         SDL_Texture* texture = nullptr;
         int side = 0;
         int penX = 0;
@@ -101,12 +102,13 @@ private:
     void Flush();
     // A repeating texture whose coordinates leave 0..1 is drawn as one piece per repeat.
     bool DrawTiled(SDL_Texture* texture, SDL_BlendMode blend, const Engine::DrawQuad& quad, Color color);
-    void DrawTextPass(GlyphAtlas& atlas, std::string_view chars, const std::array<Vector2, 4>& corners,
-                      Vector2 offset, Color color, int totalAdvance);
+    // Glyphs placed by the advances of `fill`, drawn from `pictures` (the fill atlas itself or its outlines).
+    void DrawTextPass(GlyphAtlas& fill, GlyphAtlas& pictures, std::string_view chars,
+                      const std::array<Vector2, 4>& corners, Vector2 offset, Color color, int totalAdvance);
     CachedTexture* TextureFor(const std::shared_ptr<const Texture>& texture);
     SDL_Texture* UploadRgba(const std::vector<uint8_t>& rgba, int w, int h);
     SDL_Texture* SilhouetteFor(const Texture& source, CachedTexture& cached);
-    GlyphAtlas* AtlasFor(const std::shared_ptr<const Font>& font, bool bold, int pixelSize);
+    GlyphAtlas* AtlasFor(const std::shared_ptr<const Font>& font, bool bold, int pixelSize, int outline = 0);
     const Glyph& GlyphFor(GlyphAtlas& atlas, uint32_t codepoint);
     // The renderer's clip for an item; false when nothing of it can show.
     bool ClipFor(int clip, const DrawList& list, SDL_Rect& out) const;

@@ -348,17 +348,20 @@ void UiSystem::BuildDrawList(DrawList& list) {
         if (p && p->ParticleCount() > 0 && p->IsActiveAndEnabled() && !p->GetGameObject()->GetComponentInParent<Canvas>())
             _worldParticles.push_back(p);
     if (!_worldParticles.empty()) _layers.push_back({std::make_tuple(1, 0.0f, 0, 0.0f, 0), nullptr});
-    std::stable_sort(_layers.begin(), _layers.end(),
-                     [](const DrawLayer& a, const DrawLayer& b) { return a.key < b.key; });
+    // Keys are unique (registration order breaks ties), so an unstable sort, which allocates nothing, will do.
+    std::sort(_layers.begin(), _layers.end(), [](const DrawLayer& a, const DrawLayer& b) { return a.key < b.key; });
 
     for (const DrawLayer& layer : _layers) {
         CanvasDrawContext context;
         context.list = &list;
         if (!layer.canvas) {
             context.camera = Camera::Main();
-            std::stable_sort(_worldParticles.begin(), _worldParticles.end(), [](ParticleSystem* a, ParticleSystem* b) {
-                return a->Renderer().SortingOrder < b->Renderer().SortingOrder;
-            });
+            // Stable by hand: std::stable_sort takes a buffer from the heap.
+            for (size_t i = 1; i < _worldParticles.size(); ++i)
+                for (size_t j = i; j > 0 && _worldParticles[j - 1]->Renderer().SortingOrder >
+                                                _worldParticles[j]->Renderer().SortingOrder;
+                     --j)
+                    std::swap(_worldParticles[j - 1], _worldParticles[j]);
             for (ParticleSystem* p : _worldParticles) p->AppendDrawItems(list, context.camera);
             continue;
         }

@@ -262,7 +262,12 @@ TEST_F(BattleSceneTest, TheSceneMatchesItsGoldenImage) {
     const std::string path = (folder.Path() / "scene.png").string();
     ASSERT_TRUE(HeadlessBackend::WritePng(list, 270, 480, Color::FromHex(0x1B2240), path));
 
-    const auto golden = std::filesystem::path(__FILE__).parent_path() / "data" / "battle_scene.png";
+    // Next to this file. A compiler cache can make __FILE__ relative to the build folder, so prefer the source
+    // folder the test runner names.
+    const char* assets = std::getenv("VESSIN_ASSETS");
+    const auto golden = (assets ? std::filesystem::path(assets).parent_path() / "tests" / "engine" / "render"
+                                : std::filesystem::path(__FILE__).parent_path()) /
+                        "data" / "battle_scene.png";
     if (std::getenv("VESSIN_UPDATE_GOLDEN")) std::filesystem::copy_file(path, golden,
                                                                         std::filesystem::copy_options::overwrite_existing);
     // The same frame drawn in a real window, for a look under a display server.

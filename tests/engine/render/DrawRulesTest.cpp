@@ -213,8 +213,8 @@ TEST_F(DrawRulesTest, TextComesFromTheAtlasWithItsOutline) {
         list.Add(t, s);
         Draw(list);
     }
-    EXPECT_EQ(drawer->RasterisedGlyphs(), known + 1);  // only the minus sign
-    EXPECT_EQ(drawer->GlyphAtlasCount(), 1u);
+    EXPECT_EQ(drawer->RasterisedGlyphs(), known + 2);  // only the minus sign, and its outline
+    EXPECT_EQ(drawer->GlyphAtlasCount(), 2u);           // the glyphs and their outlines
 }
 
 TEST(FontFacesTest, FacesStayBoundedWhateverTheSizes) {
