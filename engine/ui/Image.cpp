@@ -77,6 +77,14 @@ void Image::EmitSliced(CanvasDrawContext& context, bool tiled, bool backFacing) 
     const float dv = px.y > 0 ? (uvMax.y - uvMin.y) / px.y : 0.0f;
     const float us[4] = {uvMin.x, uvMin.x + b.left * du, uvMax.x - b.right * du, uvMax.x};
     const float vs[4] = {uvMin.y, uvMin.y + b.bottom * dv, uvMax.y - b.top * dv, uvMax.y};
+    // The stretched middle starts and ends at texel centres, so filtering does not smear the border's texels
+    // into it.
+    const float mu = us[2] - us[1] > du ? du * 0.5f : 0.0f;
+    const float mv = vs[2] - vs[1] > dv ? dv * 0.5f : 0.0f;
+    const float u0s[3] = {us[0], us[1] + mu, us[2]};
+    const float u1s[3] = {us[1], us[2] - mu, us[3]};
+    const float v0s[3] = {vs[0], vs[1] + mv, vs[2]};
+    const float v1s[3] = {vs[1], vs[2] - mv, vs[3]};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
@@ -84,7 +92,7 @@ void Image::EmitSliced(CanvasDrawContext& context, bool tiled, bool backFacing) 
             if (centre && !_fillCenter) continue;
             if (!centre || !tiled) {
                 context.list->Add(Piece(context, Rect::MinMax({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}),
-                                        {us[i], vs[j]}, {us[i + 1], vs[j + 1]}, backFacing),
+                                        {u0s[i], v0s[j]}, {u1s[i], v1s[j]}, backFacing),
                                   context.clip);
                 continue;
             }
