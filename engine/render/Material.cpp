@@ -20,9 +20,17 @@ const std::shared_ptr<Material>& Material::Default() {
     return material;
 }
 
-void Material::CheckName(std::string_view name, bool known) const {
+template <class Map, class Value>
+void Material::Store(Map& values, std::string_view name, Value value, bool known) {
+    auto it = values.find(name);
+    if (it != values.end()) {
+        it->second = value;
+        return;
+    }
+    // Reported once per material and name: a tween setting it every frame must not flood the log.
     if (!known)
         Log::Error("Material '" + Name() + "': '" + std::string(name) + "' is not a value drawing understands");
+    values.emplace(std::string(name), value);
 }
 
 float Material::GetFloat(std::string_view name) const {
@@ -31,14 +39,7 @@ float Material::GetFloat(std::string_view name) const {
 }
 
 void Material::SetFloat(std::string_view name, float value) {
-    auto it = _floats.find(name);
-    if (it != _floats.end()) {
-        it->second = value;
-        return;
-    }
-    // Reported once per material and name: a tween setting it every frame must not flood the log.
-    CheckName(name, IsKnownFloat(name));
-    _floats.emplace(std::string(name), value);
+    Store(_floats, name, value, IsKnownFloat(name));
 }
 
 Color Material::GetColor(std::string_view name) const {
@@ -52,13 +53,7 @@ void Material::SetColor(std::string_view name, Color value) {
         _color = value;
         return;
     }
-    auto it = _colors.find(name);
-    if (it != _colors.end()) {
-        it->second = value;
-        return;
-    }
-    CheckName(name, IsKnownColor(name));
-    _colors.emplace(std::string(name), value);
+    Store(_colors, name, value, IsKnownColor(name));
 }
 
 float Material::FadeAlpha() const {

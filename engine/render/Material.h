@@ -54,7 +54,9 @@ public:
     Color Flash() const;
 
 private:
-    void CheckName(std::string_view name, bool known) const;
+    // Sets a named value; a name drawing does not know is logged the first time this material is given it.
+    template <class Map, class Value>
+    void Store(Map& values, std::string_view name, Value value, bool known);
 
     Color _color = Color::White();
     Vector2 _offset{};

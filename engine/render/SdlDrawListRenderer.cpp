@@ -151,13 +151,16 @@ void SdlDrawListRenderer::Draw(const DrawList& list, const Letterbox& box, Color
     _masks.clear();
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
-    const SDL_Color b = ToSdl(bars);
+    const bool bare = box.x == 0 && box.y == 0 && box.width >= box.outputWidth && box.height >= box.outputHeight;
+    const SDL_Color b = ToSdl(bare ? background : bars);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, b.r, b.g, b.b, 255);
     SDL_RenderClear(_renderer);
-    const SDL_Color bg = ToSdl(background);
-    SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(_renderer, &_area);
+    if (!bare) {  // bars around the game area
+        const SDL_Color bg = ToSdl(background);
+        SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(_renderer, &_area);
+    }
 
     for (const DrawItem& item : list.Items()) {
         if (const auto* end = std::get_if<DrawMaskEnd>(&item.content)) {

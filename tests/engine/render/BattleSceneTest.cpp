@@ -57,13 +57,6 @@ protected:
         Screen::SetResolution(270, 480);  // 4 canvas units per pixel
         canvas = MakeCanvas();
     }
-    DrawList Build() {
-        Canvas::ForceUpdateCanvases();
-        DrawList list;
-        runtime->GetService<UiSystem>().BuildDrawList(list);
-        return list;
-    }
-    static const DrawQuad& Quad(const DrawList& l, size_t i) { return std::get<DrawQuad>(l.Items().at(i).content); }
 
     ParticleSystem* Burst(Component* parent, int count) {
         GameObject* go = GameObject::CreateUI("Burst", parent->GetTransform());

@@ -203,6 +203,25 @@ TEST_F(DrawRulesTest, TextComesFromTheAtlasWithItsOutline) {
     EXPECT_GT(fill, 200);
     EXPECT_GT(outline, 40);
 
+    // A shadow lies under the text, moved by its offset.
+    DrawText shadowed = t;
+    shadowed.outlineColor = Color::Clear();
+    shadowed.shadowColor = Color(1, 0, 0);
+    shadowed.shadowOffset = {12, -6};
+    list.Clear();
+    list.Add(shadowed, "\u2588");
+    Draw(list);
+    int red = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const Rgb c = At(x, y);
+            if (c[0] > 200 && c[1] < 60) {
+                ++red;
+                EXPECT_GE(x, 10) << "shadow left of its offset";
+            }
+        }
+    EXPECT_GT(red, 40);
+
     // Numbers made of known digits rasterise nothing new.
     list.Clear();
     list.Add(t, "1234567890");

@@ -22,13 +22,6 @@ protected:
         Screen::SetResolution(540, 960);  // half the reference: canvas units are half pixels
         canvas = MakeCanvas();
     }
-    DrawList Build() {
-        Canvas::ForceUpdateCanvases();
-        DrawList list;
-        runtime->GetService<UiSystem>().BuildDrawList(list);
-        return list;
-    }
-    static const DrawQuad& Quad(const DrawList& l, size_t i) { return std::get<DrawQuad>(l.Items().at(i).content); }
 
     Canvas* canvas = nullptr;
 };
