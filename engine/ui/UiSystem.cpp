@@ -94,10 +94,18 @@ struct RaycastContext {
     std::vector<UiRaycastHit>* hits;
 };
 
-void RaycastWalk(Transform* t, WalkState s, RaycastContext& rc) {
+// A canvas below the layer's root that sorts itself is drawn as a layer of its own.
+bool SortsItself(const std::vector<UiComponentInfo>& infos) {
+    for (const UiComponentInfo& info : infos)
+        if (info.canvas && info.canvas->OverrideSorting() && info.canvas->IsActiveAndEnabled()) return true;
+    return false;
+}
+
+void RaycastWalk(Transform* t, WalkState s, RaycastContext& rc, const Transform* layerRoot) {
     GameObject* go = t->GetGameObject();
     if (!go->ActiveInHierarchy() || go->IsDestroyPending()) return;
     const std::vector<UiComponentInfo>& infos = rc.ui->ComponentsOf(go);
+    if (t != layerRoot && SortsItself(infos)) return;
     bool hideOwn = false;
     const RectTransform* clipper = ApplyNode(go, infos, s, hideOwn);
     if (s.blocksRaycasts) {
@@ -116,15 +124,8 @@ void RaycastWalk(Transform* t, WalkState s, RaycastContext& rc) {
         }
     }
     if (clipper) rc.masks.push_back(clipper);
-    for (Transform* child : t->Children()) RaycastWalk(child, s, rc);
+    for (Transform* child : t->Children()) RaycastWalk(child, s, rc, layerRoot);
     if (clipper) rc.masks.pop_back();
-}
-
-// A canvas below the layer's root that sorts itself is drawn as a layer of its own.
-bool SortsItself(const std::vector<UiComponentInfo>& infos) {
-    for (const UiComponentInfo& info : infos)
-        if (info.canvas && info.canvas->OverrideSorting() && info.canvas->IsActiveAndEnabled()) return true;
-    return false;
 }
 
 // The shape of a mask by a sprite: the sprite image on the mask's object; none for a plain rect (the clip does).
@@ -314,25 +315,43 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
     return out;
 }
 
-std::vector<UiRaycastHit> UiSystem::RaycastAll(Vector2 point) {
-    std::vector<UiRaycastHit> hits;
-    for (Canvas* canvas : SortedCanvases()) {
-        Camera* camera = canvas->EventCamera();
-        RaycastContext rc{this, RectTransformUtility::ScreenPointRay(point, camera), canvas, camera, {}, &hits};
-        RaycastWalk(canvas->GetTransform(), WalkState{}, rc);
-    }
-    std::reverse(hits.begin(), hits.end());
-    PruneNodeCache();
-    return hits;
-}
-
 struct UiSystem::DrawLayer {
     // Camera canvases, then particle systems outside any canvas, then overlays.
     std::tuple<int, float, int, float, int> key;
     Canvas* canvas = nullptr;  // null: the world's particle systems
 };
 
-void UiSystem::BuildDrawList(DrawList& list) {
+std::vector<UiRaycastHit> UiSystem::RaycastAll(Vector2 point) {
+    std::vector<UiRaycastHit> hits;
+    CollectLayers(false);
+    for (const DrawLayer& layer : _layers) {
+        Canvas* canvas = layer.canvas;
+        Camera* camera = canvas->EventCamera();
+        RaycastContext rc{this, RectTransformUtility::ScreenPointRay(point, camera), canvas->RootCanvas(), camera, {},
+                          &hits};
+        WalkState state;
+        Transform* t = canvas->GetTransform();
+        // A canvas sorting itself keeps the groups and clips of the objects above it.
+        AncestorsOf(canvas);
+        for (auto it = _chain.rbegin(); it != _chain.rend(); ++it) {
+            bool hide = false;
+            GameObject* go = (*it)->GetGameObject();
+            if (const RectTransform* clipper = ApplyNode(go, ComponentsOf(go), state, hide)) rc.masks.push_back(clipper);
+        }
+        RaycastWalk(t, state, rc, t);
+    }
+    std::reverse(hits.begin(), hits.end());
+    PruneNodeCache();
+    return hits;
+}
+
+void UiSystem::AncestorsOf(Canvas* canvas) {
+    _chain.clear();
+    if (canvas->IsRootCanvas()) return;
+    for (Transform* up = canvas->GetTransform()->Parent(); up; up = up->Parent()) _chain.push_back(up);
+}
+
+void UiSystem::CollectLayers(bool withWorld) {
     _layers.clear();
     for (Canvas* c : _canvases) {
         if (!c->IsActiveAndEnabled()) continue;
@@ -344,13 +363,19 @@ void UiSystem::BuildDrawList(DrawList& list) {
                            c});
     }
     _worldParticles.clear();
-    for (ParticleSystem* p : Runtime::Current().GetService<AnimationSystem>().ParticleSystems())
-        if (p && p->ParticleCount() > 0 && p->IsActiveAndEnabled() && !p->GetGameObject()->GetComponentInParent<Canvas>())
-            _worldParticles.push_back(p);
-    if (!_worldParticles.empty()) _layers.push_back({std::make_tuple(1, 0.0f, 0, 0.0f, 0), nullptr});
+    if (withWorld) {
+        for (ParticleSystem* p : Runtime::Current().GetService<AnimationSystem>().ParticleSystems())
+            if (p && p->ParticleCount() > 0 && p->IsActiveAndEnabled() &&
+                !p->GetGameObject()->GetComponentInParent<Canvas>())
+                _worldParticles.push_back(p);
+        if (!_worldParticles.empty()) _layers.push_back({std::make_tuple(1, 0.0f, 0, 0.0f, 0), nullptr});
+    }
     // Keys are unique (registration order breaks ties), so an unstable sort, which allocates nothing, will do.
     std::sort(_layers.begin(), _layers.end(), [](const DrawLayer& a, const DrawLayer& b) { return a.key < b.key; });
+}
 
+void UiSystem::BuildDrawList(DrawList& list) {
+    CollectLayers(true);
     for (const DrawLayer& layer : _layers) {
         CanvasDrawContext context;
         context.list = &list;
@@ -368,20 +393,17 @@ void UiSystem::BuildDrawList(DrawList& list) {
         context.camera = layer.canvas->EventCamera();
         WalkState state;
         Transform* t = layer.canvas->GetTransform();
-        if (!layer.canvas->IsRootCanvas()) {
-            // A canvas drawn out of its place keeps the fades and rectangular clips of the objects above it.
-            _chain.clear();
-            for (Transform* up = t->Parent(); up; up = up->Parent()) _chain.push_back(up);
-            for (auto it = _chain.rbegin(); it != _chain.rend(); ++it) {
-                bool hide = false;
-                if (const RectTransform* clipper = ApplyNode((*it)->GetGameObject(),
-                                                             ComponentsOf((*it)->GetGameObject()), state, hide)) {
-                    Rect r = ScreenBounds(clipper, context.camera);
-                    if (state.clipped) r = Intersect(r, state.clipRect);
-                    state.clipRect = r;
-                    state.clipped = true;
-                    state.clip = list.AddClip(r);
-                }
+        // A canvas drawn out of its place keeps the fades and rectangular clips of the objects above it.
+        AncestorsOf(layer.canvas);
+        for (auto it = _chain.rbegin(); it != _chain.rend(); ++it) {
+            bool hide = false;
+            GameObject* go = (*it)->GetGameObject();
+            if (const RectTransform* clipper = ApplyNode(go, ComponentsOf(go), state, hide)) {
+                Rect r = ScreenBounds(clipper, context.camera);
+                if (state.clipped) r = Intersect(r, state.clipRect);
+                state.clipRect = r;
+                state.clipped = true;
+                state.clip = list.AddClip(r);
             }
         }
         DrawWalk(*this, t, state, context, t);

@@ -94,6 +94,11 @@ private:
         int lastUsedFrame = 0;
     };
     void PruneNodeCache();
+    // The root canvases and the nested canvases that sort themselves, in drawing order (with the world's
+    // particle systems as one layer when asked).
+    void CollectLayers(bool withWorld);
+    // The objects above a nested canvas, nearest first, into _chain; none for a root canvas.
+    void AncestorsOf(Canvas* canvas);
 
     std::unordered_map<int, NodeCache> _nodes;  // by the object's instance id, which is never reused
     int _lastPruneFrame = 0;

@@ -200,11 +200,17 @@ TEST_F(BattleSceneTest, ANestedCanvasWithOverrideSortingDrawsInItsOwnOrder) {
     };
     // Without override sorting the nested canvas draws in its place in the hierarchy.
     EXPECT_EQ(colours(), (std::vector<Color>{Color(1, 0, 0), Color(0, 1, 0), Color(1, 1, 0), Color(0, 0, 1)}));
+    // The pointer meets first what is drawn last.
+    auto top = [&] { return runtime->GetService<UiSystem>().RaycastAll({135, 240}).at(0).gameObject->Name(); };
+    EXPECT_EQ(top(), "PopupBox");
     nested->SetOverrideSorting(true);
     nested->SetSortingOrder(10);
     EXPECT_EQ(colours(), (std::vector<Color>{Color(1, 0, 0), Color(1, 1, 0), Color(0, 0, 1), Color(0, 1, 0)}));
+    EXPECT_EQ(top(), "EffectBox");
     nested->SetSortingOrder(-1);
     EXPECT_EQ(colours(), (std::vector<Color>{Color(0, 1, 0), Color(1, 0, 0), Color(1, 1, 0), Color(0, 0, 1)}));
+    EXPECT_EQ(top(), "PopupBox");
+    EXPECT_EQ(runtime->GetService<UiSystem>().RaycastAll({135, 240}).size(), 4u);
 }
 
 TEST_F(BattleSceneTest, ParticlesDrawOnTheCanvasScaledAndInTheWorld) {
