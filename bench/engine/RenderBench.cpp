@@ -47,8 +47,10 @@ void AddText(DrawList& list, const std::string& s, float x, float y, float outli
     DrawText t{};
     t.font = Font::Default();
     t.pixelSize = 20;
-    t.corners = {Vector2{x, y}, Vector2{x, y + 24}, Vector2{x + 12.0f * static_cast<float>(s.size()), y + 24},
-                 Vector2{x + 12.0f * static_cast<float>(s.size()), y}};
+    // The box the layout gives a run: its measured width, the font's ascent and descent.
+    const float w = t.font->MeasureWidth(s, 20, false);
+    const float h = t.font->Ascent(20, false) + t.font->Descent(20, false);
+    t.corners = {Vector2{x, y}, Vector2{x, y + h}, Vector2{x + w, y + h}, Vector2{x + w, y}};
     t.outlineColor = Color(0, 0, 0, outline);
     t.outlineWidth = outline > 0 ? 2.0f : 0.0f;
     list.Add(std::move(t), s);

@@ -428,8 +428,15 @@ void SdlDrawListRenderer::DrawTextPass(GlyphAtlas& fill, GlyphAtlas& pictures, s
                                        int totalAdvance) {
     const std::array<Vector2, 4> box{corners[0] + offset, corners[1] + offset, corners[2] + offset,
                                      corners[3] + offset};
-    const float w = static_cast<float>(totalAdvance);
     const float h = static_cast<float>(std::max(1, fill.height));
+    // Glyphs keep their shape: one atlas pixel spans the same screen distance along the line as across it, so
+    // text at its atlas's size is copied pixel for pixel. Their places spread over the box the layout measured
+    // (whole-pixel advances add up a little differently).
+    const float boxWidth = Vector2::Distance(corners[0], corners[3]);
+    const float boxHeight = Vector2::Distance(corners[0], corners[1]);
+    if (!(boxWidth > 0.0f) || !(boxHeight > 0.0f) || totalAdvance <= 0) return;
+    const float w = boxWidth * h / boxHeight;  // the box's width in atlas pixels
+    const float spread = w / static_cast<float>(totalAdvance);
     const float side = static_cast<float>(pictures.side);
     // An outline's picture reaches `o` pixels beyond its glyph's on every side.
     const float o = static_cast<float>(pictures.outline);
@@ -441,8 +448,8 @@ void SdlDrawListRenderer::DrawTextPass(GlyphAtlas& fill, GlyphAtlas& pictures, s
         const Glyph p = &pictures == &fill ? g : GlyphFor(pictures, cp);
         if (p.rect.w > 0 && p.rect.h > 0) {
             // The glyph's picture spans the line's height from its pen position.
-            const float s0 = (static_cast<float>(pen) - o) / w;
-            const float s1 = (static_cast<float>(pen + p.rect.w) - o) / w;
+            const float s0 = (std::round(static_cast<float>(pen) * spread) - o) / w;
+            const float s1 = s0 + static_cast<float>(p.rect.w) / w;
             const float t1 = 1.0f + o / h;
             const float t0 = t1 - static_cast<float>(p.rect.h) / h;
             const std::array<Vector2, 4> quad{Bilinear(box, s0, t0), Bilinear(box, s0, t1), Bilinear(box, s1, t1),
