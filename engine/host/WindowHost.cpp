@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
@@ -34,7 +35,10 @@ WindowHost::WindowHost(Runtime& runtime, std::unique_ptr<SdlBackend> backend)
     : _runtime(runtime), _backend(std::move(backend)) {
     ApplyLayout();
     _runtime.GetService<UiSystem>().SetDrawListConsumer(
-        [this](const DrawList& list) { _backend->Render(list, Screen::Width(), Screen::Height()); });
+        [this](const DrawList& list) {
+            _backend->SetClearColor(RenderSettings::Current().BackgroundColor());
+            _backend->Render(list, Screen::Width(), Screen::Height());
+        });
 }
 
 WindowHost::~WindowHost() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,7 +12,12 @@
 namespace MasterFixtures {
 
 inline std::filesystem::path Dir() {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+    std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
+    // A compiler cache may compile with paths relative to the build folder; the tests run elsewhere, so anchor
+    // them at the source tree whose assets the tests are given.
+    if (const char* assets = std::getenv("VESSIN_ASSETS"); here.is_relative() && assets && *assets)
+        here = std::filesystem::path(assets).parent_path() / "tests" / "game" / "master";
+    return here / "fixtures";
 }
 
 inline std::string Read(const std::string& tableName) {
