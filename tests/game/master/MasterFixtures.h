@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,12 +11,7 @@
 namespace MasterFixtures {
 
 inline std::filesystem::path Dir() {
-    std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
-    // A compiler cache may compile with paths relative to the build folder; the tests run elsewhere, so anchor
-    // them at the source tree whose assets the tests are given.
-    if (const char* assets = std::getenv("VESSIN_ASSETS"); here.is_relative() && assets && *assets)
-        here = std::filesystem::path(assets).parent_path() / "tests" / "game" / "master";
-    return here / "fixtures";
+    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
 }
 
 inline std::string Read(const std::string& tableName) {
