@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/audio/AudioSystem.h"
@@ -20,13 +22,46 @@ bool WindowHost::DisplayAvailable() {
     return false;
 }
 
+WindowSize WindowHost::FitToDisplay(int usableWidth, int usableHeight, int aspectWidth, int aspectHeight) {
+    if (usableWidth <= 0 || usableHeight <= 0 || aspectWidth <= 0 || aspectHeight <= 0) return {540, 960};
+    const double share = DisplayShare;
+    const double aspect = static_cast<double>(aspectWidth) / static_cast<double>(aspectHeight);
+    double height = std::floor(usableHeight * share);
+    double width = std::round(height * aspect);
+    // A display narrower than the game's aspect: the width decides.
+    if (width > std::floor(usableWidth * share)) {
+        width = std::floor(usableWidth * share);
+        height = std::round(width / aspect);
+    }
+    return {std::max(static_cast<int>(width), 90), std::max(static_cast<int>(height), 160)};
+}
+
 std::unique_ptr<WindowHost> WindowHost::Create(Runtime& runtime, const WindowSettings& settings, std::string& error,
                                                const AudioSettings& audio) {
-    std::unique_ptr<SdlBackend> backend = SdlBackend::Create(settings, error);
+    WindowSettings fitted = settings;
+    // Held across the backend's creation: the display is asked for its size before the window opens.
+    const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (fitted.width <= 0 || fitted.height <= 0) {
+        SDL_Rect usable{};
+        if (!video || SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+        const WindowSize size = FitToDisplay(usable.w, usable.h, fitted.aspectWidth, fitted.aspectHeight);
+        fitted.width = size.width;
+        fitted.height = size.height;
+    }
+    std::unique_ptr<SdlBackend> backend = SdlBackend::Create(fitted, error);
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (!backend) return nullptr;
     std::unique_ptr<WindowHost> host(new WindowHost(runtime, std::move(backend)));
-    Log::Info("Window: renderer '" + host->_backend->RendererName() + "'" +
-              (host->_backend->VsyncActive() ? " with vsync" : ", frames capped"));
+    // The window shows the game's background at once, not whatever it holds while the game boots.
+    host->_backend->Present();
+    Log::Info("Window: " + std::to_string(fitted.width) + "x" + std::to_string(fitted.height) + ", renderer '" +
+              host->_backend->RendererName() + "'" + (host->_backend->VsyncActive() ? " with vsync" : ", frames capped"));
+    Application::SetUrlOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) == 0)
+            Log::Info("Opened " + url + " in the system's browser");
+        else
+            Log::Warning("Cannot open " + url + " in a browser (" + SDL_GetError() + ")");
+    });
     AudioSystem::Get().Open(audio);  // silent, with a warning, without a device
     return host;
 }
@@ -42,8 +77,10 @@ WindowHost::WindowHost(Runtime& runtime, std::unique_ptr<SdlBackend> backend)
 }
 
 WindowHost::~WindowHost() {
-    if (Runtime::TryCurrent() == &_runtime && !_runtime.IsTearingDown())
+    if (Runtime::TryCurrent() == &_runtime && !_runtime.IsTearingDown()) {
         _runtime.GetService<UiSystem>().SetDrawListConsumer(nullptr);
+        Application::SetUrlOpener(nullptr);
+    }
 }
 
 void WindowHost::ApplyLayout() {
