@@ -55,7 +55,8 @@ std::unique_ptr<WindowHost> WindowHost::Create(Runtime& runtime, const WindowSet
     // The window shows the game's background at once, not whatever it holds while the game boots.
     host->_backend->Present();
     Log::Info("Window: " + std::to_string(fitted.width) + "x" + std::to_string(fitted.height) + ", renderer '" +
-              host->_backend->RendererName() + "'" + (host->_backend->VsyncActive() ? " with vsync" : ", frames capped"));
+              host->_backend->RendererName() + "'" +
+              (host->_backend->VsyncActive() ? " with vsync" : ", frames capped"));
     Application::SetUrlOpener([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) == 0)
             Log::Info("Opened " + url + " in the system's browser");
@@ -69,11 +70,10 @@ std::unique_ptr<WindowHost> WindowHost::Create(Runtime& runtime, const WindowSet
 WindowHost::WindowHost(Runtime& runtime, std::unique_ptr<SdlBackend> backend)
     : _runtime(runtime), _backend(std::move(backend)) {
     ApplyLayout();
-    _runtime.GetService<UiSystem>().SetDrawListConsumer(
-        [this](const DrawList& list) {
-            _backend->SetClearColor(RenderSettings::Current().BackgroundColor());
-            _backend->Render(list, Screen::Width(), Screen::Height());
-        });
+    _runtime.GetService<UiSystem>().SetDrawListConsumer([this](const DrawList& list) {
+        _backend->SetClearColor(RenderSettings::Current().BackgroundColor());
+        _backend->Render(list, Screen::Width(), Screen::Height());
+    });
 }
 
 WindowHost::~WindowHost() {

@@ -109,7 +109,8 @@ TEST_F(AdsManagerTest, ASecondRewardedRequestReplacesThePendingCallback) {
     manager->OnRewardReceived(1, Sdk::AdReward{}, Sdk::AdInfo{});
     EXPECT_EQ(granted, (Strings{"first", "second", "second"})) << "kept after it ran";
     ads->ScriptLoad(Sdk::AdFormat::Rewarded, Sdk::AdLoadScript::Fail(Sdk::AdErrorCode::NoFill));
-    ASSERT_TRUE(manager->ShowRewardedAd(RewardedAdPlacement::PickupLevelUp, 0, 0, 0, [&] { granted.push_back("third"); }));
+    ASSERT_TRUE(
+        manager->ShowRewardedAd(RewardedAdPlacement::PickupLevelUp, 0, 0, 0, [&] { granted.push_back("third"); }));
     host->RunUntil([&] { return granted.size() == 4; }, 200);
     EXPECT_FALSE(manager->ShowRewardedAd(RewardedAdPlacement::PickupUnlock, 0, 0, 0, [&] { granted.push_back("x"); }));
     manager->OnRewardReceived(1, Sdk::AdReward{}, Sdk::AdInfo{});

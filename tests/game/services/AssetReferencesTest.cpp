@@ -27,8 +27,7 @@ protected:
             go->AddComponent<Marker>();
             return go;
         });
-        assets.Catalog().AddTemplate("Templates/Plain",
-                                     [] { return Engine::GameObject::CreateTemplate("Plain"); });
+        assets.Catalog().AddTemplate("Templates/Plain", [] { return Engine::GameObject::CreateTemplate("Plain"); });
     }
     template <class T>
     T Finish(Engine::Task<T>& task) {
@@ -74,9 +73,8 @@ TEST_F(ComponentReferenceTest, ValidateAssetNeedsATemplateCarryingTheComponent) 
     auto plain = ComponentReference<Marker>("Templates/Plain").LoadComponentAsync();
     ComponentHandle<Marker> none = Finish(plain);
     EXPECT_EQ(none.component, nullptr);
-    Engine::GameObject* plainTemplate = assets.LoadAssetAsync<Engine::GameObject>("Templates/Plain")
-                                            .WaitForCompletion()
-                                            .get();
+    Engine::GameObject* plainTemplate =
+        assets.LoadAssetAsync<Engine::GameObject>("Templates/Plain").WaitForCompletion().get();
     EXPECT_FALSE(ComponentReference<Marker>::ValidateAsset(plainTemplate)) << "a template without the component";
     Engine::GameObject* live = Engine::GameObject::Create("Live");
     live->AddComponent<Marker>();

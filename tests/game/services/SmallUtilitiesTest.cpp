@@ -84,11 +84,7 @@ struct LerpCase {
 TEST(ColorLerpUtilityTest, LerpsEveryChannelAndClampsT) {
     const Color a{0.0f, 1.0f, 0.2f, 0.0f};
     const Color b{1.0f, 0.0f, 0.6f, 1.0f};
-    const LerpCase cases[] = {{0.0f, a},
-                              {1.0f, b},
-                              {0.25f, {0.25f, 0.75f, 0.3f, 0.25f}},
-                              {-2.0f, a},
-                              {3.0f, b}};
+    const LerpCase cases[] = {{0.0f, a}, {1.0f, b}, {0.25f, {0.25f, 0.75f, 0.3f, 0.25f}}, {-2.0f, a}, {3.0f, b}};
     for (const LerpCase& c : cases) {
         const Color got = ColorLerpUtility::Lerp(a, b, c.t);
         EXPECT_NEAR(got.r, c.expected.r, 1e-6f) << c.t;
