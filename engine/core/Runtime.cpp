@@ -21,10 +21,10 @@ void ComponentList::Add(Component* c) {
 void ComponentList::Remove(Component* c) {
     const int index = c->_slots[_slot];
     if (index < 0) return;
+    // A hole, closed by the next pass: a burst of removals costs O(1) each, not a compaction each.
     _items[static_cast<size_t>(index)] = nullptr;
     c->_slots[_slot] = -1;
     _holes = true;
-    if (_iterating == 0) Compact();
 }
 
 template <class F>
@@ -336,30 +336,42 @@ void Runtime::ProcessDestroys() {
 Runtime::HookId Runtime::AddHook(FramePhase phase, std::function<void()> hook, int order) {
     auto& list = _hooks[static_cast<int>(phase)];
     const HookId id = _nextHookId++;
-    auto it = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
-    list.insert(it, Hook{id, order, std::move(hook)});
+    auto it = std::upper_bound(list.begin(), list.end(), order,
+                               [](int o, const std::unique_ptr<Hook>& h) { return o < h->order; });
+    list.insert(it, std::make_unique<Hook>(Hook{id, order, std::move(hook), false}));
     return id;
 }
 
 void Runtime::RemoveHook(HookId id) {
     for (auto& list : _hooks)
         for (auto& h : list)
-            if (h.id == id) h.fn = nullptr;
+            if (h->id == id) {
+                // Kept until its phase has run: it may be the hook running now.
+                h->removed = true;
+                _hooksRemoved = true;
+            }
+    if (!_inFrame) EraseRemovedHooks();
+}
+
+void Runtime::EraseRemovedHooks() {
+    if (!_hooksRemoved) return;
+    _hooksRemoved = false;
+    for (auto& list : _hooks) std::erase_if(list, [](const std::unique_ptr<Hook>& h) { return h->removed; });
 }
 
 void Runtime::RunHooks(FramePhase phase) {
     _phase = phase;
     auto& list = _hooks[static_cast<int>(phase)];
+    // By index, each hook through its own stable node: a hook may add hooks (and so move the list).
     for (size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].fn) continue;
-        auto fn = list[i].fn;  // the hook may add hooks (and so move the list)
+        Hook* h = list[i].get();
+        if (h->removed) continue;
         try {
-            fn();
+            h->fn();
         } catch (const std::exception& e) {
             Log::Error(std::string("Exception in a frame hook: ") + e.what());
         }
     }
-    list.erase(std::remove_if(list.begin(), list.end(), [](const Hook& h) { return !h.fn; }), list.end());
 }
 
 void Runtime::Step(double realDeltaSeconds) {
@@ -416,6 +428,7 @@ void Runtime::Step(double realDeltaSeconds) {
     _componentGraveyardAging.clear();
     _graveyardAging.swap(_graveyard);
     _componentGraveyardAging.swap(_componentGraveyard);
+    EraseRemovedHooks();
     _inFrame = false;
 }
 

@@ -26,8 +26,8 @@ public:
     virtual ~RuntimeService() = default;
 };
 
-// Components joined to one of the per-frame callbacks. Removal during iteration leaves a hole that is
-// compacted afterwards, so callbacks may enable, disable and destroy freely.
+// Components joined to one of the per-frame callbacks. Removal leaves a hole that the next pass compacts, so
+// callbacks may enable, disable and destroy freely and each removal costs O(1).
 class ComponentList {
 public:
     explicit ComponentList(int slot) : _slot(slot) {}
@@ -158,12 +158,14 @@ private:
     void DestroyObjectNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void RunHooks(FramePhase phase);
+    void EraseRemovedHooks();
     void Invoke(Component* c, void (Component::*fn)(), const char* what);
 
     struct Hook {
         HookId id;
         int order;
         std::function<void()> fn;
+        bool removed;
     };
 
     static inline Runtime* _current = nullptr;
@@ -186,7 +188,8 @@ private:
     ComponentList _lateUpdate{1};
     ComponentList _fixedUpdate{2};
 
-    std::vector<Hook> _hooks[static_cast<int>(FramePhase::Count)];
+    std::vector<std::unique_ptr<Hook>> _hooks[static_cast<int>(FramePhase::Count)];
+    bool _hooksRemoved = false;
     HookId _nextHookId = 1;
     FramePhase _phase = FramePhase::Input;
     bool _inFrame = false;
