@@ -200,6 +200,11 @@ void Runtime::Invoke(Component* c, void (Component::*fn)(), const char* what) {
     }
 }
 
+void Runtime::NoteLayoutChange(Component* c) {
+    // A layout element (or an arranged child) coming or going changes what its layout controllers see.
+    if (const Transform* t = c->GetTransform(); t && t->UnderLayout()) Transform::TouchLayout();
+}
+
 void Runtime::Awaken(Component* c) {
     if (c->_awoken) return;
     c->_awoken = true;
@@ -212,6 +217,7 @@ void Runtime::Enable(Component* c) {
     if (c->_callbacks & Component::kUpdate) _update.Add(c);
     if (c->_callbacks & Component::kLateUpdate) _lateUpdate.Add(c);
     if (c->_callbacks & Component::kFixedUpdate) _fixedUpdate.Add(c);
+    NoteLayoutChange(c);
     if (!c->_started && !c->_startQueued) {
         c->_startQueued = true;
         _pendingStarts.push_back(c->LifeHandle());
@@ -225,6 +231,7 @@ void Runtime::Disable(Component* c) {
     _update.Remove(c);
     _lateUpdate.Remove(c);
     _fixedUpdate.Remove(c);
+    NoteLayoutChange(c);
     Invoke(c, &Component::OnDisable, "OnDisable");
 }
 

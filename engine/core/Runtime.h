@@ -153,6 +153,7 @@ private:
     void Awaken(Component* c);
     void Enable(Component* c);
     void Disable(Component* c);
+    static void NoteLayoutChange(Component* c);
     void RunPendingStarts();
     void ProcessDestroys();
     void DestroyObjectNow(GameObject* object);

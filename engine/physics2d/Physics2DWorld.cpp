@@ -72,6 +72,10 @@ bool ShapesOverlap(const ColliderShape2D& a, const ColliderShape2D& b) {
     return QuadsOverlap(a, b);
 }
 
+float Along(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+
 bool PairLess(const int aA, const int aB, const int bA, const int bB) {
     return aA != bA ? aA < bA : aB < bB;
 }
@@ -121,6 +125,7 @@ int Physics2DWorld::ContactCount() const {
 void Physics2DWorld::Register(Collider2D* collider) {
     if (collider->_slot >= 0) return;
     collider->_slot = static_cast<int>(_colliders.size());
+    collider->_contactIndices.clear();
     _colliders.push_back(collider);
 }
 
@@ -132,27 +137,29 @@ void Physics2DWorld::Unregister(Collider2D* collider) {
     _colliders.pop_back();
     collider->_slot = -1;
 
-    // Its contacts end now, while both objects still exist.
-    std::vector<Contact> ended;
-    for (Contact& c : _contacts) {
+    // Its contacts end now, while both objects still exist. Each collider knows where its contacts sit (dead
+    // contacts stay in place until the next step), so this touches only them: first all are ended, then told.
+    std::vector<uint32_t> ended = std::move(collider->_contactIndices);
+    collider->_contactIndices.clear();
+    size_t kept = 0;
+    for (const uint32_t i : ended) {
+        if (i >= _contacts.size()) continue;
+        Contact& c = _contacts[i];
         if (c.dead || (c.a != collider && c.b != collider)) continue;
         c.dead = true;
-        _holes = true;
-        ended.push_back(c);
+        ended[kept++] = i;
     }
+    ended.resize(kept);
     ++_busy;
-    for (const Contact& c : ended) {
+    for (const uint32_t i : ended) {
+        const Contact c = _contacts[i];
         if (c.enteredA) Deliver(Call::Exit, *c.a, *c.b);
         if (c.enteredB) Deliver(Call::Exit, *c.b, *c.a);
     }
     --_busy;
-    if (_busy == 0 && _holes) Compact();
-}
-
-void Physics2DWorld::Compact() {
-    _contacts.erase(std::remove_if(_contacts.begin(), _contacts.end(), [](const Contact& c) { return c.dead; }),
-                    _contacts.end());
-    _holes = false;
+    // Keeps the memory for its next contacts, unless a callback registered it again meanwhile.
+    ended.clear();
+    if (collider->_contactIndices.capacity() == 0) collider->_contactIndices = std::move(ended);
 }
 
 void Physics2DWorld::Deliver(Call call, Collider2D& self, Collider2D& other) {
@@ -216,11 +223,20 @@ void Physics2DWorld::Step() {
         if (_shapes[i].valid) _order.push_back(static_cast<int>(i));
     }
 
-    // Sort and sweep along x, then the exact test on what overlaps there and in y.
-    std::sort(_order.begin(), _order.end(), [this](int l, int r) {
-        const float lx = _shapes[static_cast<size_t>(l)].min.x;
-        const float rx = _shapes[static_cast<size_t>(r)].min.x;
-        return lx != rx ? lx < rx
+    // Sort and sweep along the longer side of the field (a portrait battle spreads along y), then the exact
+    // test on what overlaps there and on the other axis.
+    Vector2 lo{0, 0}, hi{0, 0};
+    for (size_t k = 0; k < _order.size(); ++k) {
+        const ColliderShape2D& s = _shapes[static_cast<size_t>(_order[k])];
+        lo = k == 0 ? s.min : Vector2{std::min(lo.x, s.min.x), std::min(lo.y, s.min.y)};
+        hi = k == 0 ? s.max : Vector2{std::max(hi.x, s.max.x), std::max(hi.y, s.max.y)};
+    }
+    const int sweep = hi.y - lo.y > hi.x - lo.x ? 1 : 0;
+    const int other = 1 - sweep;
+    std::sort(_order.begin(), _order.end(), [this, sweep](int l, int r) {
+        const float lv = Along(_shapes[static_cast<size_t>(l)].min, sweep);
+        const float rv = Along(_shapes[static_cast<size_t>(r)].min, sweep);
+        return lv != rv ? lv < rv
                         : _colliders[static_cast<size_t>(l)]->GetInstanceID() <
                               _colliders[static_cast<size_t>(r)]->GetInstanceID();
     });
@@ -231,8 +247,9 @@ void Physics2DWorld::Step() {
         const int layerI = ci->GetGameObject()->Layer();
         for (size_t j = i + 1; j < _order.size(); ++j) {
             const ColliderShape2D& sj = _shapes[static_cast<size_t>(_order[j])];
-            if (sj.min.x >= si.max.x) break;
-            if (sj.min.y >= si.max.y || si.min.y >= sj.max.y) continue;
+            if (Along(sj.min, sweep) >= Along(si.max, sweep)) break;
+            if (Along(sj.min, other) >= Along(si.max, other) || Along(si.min, other) >= Along(sj.max, other))
+                continue;
             Collider2D* cj = _colliders[static_cast<size_t>(_order[j])];
             if (ci->GetGameObject() == cj->GetGameObject()) continue;
             if (!LayersMeet(layerI, cj->GetGameObject()->Layer()) || !ShapesOverlap(si, sj)) continue;
@@ -271,6 +288,11 @@ void Physics2DWorld::Step() {
         }
     }
     _contacts.swap(_merged);
+    for (Collider2D* c : _colliders) c->_contactIndices.clear();
+    for (size_t i = 0; i < _contacts.size(); ++i) {
+        _contacts[i].a->_contactIndices.push_back(static_cast<uint32_t>(i));
+        _contacts[i].b->_contactIndices.push_back(static_cast<uint32_t>(i));
+    }
 
     // Callbacks may end contacts (they are marked dead, not removed) but never add any until the next step.
     for (const Contact& c : _ended) {
@@ -293,7 +315,6 @@ void Physics2DWorld::Step() {
         if (!_contacts[i].dead) Deliver(Call::Stay, *_contacts[i].b, *_contacts[i].a);
     }
     --_busy;
-    if (_holes) Compact();
 }
 
 }  // namespace Engine

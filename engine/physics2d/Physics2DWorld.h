@@ -52,13 +52,11 @@ private:
     void Unregister(Collider2D* collider);
     bool LayersMeet(int layer1, int layer2) const;
     void Deliver(Call call, Collider2D& self, Collider2D& other);
-    void Compact();
 
     std::vector<Collider2D*> _colliders;
     std::vector<Contact> _contacts;
     uint32_t _matrix[32];
     int _busy = 0;
-    bool _holes = false;
     Runtime::HookId _hook = 0;
 
     // Reused between steps.

@@ -18,7 +18,9 @@ class CanvasGroup;
 class EventSystem;
 class Graphic;
 class ICanvasDrawable;
+class ILayoutController;
 class ILayoutElement;
+class LayoutGroup;
 class Mask;
 
 // The user-interface roles of one component of an object (null where it plays none).
@@ -89,11 +91,23 @@ private:
         int lastUsedFrame = 0;
     };
     void PruneNodeCache();
+    void SortCanvases(std::vector<Canvas*>& out) const;
+    struct LayoutItem {
+        LayoutGroup* group;
+        ILayoutController* controller;
+        int depth;
+        size_t order;
+    };
 
     std::unordered_map<int, NodeCache> _nodes;  // by the object's instance id, which is never reused
     int _lastPruneFrame = 0;
     std::vector<Canvas*> _canvases;
     std::vector<Component*> _layoutControllers;
+    std::vector<LayoutItem> _layoutItems;
+    std::vector<Canvas*> _drawCanvases;  // reused by each draw list  // reused by each layout pass
+    unsigned _layoutVersion = 0;           // Transform::LayoutVersion() at the last full pass
+    bool _layoutRan = false;
+    bool _inLayout = false;
     std::vector<EventSystem*> _eventSystems;
     Ref<EventSystem> _current;
     std::vector<PointerInputEvent> _queue;
