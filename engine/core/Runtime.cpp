@@ -279,9 +279,26 @@ void Runtime::DestroyObjectNow(GameObject* object) {
         Unregister(object);
         return;
     }
-    std::vector<GameObject*> subtree;
+    // Lists reused from one destruction to the next (a destruction may destroy others meanwhile).
+    struct Scratch {
+        Runtime& rt;
+        std::vector<GameObject*> subtree;
+        std::vector<std::shared_ptr<LifeBlock>> lives;
+        explicit Scratch(Runtime& r) : rt(r) {
+            if (rt._destroyScratch.empty()) return;
+            subtree = std::move(rt._destroyScratch.back().first);
+            lives = std::move(rt._destroyScratch.back().second);
+            rt._destroyScratch.pop_back();
+        }
+        ~Scratch() {
+            subtree.clear();
+            lives.clear();
+            rt._destroyScratch.emplace_back(std::move(subtree), std::move(lives));
+        }
+    } scratch(*this);
+    std::vector<GameObject*>& subtree = scratch.subtree;
+    std::vector<std::shared_ptr<LifeBlock>>& lives = scratch.lives;
     CollectPostOrder(object, subtree);
-    std::vector<std::shared_ptr<LifeBlock>> lives;
     for (GameObject* go : subtree) lives.push_back(go->LifeHandle());
 
     // OnDisable parents first, then OnDestroy children first (a child's scope ends before its parent's).

@@ -5,6 +5,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/FramePhase.h"
@@ -184,6 +185,7 @@ private:
     std::vector<GameObject*> _destroyQueue;
     std::vector<Component*> _componentDestroyQueue;
     std::vector<std::shared_ptr<LifeBlock>> _pendingStarts;
+    std::vector<std::pair<std::vector<GameObject*>, std::vector<std::shared_ptr<LifeBlock>>>> _destroyScratch;
 
     ComponentList _update{0};
     ComponentList _lateUpdate{1};

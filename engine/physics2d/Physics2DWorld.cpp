@@ -224,7 +224,7 @@ void Physics2DWorld::Step() {
     }
 
     // Sort and sweep along the longer side of the field (a portrait battle spreads along y), then the exact
-    // test on what overlaps there and on the other axis.
+    // test on what overlaps there and on the other axis. The sweep reads a flat list of bounds and layers.
     Vector2 lo{0, 0}, hi{0, 0};
     for (size_t k = 0; k < _order.size(); ++k) {
         const ColliderShape2D& s = _shapes[static_cast<size_t>(_order[k])];
@@ -233,32 +233,38 @@ void Physics2DWorld::Step() {
     }
     const int sweep = hi.y - lo.y > hi.x - lo.x ? 1 : 0;
     const int other = 1 - sweep;
-    std::sort(_order.begin(), _order.end(), [this, sweep](int l, int r) {
-        const float lv = Along(_shapes[static_cast<size_t>(l)].min, sweep);
-        const float rv = Along(_shapes[static_cast<size_t>(r)].min, sweep);
-        return lv != rv ? lv < rv
-                        : _colliders[static_cast<size_t>(l)]->GetInstanceID() <
-                              _colliders[static_cast<size_t>(r)]->GetInstanceID();
+    _sweep.clear();
+    for (const int index : _order) {
+        const ColliderShape2D& s = _shapes[static_cast<size_t>(index)];
+        Collider2D* c = _colliders[static_cast<size_t>(index)];
+        const GameObject* go = c->GetGameObject();
+        const int layer = go->Layer();
+        const bool known = layer >= 0 && layer <= 31;
+        _sweep.push_back(SweepEntry{Along(s.min, sweep), Along(s.max, sweep), Along(s.min, other),
+                                    Along(s.max, other), known ? 1u << layer : 0u, known ? _matrix[layer] : 0u,
+                                    c->GetInstanceID(), index, go});
+    }
+    std::sort(_sweep.begin(), _sweep.end(), [](const SweepEntry& l, const SweepEntry& r) {
+        return l.lo != r.lo ? l.lo < r.lo : l.id < r.id;
     });
     _found.clear();
-    for (size_t i = 0; i < _order.size(); ++i) {
-        const ColliderShape2D& si = _shapes[static_cast<size_t>(_order[i])];
-        Collider2D* ci = _colliders[static_cast<size_t>(_order[i])];
-        const int layerI = ci->GetGameObject()->Layer();
-        for (size_t j = i + 1; j < _order.size(); ++j) {
-            const ColliderShape2D& sj = _shapes[static_cast<size_t>(_order[j])];
-            if (Along(sj.min, sweep) >= Along(si.max, sweep)) break;
-            if (Along(sj.min, other) >= Along(si.max, other) || Along(si.min, other) >= Along(sj.max, other))
-                continue;
-            Collider2D* cj = _colliders[static_cast<size_t>(_order[j])];
-            if (ci->GetGameObject() == cj->GetGameObject()) continue;
-            if (!LayersMeet(layerI, cj->GetGameObject()->Layer()) || !ShapesOverlap(si, sj)) continue;
-            const int idI = ci->GetInstanceID();
-            const int idJ = cj->GetInstanceID();
-            if (idI < idJ)
-                _found.push_back(Contact{ci, cj, idI, idJ, false, false, false});
+    const size_t count = _sweep.size();
+    for (size_t i = 0; i < count; ++i) {
+        const SweepEntry& ei = _sweep[i];
+        for (size_t j = i + 1; j < count; ++j) {
+            const SweepEntry& ej = _sweep[j];
+            if (ej.lo >= ei.hi) break;
+            if (!(ei.meets & ej.layerBit) || ej.otherLo >= ei.otherHi || ei.otherLo >= ej.otherHi) continue;
+            if (ei.object == ej.object) continue;
+            const ColliderShape2D& si = _shapes[static_cast<size_t>(ei.index)];
+            const ColliderShape2D& sj = _shapes[static_cast<size_t>(ej.index)];
+            if (!ShapesOverlap(si, sj)) continue;
+            Collider2D* ci = _colliders[static_cast<size_t>(ei.index)];
+            Collider2D* cj = _colliders[static_cast<size_t>(ej.index)];
+            if (ei.id < ej.id)
+                _found.push_back(Contact{ci, cj, ei.id, ej.id, false, false, false});
             else
-                _found.push_back(Contact{cj, ci, idJ, idI, false, false, false});
+                _found.push_back(Contact{cj, ci, ej.id, ei.id, false, false, false});
         }
     }
     std::sort(_found.begin(), _found.end(),

@@ -59,9 +59,21 @@ private:
     int _busy = 0;
     Runtime::HookId _hook = 0;
 
+    // A live collider's bounds along the sweep axis and the other one, with its layer's bit and the layers
+    // it meets.
+    struct SweepEntry {
+        float lo, hi, otherLo, otherHi;
+        uint32_t layerBit;
+        uint32_t meets;
+        int id;
+        int index;
+        const GameObject* object;
+    };
+
     // Reused between steps.
     std::vector<ColliderShape2D> _shapes;
     std::vector<int> _order;
+    std::vector<SweepEntry> _sweep;
     std::vector<Contact> _found;
     std::vector<Contact> _merged;
     std::vector<Contact> _ended;
