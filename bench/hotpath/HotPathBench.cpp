@@ -509,9 +509,9 @@ void PrintVerdicts(const std::map<std::string, Result>& r) {
         Verdict("1,000 colliders of a battle layout: under 0.5 ms per step", a < 500.0,
                 Fmt("%.0f us (all pairs in a plain loop %.0f us)", a, us("BM_PlainLoopAllPairsBounds/1000")));
     }
-    if (us("BM_CallLogOfSixHundredThousandFrames") >= 0) {
-        const double kept = counter("BM_CallLogOfSixHundredThousandFrames", "calls kept");
-        const double a = counter("BM_CallLogOfSixHundredThousandFrames", "allocs/item");
+    if (us("BM_CallLogOfSixHundredThousandFrames/iterations:3") >= 0) {
+        const double kept = counter("BM_CallLogOfSixHundredThousandFrames/iterations:3", "calls kept");
+        const double a = counter("BM_CallLogOfSixHundredThousandFrames/iterations:3", "allocs/item");
         Verdict("the call log stays bounded and reuses its memory", kept <= Sdk::SdkCallLog::KeptCalls && a == 0.0,
                 Fmt("%.0f calls kept after 600,000, %.3f allocs/call", kept, a));
     }

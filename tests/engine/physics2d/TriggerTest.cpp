@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -23,12 +24,16 @@ std::vector<std::string> g_calls;
 class Recorder : public Component, public ITriggerListener2D {
 public:
     std::function<void(Collider2D&)> onStay;
+    std::function<void(Collider2D&)> onExit;
     void OnTriggerEnter2D(Collider2D& other) override { Note("Enter", other); }
     void OnTriggerStay2D(Collider2D& other) override {
         Note("Stay", other);
         if (onStay) onStay(other);
     }
-    void OnTriggerExit2D(Collider2D& other) override { Note("Exit", other); }
+    void OnTriggerExit2D(Collider2D& other) override {
+        Note("Exit", other);
+        if (onExit) onExit(other);
+    }
 
 private:
     void Note(const char* what, Collider2D& other) {
@@ -248,6 +253,27 @@ TEST_F(TriggerTest, ACallbackMayEndContactsAndDestroyObjectsAtOnce) {
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(Physics2DWorld::Get().ContactCount(), 0);
     EXPECT_EQ(Step(), kNone);
+}
+
+// An exit callback that brings the collider straight back: each contact ends once, then starts again.
+TEST_F(TriggerTest, AColliderBroughtBackInItsExitCallbackMeetsAgain) {
+    Box("A", {0, 0});
+    Box("B", {0.1f, 0});
+    Box("C", {-0.1f, 0});
+    Step();
+    bool once = true;
+    objects["B"]->GetComponent<Recorder>()->onExit = [&](Collider2D&) {
+        if (std::exchange(once, false)) objects["B"]->GetComponent<BoxCollider2D>()->SetEnabled(true);
+    };
+    const Calls calls = After([&] { objects["B"]->GetComponent<BoxCollider2D>()->SetEnabled(false); });
+    int exits = 0, enters = 0;
+    for (const std::string& c : calls) {
+        exits += c.find("Exit") != std::string::npos;
+        enters += c.find("Enter") != std::string::npos;
+    }
+    EXPECT_EQ(exits, 4) << "B's two contacts end once, on both sides";
+    EXPECT_EQ(enters, 4) << "and start again at the next step";
+    EXPECT_EQ(Physics2DWorld::Get().ContactCount(), 3);
 }
 
 TEST_F(TriggerTest, BadLayersAreRefused) {
