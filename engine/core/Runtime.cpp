@@ -378,7 +378,7 @@ void Runtime::RemoveHook(HookId id) {
 }
 
 void Runtime::EraseRemovedHooks() {
-    if (!_hooksRemoved) return;
+    if (!_hooksRemoved || _hookDepth > 0) return;
     _hooksRemoved = false;
     for (auto& list : _hooks) std::erase_if(list, [](const std::unique_ptr<Hook>& h) { return h->removed; });
 }
@@ -387,6 +387,10 @@ void Runtime::RunHooks(FramePhase phase) {
     _phase = phase;
     auto& list = _hooks[static_cast<int>(phase)];
     // By index, each hook through its own stable node: a hook may add hooks (and so move the list).
+    struct Depth {
+        int& depth;
+        ~Depth() { --depth; }
+    } depth{++_hookDepth};
     for (size_t i = 0; i < list.size(); ++i) {
         Hook* h = list[i].get();
         if (h->removed) continue;

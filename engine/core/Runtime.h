@@ -193,6 +193,7 @@ private:
 
     std::vector<std::unique_ptr<Hook>> _hooks[static_cast<int>(FramePhase::Count)];
     bool _hooksRemoved = false;
+    int _hookDepth = 0;  // hooks running now: removed ones are erased only once none is
     HookId _nextHookId = 1;
     FramePhase _phase = FramePhase::Input;
     bool _inFrame = false;

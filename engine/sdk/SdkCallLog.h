@@ -31,7 +31,7 @@ public:
     void Clear();
 
     static constexpr const char* Secret = "<secret>";
-    static constexpr size_t KeptCalls = 4096;
+    static constexpr size_t KeptCalls = 1024;
 
 private:
     void DropOldest(size_t count);
