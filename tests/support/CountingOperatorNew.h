@@ -35,6 +35,15 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
     throw std::bad_alloc();
 }
 
+// No alignment asked: the plain allocation.
+void* NoThrow(std::size_t size, std::align_val_t align) noexcept {
+    try {
+        return align == std::align_val_t{} ? Allocate(size) : AllocateAligned(size, align);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -48,6 +57,18 @@ void* operator new(std::size_t size, std::align_val_t align) {
 }
 void* operator new[](std::size_t size, std::align_val_t align) {
     return AllocateAligned(size, align);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return NoThrow(size, {});
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return NoThrow(size, {});
+}
+void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    return NoThrow(size, align);
+}
+void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    return NoThrow(size, align);
 }
 void operator delete(void* p) noexcept {
     std::free(p);
@@ -71,6 +92,18 @@ void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
     std::free(p);
 }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
     std::free(p);
 }
 

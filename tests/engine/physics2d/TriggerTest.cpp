@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -261,9 +262,10 @@ TEST_F(TriggerTest, AColliderBroughtBackInItsExitCallbackMeetsAgain) {
     Box("B", {0.1f, 0});
     Box("C", {-0.1f, 0});
     Step();
-    bool once = true;
-    objects["B"]->GetComponent<Recorder>()->onExit = [&](Collider2D&) {
-        if (std::exchange(once, false)) objects["B"]->GetComponent<BoxCollider2D>()->SetEnabled(true);
+    // Only the first exit brings it back (the runtime's teardown sends exits too).
+    auto once = std::make_shared<bool>(true);
+    objects["B"]->GetComponent<Recorder>()->onExit = [this, once](Collider2D&) {
+        if (std::exchange(*once, false)) objects["B"]->GetComponent<BoxCollider2D>()->SetEnabled(true);
     };
     const Calls calls = After([&] { objects["B"]->GetComponent<BoxCollider2D>()->SetEnabled(false); });
     int exits = 0, enters = 0;
