@@ -93,6 +93,28 @@ void BM_DisposeSubscriptionsSignals2(benchmark::State& state) {
 }
 BENCHMARK(BM_DisposeSubscriptionsSignals2)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// Emission, to show the removal work costs it nothing: one value to `n` subscribers.
+void BM_Emit(benchmark::State& state) {
+    Subject<int> subject;
+    long sink = 0;
+    std::vector<DisposablePtr> subs;
+    for (int i = 0; i < state.range(0); ++i) subs.push_back(subject.Subscribe([&sink](const int& v) { sink += v; }));
+    int v = 0;
+    for (auto _ : state) subject.OnNext(++v);
+    benchmark::DoNotOptimize(sink);
+}
+BENCHMARK(BM_Emit)->Arg(1)->Arg(64);
+
+void BM_EmitSignals2(benchmark::State& state) {
+    boost::signals2::signal<void(int)> signal;
+    long sink = 0;
+    for (int i = 0; i < state.range(0); ++i) signal.connect([&sink](int v) { sink += v; });
+    int v = 0;
+    for (auto _ : state) signal(++v);
+    benchmark::DoNotOptimize(sink);
+}
+BENCHMARK(BM_EmitSignals2)->Arg(1)->Arg(64);
+
 // ---- destroy 100 updating objects per frame among 10,000
 
 class Updater : public Component {
@@ -352,7 +374,7 @@ struct Battlefield {
             else
                 go->AddComponent<CircleCollider2D>()->SetRadius(layer == kAttack ? 0.12f : 0.08f);
             go->AddComponent<Hits>();
-            const Vector3 v = layer == kEnemy ? Vector3{0, -0.3f, 0}
+            const Vector3 v = layer == kEnemy    ? Vector3{0, -0.3f, 0}
                               : layer == kAttack ? Vector3{rng.Range(-1.0f, 1.0f), 6.0f, 0}
                                                  : Vector3{0, -3.0f, 0};
             bodies.push_back({go->GetTransform(), v});
@@ -475,6 +497,13 @@ void PrintVerdicts(const std::map<std::string, Result>& r) {
         Verdict("dispose costs O(1) each (per item at 10,000 vs 1,000)", perLarge <= 2.0 * perSmall,
                 Fmt("%.1f ns vs %.1f ns", perLarge * 1000, perSmall * 1000));
     }
+    for (const char* n : {"1", "64"}) {
+        const std::string ours = std::string("BM_Emit/") + n, boost = std::string("BM_EmitSignals2/") + n;
+        if (us(ours) < 0) continue;
+        Verdict(
+            (std::string("emission to ") + n + " stays faster than Signals2").c_str(), us(ours) < us(boost),
+            Fmt("%.1f ns (Boost.Signals2 %.1f ns, %.1fx)", us(ours) * 1000, us(boost) * 1000, us(boost) / us(ours)));
+    }
     if (us("BM_FrameDestroyingHundredOfTenThousand") >= 0) {
         const double churn = us("BM_FrameDestroyingHundredOfTenThousand"), base = us("BM_FrameOfTenThousandUpdaters");
         Verdict("destroy 100 updating objects among 10,000: under 0.1 ms", churn - base < 100.0,
@@ -492,8 +521,7 @@ void PrintVerdicts(const std::map<std::string, Result>& r) {
                 Fmt("%.3f allocs/tween/frame, %.1f us (plain loop %.1f us)", a, us("BM_FrameOfThreeHundredTweens"),
                     us("BM_PlainLoopOfThreeHundredEasedMoves")));
         const double made = counter("BM_FrameMakingHundredShortTweens", "allocs/item");
-        Verdict("pooled tweens: no allocation per tween in steady state", made == 0.0,
-                Fmt("%.3f allocs/tween", made));
+        Verdict("pooled tweens: no allocation per tween in steady state", made == 0.0, Fmt("%.3f allocs/tween", made));
         const double kill = counter("BM_KillTargetAmongThreeHundred", "allocs/item");
         Verdict("KillTarget (and restart) allocates nothing", kill == 0.0,
                 Fmt("%.3f allocs/kill, %.2f us", kill, us("BM_KillTargetAmongThreeHundred")));

@@ -1,6 +1,7 @@
 #include "engine/physics2d/Physics2DWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 #include <string>
 
@@ -212,6 +213,41 @@ void Physics2DWorld::Deliver(Call call, Collider2D& self, Collider2D& other) {
     }
 }
 
+void Physics2DWorld::TestPair(uint32_t x, uint32_t y) {
+    const SweepEntry& ei = _sweep[x];
+    const SweepEntry& ej = _sweep[y];
+    if (ej.otherLo >= ei.otherHi || ei.otherLo >= ej.otherHi || ei.object == ej.object) return;
+    if (!ShapesOverlap(_shapes[static_cast<size_t>(ei.index)], _shapes[static_cast<size_t>(ej.index)])) return;
+    Collider2D* ci = _colliders[static_cast<size_t>(ei.index)];
+    Collider2D* cj = _colliders[static_cast<size_t>(ej.index)];
+    if (ei.id < ej.id)
+        _found.push_back(Contact{ci, cj, ei.id, ej.id, false, false, false});
+    else
+        _found.push_back(Contact{cj, ci, ej.id, ei.id, false, false, false});
+}
+
+// Every pair of one list whose spans along the sweep axis overlap (the later one starts before the earlier ends).
+void Physics2DWorld::SweepWithin(const std::vector<uint32_t>& list) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        const float hi = _sweep[list[i]].hi;
+        for (size_t j = i + 1; j < list.size() && _sweep[list[j]].lo < hi; ++j) TestPair(list[i], list[j]);
+    }
+}
+
+// The same between two lists: each pair is met from its earlier entry in sweep order.
+void Physics2DWorld::SweepBetween(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::vector<uint32_t>& from = pass == 0 ? a : b;
+        const std::vector<uint32_t>& to = pass == 0 ? b : a;
+        size_t first = 0;
+        for (const uint32_t x : from) {
+            while (first < to.size() && to[first] < x) ++first;
+            const float hi = _sweep[x].hi;
+            for (size_t j = first; j < to.size() && _sweep[to[j]].lo < hi; ++j) TestPair(x, to[j]);
+        }
+    }
+}
+
 void Physics2DWorld::Step() {
     if (_busy) return;
     ++_busy;
@@ -240,31 +276,25 @@ void Physics2DWorld::Step() {
         const GameObject* go = c->GetGameObject();
         const int layer = go->Layer();
         const bool known = layer >= 0 && layer <= 31;
-        _sweep.push_back(SweepEntry{Along(s.min, sweep), Along(s.max, sweep), Along(s.min, other),
-                                    Along(s.max, other), known ? 1u << layer : 0u, known ? _matrix[layer] : 0u,
-                                    c->GetInstanceID(), index, go});
+        _sweep.push_back(SweepEntry{Along(s.min, sweep), Along(s.max, sweep), Along(s.min, other), Along(s.max, other),
+                                    known ? 1u << layer : 0u, c->GetInstanceID(), index, go});
     }
-    std::sort(_sweep.begin(), _sweep.end(), [](const SweepEntry& l, const SweepEntry& r) {
-        return l.lo != r.lo ? l.lo < r.lo : l.id < r.id;
-    });
+    std::sort(_sweep.begin(), _sweep.end(),
+              [](const SweepEntry& l, const SweepEntry& r) { return l.lo != r.lo ? l.lo < r.lo : l.id < r.id; });
+    // Each layer's entries in sweep order; only layers that meet are swept against each other (in a battle
+    // most colliders are attacks, which never meet one another).
+    for (auto& list : _byLayer) list.clear();
+    for (uint32_t k = 0; k < _sweep.size(); ++k)
+        if (_sweep[k].layerBit) _byLayer[std::countr_zero(_sweep[k].layerBit)].push_back(k);
     _found.clear();
-    const size_t count = _sweep.size();
-    for (size_t i = 0; i < count; ++i) {
-        const SweepEntry& ei = _sweep[i];
-        for (size_t j = i + 1; j < count; ++j) {
-            const SweepEntry& ej = _sweep[j];
-            if (ej.lo >= ei.hi) break;
-            if (!(ei.meets & ej.layerBit) || ej.otherLo >= ei.otherHi || ei.otherLo >= ej.otherHi) continue;
-            if (ei.object == ej.object) continue;
-            const ColliderShape2D& si = _shapes[static_cast<size_t>(ei.index)];
-            const ColliderShape2D& sj = _shapes[static_cast<size_t>(ej.index)];
-            if (!ShapesOverlap(si, sj)) continue;
-            Collider2D* ci = _colliders[static_cast<size_t>(ei.index)];
-            Collider2D* cj = _colliders[static_cast<size_t>(ej.index)];
-            if (ei.id < ej.id)
-                _found.push_back(Contact{ci, cj, ei.id, ej.id, false, false, false});
+    for (int la = 0; la < 32; ++la) {
+        if (_byLayer[la].empty()) continue;
+        for (int lb = la; lb < 32; ++lb) {
+            if (_byLayer[lb].empty() || !((_matrix[la] >> lb) & 1u)) continue;
+            if (la == lb)
+                SweepWithin(_byLayer[la]);
             else
-                _found.push_back(Contact{cj, ci, ej.id, ei.id, false, false, false});
+                SweepBetween(_byLayer[la], _byLayer[lb]);
         }
     }
     std::sort(_found.begin(), _found.end(),

@@ -69,13 +69,15 @@ public:
         } guard{this};
         ++_depth;
         // Newcomers join after the current tail and wait for the next emission; nothing is unlinked meanwhile.
+        // A link before `last` cannot change meanwhile, so it is read before the handler runs.
         const uint32_t last = _tail;
-        for (uint32_t i = _head;; i = _nodes[i].next) {
-            if (!_nodes[i].removed) {
-                const Observer<T>* o = _nodes[i].observer.get();
-                f(*o);
-            }
+        for (uint32_t i = _head;;) {
+            const Node& n = _nodes[i];
+            const uint32_t next = n.next;
+            const Observer<T>* o = n.removed ? nullptr : n.observer.get();
+            if (o) f(*o);
             if (i == last) break;
+            i = next;
         }
     }
 

@@ -87,7 +87,8 @@ protected:
         _target = {near(_start.x, _end.x), near(_start.y, _end.y), near(_start.z, _end.z)};
     }
     void Render(float fraction, int) override {
-        if (Transform* p = _ref.Get()) Set{}(*p, Vector3::LerpUnclamped(_start, _target, Easing::Evaluate(ease, fraction)));
+        if (Transform* p = _ref.Get())
+            Set{}(*p, Vector3::LerpUnclamped(_start, _target, Easing::Evaluate(ease, fraction)));
     }
 
 private:
@@ -346,8 +347,7 @@ Tween Tweens::Fade(CanvasGroup* g, float endAlpha, float duration) {
 Tween Tweens::ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
                             bool snapping, bool fadeOut) {
     if (!t) return {};
-    return Start(Pooled<ShakeTween>(Ref<Transform>(t), strength, vibrato, randomness, snapping, fadeOut),
-                 duration, t);
+    return Start(Pooled<ShakeTween>(Ref<Transform>(t), strength, vibrato, randomness, snapping, fadeOut), duration, t);
 }
 
 Sequence Tweens::CreateSequence() {

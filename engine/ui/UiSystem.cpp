@@ -182,8 +182,7 @@ void UiSystem::UnregisterCanvas(Canvas* canvas) {
 }
 
 void UiSystem::RegisterLayoutController(Component* controller) {
-    if (std::find(_layoutControllers.begin(), _layoutControllers.end(), controller) != _layoutControllers.end())
-        return;
+    if (std::find(_layoutControllers.begin(), _layoutControllers.end(), controller) != _layoutControllers.end()) return;
     _layoutControllers.push_back(controller);
     if (Transform* t = controller->GetTransform()) t->AddLayoutControllers(1);
 }

@@ -105,7 +105,7 @@ private:
     std::vector<Component*> _layoutControllers;
     std::vector<LayoutItem> _layoutItems;
     std::vector<Canvas*> _drawCanvases;  // reused by each draw list  // reused by each layout pass
-    unsigned _layoutVersion = 0;           // Transform::LayoutVersion() at the last full pass
+    unsigned _layoutVersion = 0;         // Transform::LayoutVersion() at the last full pass
     bool _layoutRan = false;
     bool _inLayout = false;
     std::vector<EventSystem*> _eventSystems;

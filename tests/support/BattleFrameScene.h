@@ -61,8 +61,7 @@ public:
             GameObject* go = i < counts.updaters ? field->GetTransform()->GetChild(i)->GetGameObject()
                                                  : GameObject::Create("Body", field->GetTransform());
             if (i >= counts.updaters)
-                go->GetTransform()->SetLocalPosition(
-                    {LaneX(i), -5.0f + 10.0f * static_cast<float>(i % 97) / 97.0f, 0});
+                go->GetTransform()->SetLocalPosition({LaneX(i), -5.0f + 10.0f * static_cast<float>(i % 97) / 97.0f, 0});
             if (i % 2)
                 go->AddComponent<BoxCollider2D>()->SetSize({0.3f, 0.3f});
             else

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -276,6 +278,44 @@ TEST_F(TriggerTest, AColliderBroughtBackInItsExitCallbackMeetsAgain) {
     EXPECT_EQ(exits, 4) << "B's two contacts end once, on both sides";
     EXPECT_EQ(enters, 4) << "and start again at the next step";
     EXPECT_EQ(Physics2DWorld::Get().ContactCount(), 3);
+}
+
+// The broad phase finds exactly the overlapping pairs of layers that meet, whatever the field's shape.
+TEST_F(TriggerTest, EveryOverlappingPairOfMeetingLayersIsFound) {
+    for (int i = 8; i < 12; ++i) Physics2DWorld::Get().IgnoreLayerCollision(i, i, i != 11);  // only 11 meets itself
+    Physics2DWorld::Get().IgnoreLayerCollision(8, 10, true);
+    RandomGenerator rng(3);
+    struct Body {
+        Vector2 at;
+        float radius;
+        int layer;
+    };
+    std::vector<Body> bodies;
+    for (const Vector2 field : {Vector2{2, 10}, Vector2{10, 2}}) {
+        bodies.clear();
+        std::vector<GameObject*> made;
+        for (int i = 0; i < 150; ++i) {
+            const Body b{{rng.Range(0.0f, field.x), rng.Range(0.0f, field.y)}, rng.Range(0.05f, 0.4f), 8 + i % 4};
+            GameObject* go = Circle("Body" + std::to_string(i), {b.at.x, b.at.y, 0}, b.radius);
+            go->SetLayer(b.layer);
+            made.push_back(go);
+            bodies.push_back(b);
+        }
+        Step();
+        int expected = 0;
+        for (size_t i = 0; i < bodies.size(); ++i)
+            for (size_t j = i + 1; j < bodies.size(); ++j) {
+                const Body& a = bodies[i];
+                const Body& b = bodies[j];
+                const bool meet = (a.layer == b.layer)
+                                      ? a.layer == 11
+                                      : !(std::min(a.layer, b.layer) == 8 && std::max(a.layer, b.layer) == 10);
+                if (meet && (a.at - b.at).Magnitude() < a.radius + b.radius - 1e-4f) ++expected;
+            }
+        EXPECT_GT(expected, 20) << "a crowded field";
+        EXPECT_EQ(Physics2DWorld::Get().ContactCount(), expected) << field.x << " x " << field.y;
+        for (GameObject* go : made) Object::DestroyImmediate(go);
+    }
 }
 
 TEST_F(TriggerTest, BadLayersAreRefused) {

@@ -70,17 +70,28 @@ TEST_F(LayoutDirtyTest, EveryKindOfChangeIsLaidOutAfterQuietFrames) {
         {"child deactivated", [](Scene& s) { s.a->GetGameObject()->SetActive(false); },
          [](const Scene& s) { EXPECT_NEAR(Top(s, s.b), 0, 0.01f); }},
         {"child added",
-         [](Scene& s) { s.c = MakeRect("D", s.column, {}, {}, {0.5f, 0.5f}, {}, {100, 50}); },
+         [](Scene& s) {
+             s.c = MakeRect("D", s.column, {}, {}, {0.5f, 0.5f}, {}, {100, 50});
+         },
          [](const Scene& s) { EXPECT_NEAR(Top(s, s.c), 180, 0.01f); }},
         {"child destroyed", [](Scene& s) { Object::Destroy(s.a->GetGameObject()); },
          [](const Scene& s) { EXPECT_NEAR(Top(s, s.b), 0, 0.01f); }},
         {"sibling order", [](Scene& s) { s.c->SetAsFirstSibling(); },
          [](const Scene& s) { EXPECT_NEAR(Top(s, s.c), 0, 0.01f); }},
-        {"child moved by hand", [](Scene& s) { s.b->SetAnchoredPosition({500, 500}); },
+        {"child moved by hand",
+         [](Scene& s) {
+             s.b->SetAnchoredPosition({500, 500});
+         },
          [](const Scene& s) { EXPECT_NEAR(Top(s, s.b), 60, 0.01f); }},
-        {"child resized", [](Scene& s) { s.a->SetSizeDelta({100, 100}); },
+        {"child resized",
+         [](Scene& s) {
+             s.a->SetSizeDelta({100, 100});
+         },
          [](const Scene& s) { EXPECT_NEAR(Top(s, s.b), 110, 0.01f); }},
-        {"ancestor resized", [](Scene& s) { s.panel->SetSizeDelta({600, 400}); },
+        {"ancestor resized",
+         [](Scene& s) {
+             s.panel->SetSizeDelta({600, 400});
+         },
          [](const Scene& s) { EXPECT_NEAR(s.a->GetRect().width, 600, 0.01f); }},
         {"fitted text changed", [](Scene& s) { s.label->SetText("A much longer label"); },
          [](const Scene& s) {
