@@ -3,7 +3,8 @@
 namespace {
 
 bool SortsLast(const CardEntry& e) {
-    return e.IsRare && (e.CardId < CardEntryComparer::kPlainRareFirstId || e.CardId > CardEntryComparer::kPlainRareLastId);
+    return e.IsRare &&
+           (e.CardId < CardEntryComparer::kPlainRareFirstId || e.CardId > CardEntryComparer::kPlainRareLastId);
 }
 
 int Order(int a, int b) {

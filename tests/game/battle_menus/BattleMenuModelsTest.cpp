@@ -74,9 +74,8 @@ TEST(CardPickupModelTest, BonusWinsOverRareWhichWinsOverNormal) {
         SCOPED_TRACE(static_cast<int>(c.visibility));
         CardPickupModel model;
         std::vector<int> idsWhenHeard;
-        auto sub = model.Visibility.Subscribe([&](CardPickupVisibility) {
-            idsWhenHeard.push_back(static_cast<int>(model.CandidateCardIds.size()));
-        });
+        auto sub = model.Visibility.Subscribe(
+            [&](CardPickupVisibility) { idsWhenHeard.push_back(static_cast<int>(model.CandidateCardIds.size())); });
         model.ShowCandidates({7, 8, 9}, c.rare, c.bonus);
         EXPECT_EQ(model.Visibility.Value(), c.visibility);
         EXPECT_EQ(idsWhenHeard, (std::vector<int>{0, 3})) << "the ids are stored before the window hears";
@@ -143,10 +142,10 @@ TEST(BattleSpeedPopupModelTest, TheResultIsClearedOnShowAndSetAfterTheHide) {
     model.Show();  // already open: only the result is cleared again
     model.Close(BattleSpeedPopupResult::Revived);
     EXPECT_EQ(model.Result, BattleSpeedPopupResult::Revived);
-    EXPECT_EQ(resultWhenHeard, (std::vector<BattleSpeedPopupResult>{
-                                   BattleSpeedPopupResult::None, BattleSpeedPopupResult::None,
-                                   BattleSpeedPopupResult::None, BattleSpeedPopupResult::NoThanks,
-                                   BattleSpeedPopupResult::None}));
+    EXPECT_EQ(resultWhenHeard,
+              (std::vector<BattleSpeedPopupResult>{BattleSpeedPopupResult::None, BattleSpeedPopupResult::None,
+                                                   BattleSpeedPopupResult::None, BattleSpeedPopupResult::NoThanks,
+                                                   BattleSpeedPopupResult::None}));
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ TEST_F(CarryOverModelTest, StartingLowersTheKeepCountToTheDeckSize) {
         EXPECT_EQ(m.State.Value(), CarryOverState::Selecting) << "even with nothing to choose";
     }
     model.StartSelection({1, 2});
-    EXPECT_EQ(states, (std::vector<CarryOverState>{CarryOverState::Hide, CarryOverState::Show,
-                                                   CarryOverState::Selecting}));
+    EXPECT_EQ(states,
+              (std::vector<CarryOverState>{CarryOverState::Hide, CarryOverState::Show, CarryOverState::Selecting}));
 }
 
 TEST_F(CarryOverModelTest, SelectionsMoveBetweenSelectingAndAllSelected) {

@@ -109,15 +109,15 @@ struct CompareCase {
 };
 
 const CompareCase kCompares[] = {
-    {{3, 10, false}, {2, 11, false}, 1},    // plain cards by level
-    {{2, 10, false}, {2, 11, false}, -1},   // then by id
+    {{3, 10, false}, {2, 11, false}, 1},   // plain cards by level
+    {{2, 10, false}, {2, 11, false}, -1},  // then by id
     {{2, 10, false}, {2, 10, false}, 0},
-    {{5, 160, true}, {4, 10, false}, 1},    // a rare card of the range sorts among the plain ones by level
-    {{1, 159, true}, {4, 10, false}, -1},   // both ends of the range are inclusive
+    {{5, 160, true}, {4, 10, false}, 1},   // a rare card of the range sorts among the plain ones by level
+    {{1, 159, true}, {4, 10, false}, -1},  // both ends of the range are inclusive
     {{1, 168, true}, {4, 10, false}, -1},
-    {{1, 158, true}, {9, 10, false}, 1},    // any other rare card after every plain one
+    {{1, 158, true}, {9, 10, false}, 1},  // any other rare card after every plain one
     {{1, 169, true}, {9, 10, false}, 1},
-    {{1, 200, true}, {2, 100, true}, -1},   // rare cards among themselves by level
+    {{1, 200, true}, {2, 100, true}, -1},  // rare cards among themselves by level
     {{4, 163, true}, {4, 162, false}, 1},
 };
 
