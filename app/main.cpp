@@ -1,16 +1,17 @@
 // vessin: boots the engine and runs the game's frame loop.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "app/BootErrorScreen.h"
+#include "app/CommandLine.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Application.h"
-#include "engine/render/SpriteAssets.h"
-#include "engine/text/Localization.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -23,85 +24,17 @@
 #include "engine/host/WindowHost.h"
 #include "engine/render/Font.h"
 #include "engine/render/HeadlessBackend.h"
+#include "engine/render/SpriteAssets.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/Context.h"
 #include "framework/services/CanvasAdPresenter.h"
 #include "framework/services/FrameworkAssets.h"
+#include "game/app/ApplicationManager.h"
 #include "game/app/GameAppAssets.h"
 #include "game/services/GameServicesAssets.h"
 
 namespace {
-
-struct Options {
-    bool headless = false;
-    int frames = -1;  // run until quit
-    std::string dataDir;
-    std::string assetsDir;
-    bool seedSet = false;
-    unsigned seed = 0;
-    std::string screenshot;
-    std::string fontDir;
-};
-
-void PrintUsage() {
-    std::puts(
-        "usage: vessin [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--assets DIR]\n"
-        "              [--font-dir DIR] [--seed N]\n"
-        "  --headless        run without a window (fixed 1/60 s frames)\n"
-        "  --frames N        stop after N frames (headless: 600 unless given)\n"
-        "  --screenshot FILE write the last frame to a PNG file\n"
-        "  --data-dir DIR    where the player's data is kept (default $XDG_DATA_HOME/vessin)\n"
-        "  --assets DIR      the game's data folder (default: the one it was built with)\n"
-        "  --font-dir DIR    where DejaVuSans.ttf and DejaVuSans-Bold.ttf are (default: Debian's fonts-dejavu-core)\n"
-        "  --seed N          seed of the engine's random generator");
-}
-
-bool ParseInt(const char* text, long min, long max, long& out) {
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (!end || *end != '\0' || v < min || v > max) return false;
-    out = v;
-    return true;
-}
-
-bool Parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        long v = 0;
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--frames") {
-            const char* t = next();
-            if (!t || !ParseInt(t, 0, 100000000, v)) return false;
-            o.frames = static_cast<int>(v);
-        } else if (a == "--data-dir") {
-            const char* t = next();
-            if (!t) return false;
-            o.dataDir = t;
-        } else if (a == "--assets") {
-            const char* t = next();
-            if (!t) return false;
-            o.assetsDir = t;
-        } else if (a == "--screenshot") {
-            const char* t = next();
-            if (!t || !*t) return false;
-            o.screenshot = t;
-        } else if (a == "--font-dir") {
-            const char* t = next();
-            if (!t || !*t) return false;
-            o.fontDir = t;
-        } else if (a == "--seed") {
-            const char* t = next();
-            if (!t || !ParseInt(t, 0, 0xFFFFFFFFL, v)) return false;
-            o.seed = static_cast<unsigned>(v);
-            o.seedSet = true;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vessin";
@@ -109,17 +42,60 @@ std::string DefaultDataDir() {
     return "vessin-data";
 }
 
+// Progress is written there: a folder that cannot take a file would lose the player's progress at the first save.
+bool CheckDataFolder(const std::filesystem::path& dir, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        error = "The data folder " + dir.string() + " cannot be made: " + ec.message();
+        return false;
+    }
+    const std::filesystem::path probe = dir / ".vessin-write-check";
+    bool written = false;
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        written = out && (out << "ok") && out.flush();
+    }
+    std::filesystem::remove(probe, ec);
+    if (!written) error = "The data folder " + dir.string() + " cannot be written";
+    return written;
+}
+
+// The asset catalogue names every file of the game; without it no table, sprite or sound can be found.
+bool CheckCatalog(Engine::AssetSystem& assets, std::string& error) {
+    const std::filesystem::path file = assets.Catalog().Root() / "catalog.json";
+    if (!std::filesystem::is_regular_file(file)) {
+        error = "The asset catalogue " + file.string() + " is missing";
+        return false;
+    }
+    Engine::OperationHandle init = assets.InitializeAsync();
+    try {
+        init.WaitForCompletion();
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
+}
+
+// Why the game's own start-up failed, once it has.
+std::string GameStartupError() {
+    const ApplicationManager* app = ApplicationManager::Instance();
+    return app ? app->StartupError() : std::string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        PrintUsage();
-        return 0;
+    App::CommandLineOptions options;
+    std::string usageError;
+    if (!App::ParseCommandLine(argc, argv, options, usageError)) {
+        std::fprintf(stderr, "vessin: %s\n(vessin --help lists the options)\n", usageError.c_str());
+        return App::kExitUsage;
     }
-    if (!Parse(argc, argv, options)) {
-        PrintUsage();
-        return 2;
+    if (options.help) {
+        std::fputs(App::UsageText().c_str(), stdout);
+        return App::kExitOk;
     }
 
     if (!options.headless && !Engine::WindowHost::DisplayAvailable()) {
@@ -128,13 +104,14 @@ int main(int argc, char** argv) {
             "Run it without a window:      vessin --headless [--frames N] [--screenshot out.png]\n"
             "or on a virtual display:      xvfb-run -a vessin\n",
             stderr);
-        return 1;
+        return App::kExitFailed;
     }
 
     // The window outlives the runtime, so that SDL shuts down after the audio device closes with the runtime.
     std::unique_ptr<Engine::WindowHost> window;
     Engine::Runtime runtime;
-    Engine::Application::SetPersistentDataPath(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+    const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    Engine::Application::SetPersistentDataPath(dataDir);
     if (options.seedSet) Engine::Random::InitState(options.seed);
     if (!options.fontDir.empty()) {
         const std::filesystem::path dir(options.fontDir);
@@ -147,7 +124,7 @@ int main(int argc, char** argv) {
         window = Engine::WindowHost::Create(runtime, Engine::WindowSettings{}, error);
         if (!window) {
             Engine::Log::Error("Cannot open the window: " + error + " (vessin --headless runs without one)");
-            return 1;
+            return App::kExitFailed;
         }
         if (!options.screenshot.empty()) window->Backend().SetKeepLastFrame(true);
         // A player at the window sees the local ads' panel and closes it; headless runs keep the panel-less
@@ -173,15 +150,22 @@ int main(int argc, char** argv) {
     GameServicesAssets::Register(assetSystem.Catalog());
     GameAppAssets::Register(assetSystem.Catalog());
 
-    Engine::Scene* boot =
-        assetSystem.LoadSceneAsync(BrelFramework::Fw::FrameworkAssets::BootScene, true).WaitForCompletion();
-    if (boot) assetSystem.MarkPersistent(boot);
-    const bool booted = BrelFramework::Fw::Context::Instance() != nullptr;
-    if (booted) GameAppAssets::CreatePersistentObjects();
+    // What keeps the game from starting at all is said before anything of it runs.
+    std::string bootError;
+    if (CheckDataFolder(dataDir, bootError) && CheckCatalog(assetSystem, bootError)) {
+        Engine::Scene* boot =
+            assetSystem.LoadSceneAsync(BrelFramework::Fw::FrameworkAssets::BootScene, true).WaitForCompletion();
+        if (boot) assetSystem.MarkPersistent(boot);
+        if (BrelFramework::Fw::Context::Instance())
+            GameAppAssets::CreatePersistentObjects();
+        else
+            bootError = BrelFramework::Fw::Context::BootError();
+    }
+    const bool booted = bootError.empty();
     if (!booted) {
-        Engine::Log::Error("The game could not start: " + BrelFramework::Fw::Context::BootError());
-        if (!window) return 1;
-        App::ShowBootError(BrelFramework::Fw::Context::BootError());
+        Engine::Log::Error("The game could not start: " + bootError);
+        if (!window) return App::kExitFailed;
+        App::ShowBootError(bootError);
     }
 
     int frames = 0;
@@ -192,7 +176,7 @@ int main(int argc, char** argv) {
         Engine::FramePacer pacer;  // measures only: headless frames run as fast as they can
         pacer.SetTargetFrameRate(0);
         const int limit = options.frames < 0 ? 600 : options.frames;
-        while (frames < limit && !Engine::Application::IsQuitRequested()) {
+        while (frames < limit && !Engine::Application::IsQuitRequested() && GameStartupError().empty()) {
             pacer.BeginFrame();
             if (pacer.HasLast()) Engine::FrameStats::Get().Record(pacer.Last());
             host.RunFrame();
@@ -203,6 +187,15 @@ int main(int argc, char** argv) {
     Engine::Log::Info("Ran " + std::to_string(frames) + " frames");
 
     bool ok = booted;
+    if (const std::string failed = GameStartupError(); !failed.empty()) {
+        Engine::Log::Error("The game could not start: " + failed);
+        ok = false;
+    }
+    if (const int failedLoads = assetSystem.FailedLoadCount(); failedLoads > 0) {
+        Engine::Log::Error(
+            fmt::format("{} asset load(s) failed; the first: {}", failedLoads, assetSystem.FirstLoadFailure()));
+        ok = false;
+    }
     if (!options.screenshot.empty()) {
         Engine::RenderBackend& backend = window ? static_cast<Engine::RenderBackend&>(window->Backend())
                                                 : static_cast<Engine::RenderBackend&>(headlessBackend);
@@ -213,5 +206,5 @@ int main(int argc, char** argv) {
     }
     Engine::HostEvents::Get().NotifyQuitting();
     runtime.GetService<Engine::UiSystem>().SetDrawListConsumer(nullptr);
-    return ok ? 0 : 1;
+    return ok ? App::kExitOk : App::kExitFailed;
 }

@@ -65,6 +65,7 @@ function(vessin_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   vessin_apply_options(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # Sources are compiled from the build folder, so a relative __FILE__ (ccache rewrites paths) resolves there.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "VESSIN_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endfunction()
