@@ -93,13 +93,13 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& opt
         const std::string_view argument = args[i];
         const Option* option = Find(argument);
         if (!option) {
-            error = fmt::format("unknown argument '{}'", argument);
+            error = fmt::format("unknown argument '{}': expected one of the options below", argument);
             return false;
         }
         std::string_view value;
         if (!option->value.empty()) {
             if (i + 1 >= args.size()) {
-                error = fmt::format("{} needs a value ({})", argument, option->value);
+                error = fmt::format("{}: expected a value ({}) after it", argument, option->value);
                 return false;
             }
             value = args[++i];

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     App::CommandLineOptions options;
     std::string usageError;
     if (!App::ParseCommandLine(argc, argv, options, usageError)) {
-        std::fprintf(stderr, "vessin: %s\n(vessin --help lists the options)\n", usageError.c_str());
+        std::fprintf(stderr, "vessin: %s\n%s", usageError.c_str(), App::UsageText().c_str());
         return App::kExitUsage;
     }
     if (options.help) {

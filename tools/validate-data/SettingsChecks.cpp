@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/master/MasterLimits.h"
 #include "tools/validate-data/AssetKeys.h"
 #include "tools/validate-data/CheckContext.h"
 
@@ -79,6 +80,7 @@ void CheckLadders(CheckContext& ctx) {
     for (size_t i = 0; i < carry.Rows.size(); ++i) {
         const auto& row = carry.Rows[i];
         if (row.Count < 1) ctx.report.Warning({"PlayerCarryOverMaster", row.ID, "Count"}, "keeps no card");
+        ctx.CheckAtMost({"PlayerCarryOverMaster", row.ID, "Count"}, row.Count, MasterLimits::MaxCarryOverCount);
         if (i > 0 && row.Count < carry.Rows[i - 1].Count)
             ctx.report.Warning({"PlayerCarryOverMaster", row.ID, "Count"}, "keeps fewer cards than the level before");
     }
@@ -89,6 +91,8 @@ void CheckOtherSettings(CheckContext& ctx) {
     if (const auto* s = m.BattleSettings->Rows.empty() ? nullptr : &m.BattleSettings->Rows.front()) {
         if (s->InitialCardCount < 1)
             ctx.report.Error({"BattleSettingsMaster", s->ID, "InitialCardCount"}, "below 1: a new run has no cards");
+        ctx.CheckAtMost({"BattleSettingsMaster", s->ID, "InitialCardCount"}, s->InitialCardCount,
+                        MasterLimits::MaxInitialCardCount);
         if (s->BattleSpeedUpRate <= 0 || s->BattleSpeedUpSecond <= 0)
             ctx.report.Warning({"BattleSettingsMaster", s->ID, "BattleSpeedUpRate"}, "the speed-up is empty");
     }
@@ -96,6 +100,8 @@ void CheckOtherSettings(CheckContext& ctx) {
         if (p->Hp <= 0) ctx.report.Error({"PlayerMaster", p->ID, "Hp"}, "below 1: the knight starts dead");
     if (const auto* k = m.BossChallengeSettings->Rows.empty() ? nullptr : &m.BossChallengeSettings->Rows.front()) {
         if (k->KeyMaxCount < 1) ctx.report.Error({"BossChallengeSettingsMaster", k->ID, "KeyMaxCount"}, "below 1");
+        ctx.CheckAtMost({"BossChallengeSettingsMaster", k->ID, "KeyMaxCount"}, k->KeyMaxCount,
+                        MasterLimits::MaxBossChallengeKeys);
         if (k->KeyIntervalMinutes < 1)
             ctx.report.Error({"BossChallengeSettingsMaster", k->ID, "KeyIntervalMinutes"},
                              "below 1: keys cannot regenerate");
