@@ -9,6 +9,7 @@
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/json/Json.h"
 #include "fuzz/FuzzSupport.h"
 
 using namespace Engine;
@@ -21,15 +22,14 @@ struct Note {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+VESSIN_FUZZ_INIT(AssetCatalogFuzz) {
     Log::SetConsoleEnabled(false);
     const auto root = Fuzz::ScratchFolder() / "assets";
     std::filesystem::create_directories(root / "data");
     Fuzz::WriteFile(root / "data" / "note.json", R"({"text":"hello"})");
-    return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+VESSIN_FUZZ_TARGET(AssetCatalogFuzz) {
     const auto root = Fuzz::ScratchFolder() / "assets";
     Fuzz::WriteFile(root / "catalog.json", std::string_view(reinterpret_cast<const char*>(data), size));
     Runtime runtime;

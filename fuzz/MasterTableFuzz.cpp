@@ -32,12 +32,11 @@ void ReadTable(std::string_view text, const nlohmann::json* document) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+VESSIN_FUZZ_INIT(MasterTableFuzz) {
     Engine::Log::SetConsoleEnabled(false);
-    return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+VESSIN_FUZZ_TARGET(MasterTableFuzz) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     nlohmann::json document;
     const bool parsed = Engine::ParseJson(text, document).IsOk();

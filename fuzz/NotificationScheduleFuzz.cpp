@@ -11,14 +11,13 @@
 
 using namespace Engine;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+VESSIN_FUZZ_INIT(NotificationScheduleFuzz) {
     Log::SetConsoleEnabled(false);
-    Application::SetPersistentDataPath(Fuzz::ScratchFolder().string());
-    return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Runtime runtime;
+VESSIN_FUZZ_TARGET(NotificationScheduleFuzz) {
+    Runtime runtime;
+    Application::SetPersistentDataPath(Fuzz::ScratchFolder().string());
     const auto file = Fuzz::ScratchFolder() / "notifications.json";
     std::filesystem::remove(file.string() + ".broken");
     Fuzz::WriteFile(file, std::string_view(reinterpret_cast<const char*>(data), size));

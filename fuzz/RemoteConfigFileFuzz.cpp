@@ -13,15 +13,14 @@
 
 using namespace Engine;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+VESSIN_FUZZ_INIT(RemoteConfigFileFuzz) {
     Log::SetConsoleEnabled(false);
-    Application::SetPersistentDataPath(Fuzz::ScratchFolder().string());
-    return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Runtime runtime;
-    static HeadlessHost host(runtime);
+VESSIN_FUZZ_TARGET(RemoteConfigFileFuzz) {
+    Runtime runtime;
+    HeadlessHost host(runtime);
+    Application::SetPersistentDataPath(Fuzz::ScratchFolder().string());
     Fuzz::WriteFile(Fuzz::ScratchFolder() / "remote_config.json",
                     std::string_view(reinterpret_cast<const char*>(data), size));
     Sdk::LocalRemoteConfigSettings settings;

@@ -30,13 +30,14 @@ std::shared_ptr<Engine::Object> ReadShipped() {
     return table;
 }
 
+// The tables and catalogues stay; the runtime that loaded them goes, so that other targets can have one.
 struct Masters {
-    Engine::Runtime runtime;
-    Engine::HeadlessHost host{runtime};
     std::vector<std::shared_ptr<Engine::Object>> tables;
     std::unique_ptr<MasterManager> manager;
 
     Masters() {
+        Engine::Runtime runtime;
+        Engine::HeadlessHost host(runtime);
         std::apply([&](auto... table) { (tables.push_back(ReadShipped<decltype(table)>()), ...); }, MasterTables{});
         manager =
             std::make_unique<MasterManager>([this](MasterKind kind, const std::string&, Engine::CancellationToken) {
@@ -51,12 +52,11 @@ struct Masters {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+VESSIN_FUZZ_INIT(SaveDocumentFuzz) {
     Engine::Log::SetConsoleEnabled(false);
-    return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+VESSIN_FUZZ_TARGET(SaveDocumentFuzz) {
     static Masters masters;
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::shared_ptr<SaveData> save;

@@ -85,6 +85,8 @@ void CheckLadders(CheckContext& ctx);
 void CheckOtherSettings(CheckContext& ctx);
 void CheckTexts(CheckContext& ctx, const FileReader& read);
 void CheckAssets(CheckContext& ctx, const FileReader& read);
+// The settings the game ships beside the data: the prefs passphrase.
+void CheckPrefsSettings(const FileReader& read, ValidationReport& report);
 // Runs the game's own catalogue builders over the tables; only meaningful once the other checks pass.
 void CheckGameLoad(CheckContext& ctx);
 
