@@ -9,6 +9,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/app/SaveData.h"
@@ -58,6 +59,9 @@ VESSIN_FUZZ_INIT(SaveDocumentFuzz) {
 
 VESSIN_FUZZ_TARGET(SaveDocumentFuzz) {
     static Masters masters;
+    // The repair draws random numbers: a runtime of its own, seeded the same for every input.
+    Engine::Runtime runtime;
+    Engine::Random::InitState(1);
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::shared_ptr<SaveData> save;
     try {

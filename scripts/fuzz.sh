@@ -35,11 +35,13 @@ for target in "${targets[@]}"; do
   seeds=()
   if [[ -d tests/corpus/$target ]]; then seeds=("tests/corpus/$target"); fi
   echo "== $target for ${seconds}s"
+  set +e
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     "build/fuzz/$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="build/fuzz/crash-$target-" "$corpus" "${seeds[@]}" 2>&1 |
-    tee "build/fuzz/$target.log" | grep -E "^(stat::number_of_executed_units|==[0-9]+==|SUMMARY|Done)" || true
+    tee "build/fuzz/$target.log" | grep -E "^(stat::number_of_executed_units|==[0-9]+==|SUMMARY|Done)"
   status=${PIPESTATUS[0]}
+  set -e
   if ((status != 0)); then
     tail -40 "build/fuzz/$target.log"
     exit "$status"
