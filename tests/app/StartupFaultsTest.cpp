@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,6 +116,7 @@ struct FaultCase {
     std::vector<std::string> extraArgs = {};
     // The case starts from no saved progress.
     bool freshPlayer = false;
+    friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 };
 
 std::vector<FaultCase> FaultCases() {
@@ -214,6 +216,7 @@ struct ArgumentCase {
     const char* name;
     std::vector<std::string> args;
     const char* named;
+    friend void PrintTo(const ArgumentCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CommandLineFaults : public ::testing::TestWithParam<ArgumentCase> {};
