@@ -27,7 +27,7 @@ class BattleBgPresenter;
 class MainCanvas : public Engine::Component, public IMainCanvas, public Engine::IInjectable {
 public:
     static constexpr const char* kInterstitialTimeFormat = "Ad in {}s";
-    static constexpr const char* kWaveClearCountFormat = "Waves {}  Rare {} / {}";
+    static constexpr const char* kWaveClearCountFormat = "Waves {}  Rare {}/{}";
 
     MainCanvas() = default;
     MainCanvas(const MainCanvas& other) = default;

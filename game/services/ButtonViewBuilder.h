@@ -13,7 +13,6 @@ class ButtonView;
 
 // How a button looks: the tinted button picture, an optional icon above an optional caption.
 struct ButtonViewStyle {
-    std::string name = "Button";
     Engine::Color color = Engine::Color::FromHex(0x3D4A85);
     std::string iconKey;
     std::string caption;
