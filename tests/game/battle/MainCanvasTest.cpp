@@ -215,3 +215,56 @@ TEST_F(MainCanvasTest, TheBattleScreenLooksAsKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// The walk's scroll: three copies of the area's picture, 1.5 s of the combat clock, the enemies' layer sliding in.
+TEST_F(MainCanvasTest, TheBackgroundScrollsOnePictureInOneAndAHalfCombatSeconds) {
+    StartScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    BattleBgModel& model = *Resolve<BattleBgModel>();
+    BattleBgView& view = *Canvas()->GetBattleBgView();
+    model.ChangeBackground(1);
+    ASSERT_TRUE(StepUntil([&] { return view.Materials().size() == 3u; }, 30)) << Errors();
+    Engine::RectTransform* rect = view.GetRectTransform();
+    const float height = rect->GetRect().height;
+    EXPECT_NEAR(height, 880.0f, 0.5f) << "the field's height";
+    EXPECT_NEAR(rect->GetRect().width, height * 1080.0f / 880.0f, 0.5f) << "the picture's aspect";
+    const std::vector<Engine::Image*> images = view.GetGameObject()->GetComponentsInChildren<Engine::Image>(true);
+    ASSERT_EQ(images.size(), 3u);
+    for (Engine::Image* image : images) {
+        EXPECT_EQ(image->GetSprite(), view.BgImage()->GetSprite());
+        EXPECT_NEAR(image->GetRectTransform()->GetRect().height, height, 0.5f);
+    }
+    EXPECT_NEAR(images[1]->GetRectTransform()->Position().x - images[0]->GetRectTransform()->Position().x,
+                -(images[2]->GetRectTransform()->Position().x - images[0]->GetRectTransform()->Position().x), 1e-4f)
+        << "one tile each side";
+
+    Engine::RectTransform* enemies = Canvas()->GetLocator(LocatorKind::EnemyRoot);
+    enemies->SetLocalPosition({800.0f, 0.0f, 0.0f});
+    GameClocks::CombatClock().SetPaused(true);
+    model.StartScroll();
+    Step(120);
+    EXPECT_EQ(model.ScrollState(), BattleBgScrollState::Scrolling);
+    for (const auto& material : view.Materials()) EXPECT_EQ(material->MainTextureOffset().x, 0.0f) << "paused: no scroll";
+    EXPECT_FLOAT_EQ(enemies->LocalPosition().x, 800.0f);
+
+    GameClocks::CombatClock().SetPaused(false);
+    ResetClockTotals();
+    Step(45);
+    EXPECT_NEAR(view.TextureOffset().x, 0.5f, 0.02f);
+    EXPECT_NEAR(enemies->LocalPosition().x, 400.0f, 16.0f);
+    ASSERT_TRUE(StepUntil([&] { return model.ScrollState() == BattleBgScrollState::Stopped; }, 60));
+    EXPECT_NEAR(Clocks().combat, 1.5, 1.0 / 60.0 + 1e-6) << "1.5 s of the combat clock";
+    for (const auto& material : view.Materials()) EXPECT_FLOAT_EQ(material->MainTextureOffset().x, 1.0f);
+    EXPECT_EQ(view.TextureOffset().x, 0.0f);
+    EXPECT_FLOAT_EQ(enemies->LocalPosition().x, 0.0f);
+
+    // Without a link layer the scroll still ends.
+    view.SetLinkObject(nullptr);
+    model.StartScroll();
+    EXPECT_TRUE(StepUntil([&] { return model.ScrollState() == BattleBgScrollState::Stopped; }, 120));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << Errors();
+}
+
+}  // namespace
