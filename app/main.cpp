@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "app/BootErrorScreen.h"
+#include "app/DataFolder.h"
+#include "app/GameBoot.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Application.h"
-#include "engine/render/SpriteAssets.h"
-#include "engine/text/Localization.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -23,11 +23,18 @@
 #include "engine/host/WindowHost.h"
 #include "engine/render/Font.h"
 #include "engine/render/HeadlessBackend.h"
+#include "engine/render/SpriteAssets.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/Context.h"
+#include "framework/core/PrefsStore.h"
+#include "framework/core/ProjectSettings.h"
+#include "framework/samples/SampleScenes.h"
 #include "framework/services/CanvasAdPresenter.h"
 #include "framework/services/FrameworkAssets.h"
+#include "framework/services/StartupSceneLoader.h"
 #include "game/app/GameAppAssets.h"
+#include "game/app/StartupSceneView.h"
 #include "game/services/GameServicesAssets.h"
 
 namespace {
@@ -41,19 +48,21 @@ struct Options {
     unsigned seed = 0;
     std::string screenshot;
     std::string fontDir;
+    std::string scene;
 };
 
 void PrintUsage() {
     std::puts(
         "usage: vessin [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--assets DIR]\n"
-        "              [--font-dir DIR] [--seed N]\n"
+        "              [--font-dir DIR] [--seed N] [--scene NAME]\n"
         "  --headless        run without a window (fixed 1/60 s frames)\n"
         "  --frames N        stop after N frames (headless: 600 unless given)\n"
         "  --screenshot FILE write the last frame to a PNG file\n"
         "  --data-dir DIR    where the player's data is kept (default $XDG_DATA_HOME/vessin)\n"
         "  --assets DIR      the game's data folder (default: the one it was built with)\n"
         "  --font-dir DIR    where DejaVuSans.ttf and DejaVuSans-Bold.ttf are (default: Debian's fonts-dejavu-core)\n"
-        "  --seed N          seed of the engine's random generator");
+        "  --seed N          seed of the engine's random generator\n"
+        "  --scene NAME      start in that scene, without the splash (SampleClear, SampleShop, SampleStageSelect)");
 }
 
 bool ParseInt(const char* text, long min, long max, long& out) {
@@ -91,6 +100,10 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* t = next();
             if (!t || !*t) return false;
             o.fontDir = t;
+        } else if (a == "--scene") {
+            const char* t = next();
+            if (!t || !*t) return false;
+            o.scene = t;
         } else if (a == "--seed") {
             const char* t = next();
             if (!t || !ParseInt(t, 0, 0xFFFFFFFFL, v)) return false;
@@ -101,12 +114,6 @@ bool Parse(int argc, char** argv, Options& o) {
         }
     }
     return true;
-}
-
-std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vessin";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/vessin";
-    return "vessin-data";
 }
 
 }  // namespace
@@ -134,7 +141,13 @@ int main(int argc, char** argv) {
     // The window outlives the runtime, so that SDL shuts down after the audio device closes with the runtime.
     std::unique_ptr<Engine::WindowHost> window;
     Engine::Runtime runtime;
-    Engine::Application::SetPersistentDataPath(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+    std::string dataError;
+    const std::string dataDir = App::DataFolder::Resolve(options.dataDir, dataError);
+    if (dataDir.empty()) {
+        std::fprintf(stderr, "vessin: %s\n", dataError.c_str());
+        return 1;
+    }
+    Engine::Application::SetPersistentDataPath(dataDir);
     if (options.seedSet) Engine::Random::InitState(options.seed);
     if (!options.fontDir.empty()) {
         const std::filesystem::path dir(options.fontDir);
@@ -172,17 +185,22 @@ int main(int argc, char** argv) {
     Engine::RegisterSpriteAssetType(assetSystem.Catalog());
     GameServicesAssets::Register(assetSystem.Catalog());
     GameAppAssets::Register(assetSystem.Catalog());
-
-    Engine::Scene* boot =
-        assetSystem.LoadSceneAsync(BrelFramework::Fw::FrameworkAssets::BootScene, true).WaitForCompletion();
-    if (boot) assetSystem.MarkPersistent(boot);
-    const bool booted = BrelFramework::Fw::Context::Instance() != nullptr;
-    if (booted) GameAppAssets::CreatePersistentObjects();
-    if (!booted) {
-        Engine::Log::Error("The game could not start: " + BrelFramework::Fw::Context::BootError());
-        if (!window) return 1;
-        App::ShowBootError(BrelFramework::Fw::Context::BootError());
+    BrelFramework::Fw::SampleScenes::Register(assetSystem.Catalog());
+    if (!options.scene.empty()) {
+        // Straight to one scene: no splash, and that scene in place of the start-up scene.
+        const auto settings = BrelFramework::Fw::ProjectSettings::Instance();
+        if (!settings || !BrelFramework::Fw::StartupSceneLoader::IsKnownScene(options.scene)) {
+            Engine::Log::Error("No scene '" + options.scene + "' to start in");
+            return 2;
+        }
+        settings->splashScene.clear();
+        settings->startupScene = options.scene;
     }
+
+    const bool booted = App::BootGame(window != nullptr);
+    if (!booted && !window) return 1;
+    // A scene started by name arrives as the start-up scene does: the loading screen and the mask lift.
+    if (booted && !options.scene.empty()) Engine::GameObject::Create("SceneArrival")->AddComponent<StartupSceneView>();
 
     int frames = 0;
     if (window) {
@@ -202,7 +220,14 @@ int main(int argc, char** argv) {
     }
     Engine::Log::Info("Ran " + std::to_string(frames) + " frames");
 
-    bool ok = booted;
+    // A boot that failed and was retried from its error screen counts as booted.
+    bool ok = BrelFramework::Fw::Context::Instance() != nullptr;
+    if (!window && !BrelFramework::Fw::PrefsStore::SavingProblem().empty()) {
+        // A smoke run must not pass while the player's progress would be lost.
+        std::fprintf(stderr, "vessin: progress was not kept: %s\n",
+                     BrelFramework::Fw::PrefsStore::SavingProblem().c_str());
+        ok = false;
+    }
     if (!options.screenshot.empty()) {
         Engine::RenderBackend& backend = window ? static_cast<Engine::RenderBackend&>(window->Backend())
                                                 : static_cast<Engine::RenderBackend&>(headlessBackend);

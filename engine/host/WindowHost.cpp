@@ -35,11 +35,17 @@ WindowHost::WindowHost(Runtime& runtime, std::unique_ptr<SdlBackend> backend)
     ApplyLayout();
     _runtime.GetService<UiSystem>().SetDrawListConsumer(
         [this](const DrawList& list) { _backend->Render(list, Screen::Width(), Screen::Height()); });
+    // Addresses go to the desktop's browser; callers check what they hand over.
+    Application::SetUrlOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open " + url + ": " + SDL_GetError());
+    });
 }
 
 WindowHost::~WindowHost() {
-    if (Runtime::TryCurrent() == &_runtime && !_runtime.IsTearingDown())
+    if (Runtime::TryCurrent() == &_runtime && !_runtime.IsTearingDown()) {
         _runtime.GetService<UiSystem>().SetDrawListConsumer(nullptr);
+        Application::SetUrlOpener(nullptr);
+    }
 }
 
 void WindowHost::ApplyLayout() {
