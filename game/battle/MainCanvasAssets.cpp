@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleBgView.h"
@@ -173,7 +174,9 @@ BeltConveyorView* BuildBelt(Transform* lane) {
 Engine::Button* BuildLane(Transform* canvas, std::vector<Engine::Ref<RectTransform>>& locators,
                           BeltConveyorView*& belt) {
     RectTransform* lane = Band("CardLane", canvas, kControlsBottom, kLaneBottom);
-    UiBuildUtil::AddImage(lane, "", kPanel);
+    UiBuildUtil::AddImage(lane, "", kNight);
+    UiBuildUtil::AddSlicedImage(UiBuildUtil::Stretch("LanePanel", lane, {0, 0}, {1, 1}, {12, 12}, {-12, -12}),
+                                "Sprite/UI/Panel", kPanel);
     const float top = kControlsBottom;
     belt = BuildBelt(lane);
 
@@ -190,8 +193,8 @@ Engine::Button* BuildLane(Transform* canvas, std::vector<Engine::Ref<RectTransfo
     Locator(locators, LocatorKind::CardActivate, activate);
     RectTransform* graveyard = At("CardGraveyard", lane, 90.0f, 1690.0f, {0, 0}, top);
     Locator(locators, LocatorKind::CardGraveyard, graveyard);
-    UiBuildUtil::AddImage(At("GraveyardMark", lane, 90.0f, 1690.0f, {120.0f, 110.0f}, top), "Sprite/UI/Panel",
-                          kPanelLight);
+    UiBuildUtil::AddSlicedImage(At("GraveyardMark", lane, 90.0f, 1690.0f, {130.0f, 120.0f}, top), "Sprite/UI/Panel",
+                                kPanelLight);
     Locator(locators, LocatorKind::NewCard, At("NewCard", lane, W / 2.0f, top, {0, 0}, top));
     return deckButton;
 }
@@ -202,20 +205,25 @@ HpGaugeView* MainCanvasAssets::BuildHpGauge(Transform* parent, float width, floa
     RectTransform* root = UiBuildUtil::Box("HpGauge", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
                                            {width, height});
     auto* group = root->GetGameObject()->AddComponent<Engine::CanvasGroup>();
-    UiBuildUtil::AddImage(root, "Sprite/UI/GaugeBar");
-    // The bars slide left inside the track's inner rect, which clips them.
+    UiBuildUtil::AddSlicedImage(root, "Sprite/UI/GaugeBar");
+    // The track's inner rect: the bars slide left inside it.
     const float inset = height / 6.0f;
-    RectTransform* clip = UiBuildUtil::Stretch("Clip", root, {0.0f, 0.0f}, {1.0f, 1.0f}, {inset, inset}, {-inset, -inset});
-    clip->GetGameObject()->AddComponent<Engine::RectMask2D>();
-    Engine::Image* damage =
-        UiBuildUtil::AddImage(UiBuildUtil::Stretch("DamageGauge", clip, {0, 0}, {1, 1}), "Sprite/UI/GaugeFill", kDanger);
-    Engine::Image* current = UiBuildUtil::AddImage(UiBuildUtil::Stretch("CurrentGauge", clip, {0, 0}, {1, 1}),
-                                                   "Sprite/UI/GaugeFill", isPlayer ? kHeal : kGold);
-    // The clip rect is also where a sprite mask would be sized: one unit, scaled to the clip.
+    RectTransform* inner =
+        UiBuildUtil::Stretch("Inner", root, {0.0f, 0.0f}, {1.0f, 1.0f}, {inset, inset}, {-inset, -inset});
+    // The bars show only inside the fill's rounded shape: a sprite mask one unit square, scaled to the inner rect
+    // once the layout has sized it. The bars fill the mask's unit rect, so their offsets are shares of one unit.
     RectTransform* maskRect = UiBuildUtil::Box("GaugeMask", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1.0f, 1.0f});
+    UiBuildUtil::AddImage(maskRect, "Sprite/UI/GaugeFill");
+    auto* mask = maskRect->GetGameObject()->AddComponent<Engine::Mask>();
+    mask->SetShowMaskGraphic(false);
     auto* maskView = root->GetGameObject()->AddComponent<SpriteMaskView>();
+    maskView->SetSpriteMask(mask);
     maskView->SetSpriteRectTransform(maskRect);
-    maskView->SetSizeSyncTarget(clip);
+    maskView->SetSizeSyncTarget(inner);
+    Engine::Image* damage = UiBuildUtil::AddImage(UiBuildUtil::Stretch("DamageGauge", maskRect, {0, 0}, {1, 1}),
+                                                  "Sprite/UI/GaugeFill", kDanger);
+    Engine::Image* current = UiBuildUtil::AddImage(UiBuildUtil::Stretch("CurrentGauge", maskRect, {0, 0}, {1, 1}),
+                                                   "Sprite/UI/GaugeFill", isPlayer ? kHeal : kGold);
 
     Engine::Text* hp = UiBuildUtil::AddLabel(UiBuildUtil::Stretch("HpText", root, {0, 0}, {1, 1}), "", height * 0.7f,
                                              true, kText);

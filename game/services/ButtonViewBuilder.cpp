@@ -19,7 +19,7 @@ constexpr Engine::Color kMask = Engine::Color::FromHex(0x1B2240, 0.6f);
 ButtonView* ButtonViewBuilder::Build(Engine::RectTransform* rect, const ButtonViewStyle& style) {
     Engine::Transform* root = rect;
     Engine::RectTransform* face = UiBuildUtil::Stretch("ButtonImage", root, {0.0f, 0.0f}, {1.0f, 1.0f});
-    Engine::Image* image = UiBuildUtil::AddImage(face, kButtonSpriteKey, style.color);
+    Engine::Image* image = UiBuildUtil::AddSlicedImage(face, kButtonSpriteKey, style.color);
     image->SetRaycastTarget(true);
     auto* button = face->GetGameObject()->AddComponent<Engine::Button>();
 
@@ -36,7 +36,7 @@ ButtonView* ButtonViewBuilder::Build(Engine::RectTransform* rect, const ButtonVi
     }
 
     Engine::RectTransform* maskRect = UiBuildUtil::Stretch("DisableMask", root, {0.0f, 0.0f}, {1.0f, 1.0f});
-    Engine::Image* mask = UiBuildUtil::AddImage(maskRect, kButtonSpriteKey, kMask);
+    Engine::Image* mask = UiBuildUtil::AddSlicedImage(maskRect, kButtonSpriteKey, kMask);
     mask->SetRaycastTarget(true);
     maskRect->GetGameObject()->SetActive(false);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/UIParticle.h"
+#include "engine/ui/UIParticle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

@@ -1,6 +1,7 @@
 #include "game/services/UiBuildUtil.h"
 
 #include <exception>
+#include <map>
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
@@ -46,6 +47,22 @@ Engine::Image* UiBuildUtil::AddImage(Engine::RectTransform* rect, const std::str
     if (!key.empty()) image->SetSprite(LoadSprite(key));
     image->SetColor(color);
     image->SetRaycastTarget(false);
+    return image;
+}
+
+Engine::Image* UiBuildUtil::AddSlicedImage(Engine::RectTransform* rect, const std::string& key, Engine::Color color) {
+    // Edges in texture pixels (left, bottom, right, top): the corner radius, and the drop shadow under a button.
+    static const std::map<std::string, Engine::SpriteBorder, std::less<>> kBorders = {
+        {"Sprite/UI/Button", {26.0f, 34.0f, 26.0f, 26.0f}},
+        {"Sprite/UI/Panel", {26.0f, 26.0f, 26.0f, 26.0f}},
+        {"Sprite/UI/GaugeBar", {24.0f, 24.0f, 24.0f, 24.0f}},
+        {"Sprite/UI/GaugeFill", {16.0f, 16.0f, 16.0f, 16.0f}},
+    };
+    Engine::Image* image = AddImage(rect, key, color);
+    const auto border = kBorders.find(key);
+    const std::shared_ptr<Engine::Sprite>& sprite = image->GetSprite();
+    if (sprite && border != kBorders.end() && sprite->Border().IsZero()) sprite->SetBorder(border->second);
+    image->SetType(Engine::Image::Type::Sliced);
     return image;
 }
 

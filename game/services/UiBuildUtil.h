@@ -30,6 +30,10 @@ public:
     // pointer through.
     static Engine::Image* AddImage(Engine::RectTransform* rect, const std::string& key,
                                    Engine::Color color = Engine::Color::White());
+    // Like AddImage, stretched by nine slices so that the picture's rounded corners keep their size. The UI
+    // pictures' edges are known here (Button, Panel, GaugeBar, GaugeFill); they are set on the shared sprite once.
+    static Engine::Image* AddSlicedImage(Engine::RectTransform* rect, const std::string& key,
+                                         Engine::Color color = Engine::Color::White());
     // A centred label in the game's type; it lets the pointer through.
     static Engine::Text* AddLabel(Engine::RectTransform* rect, std::string text, float size, bool bold,
                                   Engine::Color color);
