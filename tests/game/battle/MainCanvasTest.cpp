@@ -10,12 +10,11 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerInput.h"
+#include "game/battle/BattleScreenPreview.h"
 #include "game/battle/HpGaugeView.h"
 #include "game/services/SoundManager.h"
 #include "game/services/SoundPlayer.h"
 #include "game/battle/MainCanvas.h"
-#include "game/battle/MainCanvasAssets.h"
-#include "game/services/UiBuildUtil.h"
 #include "support/BattleBench.h"
 #include "support/TempFolder.h"
 
@@ -176,15 +175,8 @@ TEST_F(MainCanvasTest, TheBattleScreenLooksAsKept) {
     Engine::Task<void> setup = canvas.SetupAsync([] {}, [] {}, [] {}, [] {}, [] {});
     setup.Start();
     Resolve<BattleBgModel>()->ChangeBackground(1);
-    canvas.SetBattleTitle("Stage 1-1");
-    canvas.SetBeltConveyorScrollTime(2.0f);
-    canvas.SetWaveClearCount(3, 5);
-    Engine::RectTransform* player = canvas.GetLocator(LocatorKind::Player);
-    Engine::RectTransform* knight =
-        UiBuildUtil::Box("Knight", player, {0.5f, 0.5f}, {0.5f, 0.0f}, {0.0f, -12.0f}, {200.0f, 200.0f});
-    UiBuildUtil::AddImage(knight, "Sprite/Player/Knight");
-    HpGaugeView* gauge = MainCanvasAssets::BuildHpGauge(player, 180.0f, 30.0f, true);
-    gauge->GetRectTransform()->SetAnchoredPosition({0.0f, 215.0f});
+    HpGaugeView* gauge = BattleScreenPreview::Populate(canvas);
+    ASSERT_NE(gauge, nullptr);
     Step();
     gauge->SetGauge(70, 0.7f, true);
     gauge->SetShield(5);
