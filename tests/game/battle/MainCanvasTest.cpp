@@ -7,7 +7,6 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerInput.h"
 #include "game/battle/BattleScreenPreview.h"
@@ -16,6 +15,7 @@
 #include "game/services/SoundPlayer.h"
 #include "game/battle/MainCanvas.h"
 #include "support/BattleBench.h"
+#include "support/GoldenImage.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -187,23 +187,13 @@ TEST_F(MainCanvasTest, TheBattleScreenLooksAsKept) {
     ASSERT_TRUE(RenderScreenshot(shot));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << Errors();
 
-    const std::filesystem::path golden = std::filesystem::path(__FILE__).parent_path() / "golden" / "BattleScreen.png";
-    if (std::getenv("VESSIN_UPDATE_GOLDEN")) std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
-    const auto got = Engine::Texture::Load(shot);
-    const auto want = Engine::Texture::Load(golden.string());
-    ASSERT_TRUE(got && want);
-    ASSERT_EQ(got->Width(), want->Width());
-    ASSERT_EQ(got->Height(), want->Height());
+    const std::filesystem::path golden = Testing::GoldenPath("game/battle/golden/BattleScreen.png");
     // Fonts and the rasteriser may shift an edge by a pixel: allow a little, but not a moved or missing part.
-    size_t differing = 0;
-    const auto& a = got->Pixels();
-    const auto& b = want->Pixels();
-    for (size_t i = 0; i + 3 < a.size(); i += 4) {
-        int worst = 0;
-        for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(a[i + c]) - int(b[i + c])));
-        if (worst > 48) ++differing;
-    }
-    EXPECT_LT(differing, a.size() / 4 / 200) << "more than 0.5% of the pixels differ from " << golden;
+    Testing::ImageDifference difference;
+    Testing::CompareWithGolden(shot, golden, 48, difference);
+    if (HasFatalFailure()) return;
+    EXPECT_LT(difference.differing, difference.width * difference.height / 200)
+        << "more than 0.5% of the pixels differ from " << golden;
 }
 
 }  // namespace
