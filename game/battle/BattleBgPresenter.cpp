@@ -6,9 +6,8 @@ BattleBgPresenter::BattleBgPresenter(Engine::Ref<BattleBgView> view, std::shared
     : _view(std::move(view)), _model(std::move(model)) {
     BattleBgView* view_ = _view.Get();
     if (!view_ || !_model) return;
-    Engine::AddTo(_model->ScrollStateChanged().Subscribe([this](const BattleBgScrollState& state) {
-        OnScrollStateChanged(state);
-    }),
+    Engine::AddTo(_model->ScrollStateChanged().Subscribe(
+                      [this](const BattleBgScrollState& state) { OnScrollStateChanged(state); }),
                   view_);
     Engine::Ref<BattleBgView> weakView = _view;
     Engine::AddTo(_model->BackgroundChanged().Subscribe([weakView](const int& bgId) {
@@ -18,7 +17,9 @@ BattleBgPresenter::BattleBgPresenter(Engine::Ref<BattleBgView> view, std::shared
     view_->Setup([this] { OnScrollFinished(); });
 }
 
-BattleBgPresenter::~BattleBgPresenter() { Dispose(); }
+BattleBgPresenter::~BattleBgPresenter() {
+    Dispose();
+}
 
 void BattleBgPresenter::OnScrollStateChanged(BattleBgScrollState state) {
     if (state != BattleBgScrollState::Scrolling) return;

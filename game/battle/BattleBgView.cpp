@@ -41,7 +41,9 @@ void BattleBgView::GiveOwnMaterial(Engine::Image& image) {
     image.SetMaterial(std::move(material));
 }
 
-void BattleBgView::ChangeBg(int bgId) { ChangeBgAsync(bgId, Engine::GetCancellationTokenOnDestroy(this)).Forget(); }
+void BattleBgView::ChangeBg(int bgId) {
+    ChangeBgAsync(bgId, Engine::GetCancellationTokenOnDestroy(this)).Forget();
+}
 
 Engine::Task<void> BattleBgView::ChangeBgAsync(int bgId, Engine::CancellationToken ct) {
     Engine::Task<std::shared_ptr<Engine::Sprite>> load =

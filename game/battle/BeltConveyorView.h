@@ -15,7 +15,9 @@ public:
     BeltConveyorView(const BeltConveyorView& other) = default;
 
     void SetArrowScroll(UIObjectScroll* scroll) { _arrowScroll = scroll; }
-    void SetGearTransforms(std::vector<Engine::Ref<Engine::RectTransform>> gears) { _gearTransforms = std::move(gears); }
+    void SetGearTransforms(std::vector<Engine::Ref<Engine::RectTransform>> gears) {
+        _gearTransforms = std::move(gears);
+    }
     void SetDefaultGearAngleSpeed(float speed) { _defaultGearAngleSpeed = speed; }
     float GearAngle() const { return _gearAngle; }
     float GearAngleSpeed() const { return _gearAngleSpeed; }

@@ -7,7 +7,9 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/RectTransform.h"
 
-void HpGaugeView::Awake() { _rectTransform = GetRectTransform(); }
+void HpGaugeView::Awake() {
+    _rectTransform = GetRectTransform();
+}
 
 Engine::Text* HpGaugeView::TextOf(HpGaugeTextKind kind) const {
     const auto index = static_cast<size_t>(kind);
@@ -24,7 +26,8 @@ void HpGaugeView::Place(Engine::Image* gauge, float ratio) const {
 }
 
 void HpGaugeView::SetGauge(int value, float ratio, bool keepDamageGauge) {
-    if (Engine::CanvasGroup* group = _canvasGroup.Get()) group->SetAlpha(_isAlwaysVisible || ratio < 1.0f ? 1.0f : 0.0f);
+    if (Engine::CanvasGroup* group = _canvasGroup.Get())
+        group->SetAlpha(_isAlwaysVisible || ratio < 1.0f ? 1.0f : 0.0f);
     // Measured at the first use rather than at creation, once the layout has given the bar its width.
     if (Engine::Mathf::Approximately(_gaugeWidth, 0.0f))
         if (Engine::Image* current = _currentGauge.Get())

@@ -114,17 +114,16 @@ BattleBgView* BuildField(Transform* canvas, std::vector<Engine::Ref<RectTransfor
     const float fieldHeight = kFieldBottom - kHudBottom;
     const auto fieldY = [](float screenY) { return screenY - kHudBottom; };
     // Enemies live under their root, which the walk slides from the right into place with the background.
-    RectTransform* enemyRoot = Locator(locators, LocatorKind::EnemyRoot,
-                                       UiBuildUtil::Box("EnemyRoot", field, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                                        {W, fieldHeight}));
+    RectTransform* enemyRoot =
+        Locator(locators, LocatorKind::EnemyRoot,
+                UiBuildUtil::Box("EnemyRoot", field, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {W, fieldHeight}));
     bg->SetLinkObject(enemyRoot);
     Locator(locators, LocatorKind::EnemyStart, At("EnemyStart", field, W + 80.0f, fieldY(960.0f), {0, 0}));
     Locator(locators, LocatorKind::EnemyEnd, At("EnemyEnd", field, 620.0f, fieldY(960.0f), {0, 0}));
     Locator(locators, LocatorKind::EnemySkyTop, At("EnemySkyTop", field, 800.0f, fieldY(320.0f), {0, 0}));
     Locator(locators, LocatorKind::EnemySkyBottom, At("EnemySkyBottom", field, 800.0f, fieldY(560.0f), {0, 0}));
     Locator(locators, LocatorKind::EnemyGroundTop, At("EnemyGroundTop", field, 800.0f, fieldY(760.0f), {0, 0}));
-    Locator(locators, LocatorKind::EnemyGroundBottom,
-            At("EnemyGroundBottom", field, 800.0f, fieldY(960.0f), {0, 0}));
+    Locator(locators, LocatorKind::EnemyGroundBottom, At("EnemyGroundBottom", field, 800.0f, fieldY(960.0f), {0, 0}));
     // The player stands on the ground: the anchor is at its feet.
     Locator(locators, LocatorKind::Player, At("Player", field, 230.0f, fieldY(930.0f), {0, 0}));
     Locator(locators, LocatorKind::PlayerAttack, FieldLayer("PlayerAttack", field));
@@ -137,13 +136,14 @@ BattleBgView* BuildField(Transform* canvas, std::vector<Engine::Ref<RectTransfor
 BeltConveyorView* BuildBelt(Transform* lane) {
     const float laneTop = kControlsBottom;
     const float width = kBeltRight - kBeltLeft;
-    RectTransform* belt = At("BeltConveyor", lane, (kBeltLeft + kBeltRight) / 2.0f, kBeltY, {width, kBeltHeight}, laneTop);
+    RectTransform* belt =
+        At("BeltConveyor", lane, (kBeltLeft + kBeltRight) / 2.0f, kBeltY, {width, kBeltHeight}, laneTop);
     UiBuildUtil::AddImage(belt, "", kNight);
     belt->GetGameObject()->AddComponent<Engine::RectMask2D>();
     // The strip reaches one tile beyond each end, so that its jump back by one tile never shows a gap.
     const int tiles = static_cast<int>(width / kBeltTile) + 3;
-    RectTransform* strip = UiBuildUtil::Box("Arrows", belt, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f},
-                                            {tiles * kBeltTile, kBeltHeight});
+    RectTransform* strip =
+        UiBuildUtil::Box("Arrows", belt, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {tiles * kBeltTile, kBeltHeight});
     auto* row = strip->GetGameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
     row->SetSpacing(0.0f);
     row->SetChildControlWidth(false);
@@ -151,8 +151,8 @@ BeltConveyorView* BuildBelt(Transform* lane) {
     row->SetChildForceExpandWidth(false);
     row->SetChildForceExpandHeight(false);
     for (int i = 0; i < tiles; ++i) {
-        RectTransform* tile = UiBuildUtil::Box("Belt", strip, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f},
-                                               {kBeltTile, kBeltHeight});
+        RectTransform* tile =
+            UiBuildUtil::Box("Belt", strip, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {kBeltTile, kBeltHeight});
         UiBuildUtil::AddImage(tile, "Sprite/UI/Belt");
     }
     auto* scroll = strip->GetGameObject()->AddComponent<UIObjectScroll>();
@@ -202,8 +202,8 @@ Engine::Button* BuildLane(Transform* canvas, std::vector<Engine::Ref<RectTransfo
 }  // namespace
 
 HpGaugeView* MainCanvasAssets::BuildHpGauge(Transform* parent, float width, float height, bool isPlayer) {
-    RectTransform* root = UiBuildUtil::Box("HpGauge", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                           {width, height});
+    RectTransform* root =
+        UiBuildUtil::Box("HpGauge", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {width, height});
     auto* group = root->GetGameObject()->AddComponent<Engine::CanvasGroup>();
     UiBuildUtil::AddSlicedImage(root, "Sprite/UI/GaugeBar");
     // The track's inner rect: the bars slide left inside it.
@@ -225,8 +225,8 @@ HpGaugeView* MainCanvasAssets::BuildHpGauge(Transform* parent, float width, floa
     Engine::Image* current = UiBuildUtil::AddImage(UiBuildUtil::Stretch("CurrentGauge", maskRect, {0, 0}, {1, 1}),
                                                    "Sprite/UI/GaugeFill", isPlayer ? kHeal : kGold);
 
-    Engine::Text* hp = UiBuildUtil::AddLabel(UiBuildUtil::Stretch("HpText", root, {0, 0}, {1, 1}), "", height * 0.7f,
-                                             true, kText);
+    Engine::Text* hp =
+        UiBuildUtil::AddLabel(UiBuildUtil::Stretch("HpText", root, {0, 0}, {1, 1}), "", height * 0.7f, true, kText);
     RectTransform* shield = UiBuildUtil::Box("Shield", root, {0.0f, 0.5f}, {0.5f, 0.5f}, {-height * 0.3f, 0.0f},
                                              {height * 1.6f, height * 1.6f});
     UiBuildUtil::AddImage(shield, "Sprite/UI/Shield");
@@ -310,4 +310,6 @@ Engine::GameObject* MainCanvasAssets::BuildMainCanvas() {
     return root;
 }
 
-void MainCanvasAssets::Register(Engine::AssetCatalog& catalog) { catalog.AddTemplate(MainCanvasKey, BuildMainCanvas); }
+void MainCanvasAssets::Register(Engine::AssetCatalog& catalog) {
+    catalog.AddTemplate(MainCanvasKey, BuildMainCanvas);
+}

@@ -8,6 +8,7 @@ void SpriteMaskView::Update() {
     if (!target) return;
     const Engine::Rect rect = target->GetRect();
     if (rect.width <= 0.0f) return;
-    if (Engine::RectTransform* sprite = _spriteRectTransform.Get()) sprite->SetLocalScale({rect.width, rect.height, 0.0f});
+    if (Engine::RectTransform* sprite = _spriteRectTransform.Get())
+        sprite->SetLocalScale({rect.width, rect.height, 0.0f});
     _isDone = true;
 }

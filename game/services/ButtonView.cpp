@@ -18,7 +18,9 @@ void ButtonView::SetButtonText(int index, const std::string& text) {
     if (Engine::Text* label = _buttonTexts[static_cast<size_t>(index)].Get()) label->SetText(text);
 }
 
-void ButtonView::SetActive(bool active) { GetGameObject()->SetActive(active); }
+void ButtonView::SetActive(bool active) {
+    GetGameObject()->SetActive(active);
+}
 
 void ButtonView::Reset() {
     Engine::Button* button = GetGameObject()->GetComponentInChildren<Engine::Button>(true);

@@ -26,12 +26,12 @@ ButtonView* ButtonViewBuilder::Build(Engine::RectTransform* rect, const ButtonVi
     std::vector<Engine::Ref<Engine::Text>> texts;
     const bool both = !style.iconKey.empty() && !style.caption.empty();
     if (!style.iconKey.empty()) {
-        Engine::RectTransform* icon =
-            UiBuildUtil::Stretch("Icon", face, {0.15f, both ? 0.35f : 0.12f}, {0.85f, 0.88f});
+        Engine::RectTransform* icon = UiBuildUtil::Stretch("Icon", face, {0.15f, both ? 0.35f : 0.12f}, {0.85f, 0.88f});
         UiBuildUtil::AddImage(icon, style.iconKey);
     }
     if (!style.caption.empty()) {
-        Engine::RectTransform* caption = UiBuildUtil::Stretch("Caption", face, {0.0f, 0.0f}, {1.0f, both ? 0.38f : 1.0f});
+        Engine::RectTransform* caption =
+            UiBuildUtil::Stretch("Caption", face, {0.0f, 0.0f}, {1.0f, both ? 0.38f : 1.0f});
         texts.emplace_back(UiBuildUtil::AddLabel(caption, style.caption, style.captionSize, true, kText));
     }
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/Screen.h"
 
-void CanvasSplitter::Awake() { Split(Engine::Screen::SafeArea(), Engine::Screen::Height()); }
+void CanvasSplitter::Awake() {
+    Split(Engine::Screen::SafeArea(), Engine::Screen::Height());
+}
 
 float CanvasSplitter::Boundary(float safeHeight, float topPanelRatio, float screenHeight) {
     return 1.0f - safeHeight * topPanelRatio / screenHeight;

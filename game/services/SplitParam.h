@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 
 // One pair of panels that CanvasSplitter divides, optionally kept inside the safe area at the outer edges.
 struct SplitParam {

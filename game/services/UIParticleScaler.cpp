@@ -4,7 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 
-void UIParticleScaler::Reset() { _uiParticle = GetComponent<Engine::UIParticle>(); }
+void UIParticleScaler::Reset() {
+    _uiParticle = GetComponent<Engine::UIParticle>();
+}
 
 void UIParticleScaler::Start() {
     Engine::UIParticle* particle = _uiParticle.Get();

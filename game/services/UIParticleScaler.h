@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/ui/UIParticle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UIParticle.h"
 
 // Undoes the canvas's scale for a user-interface particle renderer, once, when it starts.
 class UIParticleScaler : public Engine::Component {

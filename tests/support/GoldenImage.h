@@ -45,7 +45,8 @@ inline void CompareWithGolden(const std::filesystem::path& drawn, const std::fil
     const auto& pb = b->Pixels();
     for (size_t i = 0; i + 3 < pa.size() && i + 3 < pb.size(); i += 4) {
         int d = 0;
-        for (size_t c = 0; c < 3; ++c) d = std::max(d, std::abs(static_cast<int>(pa[i + c]) - static_cast<int>(pb[i + c])));
+        for (size_t c = 0; c < 3; ++c)
+            d = std::max(d, std::abs(static_cast<int>(pa[i + c]) - static_cast<int>(pb[i + c])));
         if (d > tolerance) ++result.differing;
     }
 }

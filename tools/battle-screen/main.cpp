@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     MainCanvas* canvas = nullptr;
-    if (Engine::GameObject* object = Engine::GameObject::Find("MainCanvas")) canvas = object->GetComponent<MainCanvas>();
+    if (Engine::GameObject* object = Engine::GameObject::Find("MainCanvas"))
+        canvas = object->GetComponent<MainCanvas>();
     if (!canvas) {
         Engine::Log::Error("The battle screen has no main canvas");
         return 1;

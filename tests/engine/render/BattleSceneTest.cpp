@@ -121,8 +121,8 @@ protected:
         back->SetColor(Color::FromHex(0x8E98B5));
         MakeBox("Face", card, {0, 0}, {180, 240})->SetColor(Color::FromHex(0xF28C28));  // turned away: culled
 
-        RectTransform* number = MakeRect("Number", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -400},
-                                         {600, 200});
+        RectTransform* number =
+            MakeRect("Number", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -400}, {600, 200});
         auto* text = number->GetGameObject()->AddComponent<Text>();
         text->SetText("1234");
         text->SetFontSize(120);

@@ -11,9 +11,9 @@
 #include "engine/ui/PointerInput.h"
 #include "game/battle/BattleScreenPreview.h"
 #include "game/battle/HpGaugeView.h"
+#include "game/battle/MainCanvas.h"
 #include "game/services/SoundManager.h"
 #include "game/services/SoundPlayer.h"
-#include "game/battle/MainCanvas.h"
 #include "support/BattleBench.h"
 #include "support/GoldenImage.h"
 #include "support/TempFolder.h"
@@ -63,8 +63,7 @@ TEST_F(MainCanvasTest, EveryLocatorKindHasItsAnchorAndKindsOutsideTheListGiveNon
     IMainCanvas& canvas = *SceneScope()->Resolver()->Resolve<Engine::Ref<IMainCanvas>>();
     for (int kind = 0; kind < static_cast<int>(LocatorKind::__Count__); ++kind)
         EXPECT_NE(canvas.GetLocator(static_cast<LocatorKind>(kind)), nullptr) << kind;
-    for (int kind : {18, 19, 1000, -1})
-        EXPECT_EQ(canvas.GetLocator(static_cast<LocatorKind>(kind)), nullptr) << kind;
+    for (int kind : {18, 19, 1000, -1}) EXPECT_EQ(canvas.GetLocator(static_cast<LocatorKind>(kind)), nullptr) << kind;
     EXPECT_EQ(canvas.GetLocator(LocatorKind::Player)->GetGameObject()->Name(), "Player");
     // An anchor list shorter than the kinds: the missing ones give none too.
     Canvas()->SetLocators({canvas.GetLocator(LocatorKind::CardDeck)});
@@ -228,7 +227,8 @@ TEST_F(MainCanvasTest, TheBackgroundScrollsOnePictureInOneAndAHalfCombatSeconds)
     model.StartScroll();
     Step(120);
     EXPECT_EQ(model.ScrollState(), BattleBgScrollState::Scrolling);
-    for (const auto& material : view.Materials()) EXPECT_EQ(material->MainTextureOffset().x, 0.0f) << "paused: no scroll";
+    for (const auto& material : view.Materials())
+        EXPECT_EQ(material->MainTextureOffset().x, 0.0f) << "paused: no scroll";
     EXPECT_FLOAT_EQ(enemies->LocalPosition().x, 800.0f);
 
     GameClocks::CombatClock().SetPaused(false);

@@ -40,9 +40,17 @@ TEST_F(LayoutComponentsTest, TheSafeAreaAdjusterFitsThreeScreenShapes) {
     };
     const Case cases[] = {
         {"no cut-outs", 1080, 1920, {0, 0, 1080, 1920}, {0, 0}, {1, 1}},
-        {"tall phone with a notch and a home bar", 1170, 2532, {0, 102, 1170, 2532 - 102 - 141},
-         {0, 102.0f / 2532}, {1, (2532 - 141) / 2532.0f}},
-        {"landscape with side cut-outs", 2400, 1080, {132, 63, 2400 - 264, 1080 - 63}, {132.0f / 2400, 63.0f / 1080},
+        {"tall phone with a notch and a home bar",
+         1170,
+         2532,
+         {0, 102, 1170, 2532 - 102 - 141},
+         {0, 102.0f / 2532},
+         {1, (2532 - 141) / 2532.0f}},
+        {"landscape with side cut-outs",
+         2400,
+         1080,
+         {132, 63, 2400 - 264, 1080 - 63},
+         {132.0f / 2400, 63.0f / 1080},
          {(2400 - 132) / 2400.0f, 1}},
     };
     for (const Case& c : cases) {
