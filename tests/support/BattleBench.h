@@ -24,6 +24,11 @@
 // - objects of the battle scene go into BuildBattleScene; a test's own into `objects`;
 // - once the battle scene and its entry point exist, load that scene here (kSceneName) and drop
 //   RestoreSavedRun, which stands in for the entry point's restore of the saved run.
+//
+// The battle screen: `mainCanvas` puts the main canvas template (MainCanvasAssets) into the scene, over the
+// shipped catalogue and pictures, with the scope's registrations of the canvas and its background; `sounds` adds
+// the shipped sounds (loaded with LoadSounds). Canvas() is the screen; RenderScreenshot writes the frame drawn
+// last to a PNG.
 
 #include <gtest/gtest.h>
 
@@ -41,11 +46,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/json/Json.h"
+#include "engine/render/HeadlessBackend.h"
 #include "engine/render/SpriteAssets.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/core/Context.h"
 #include "framework/core/PrefsStore.h"
 #include "framework/services/FrameworkAssets.h"
@@ -53,8 +62,14 @@
 #include "game/app/GameAppAssets.h"
 #include "game/app/SaveData.h"
 #include "game/app/SaveDataService.h"
+#include "game/app/SoundUtil.h"
+#include "game/battle/BattleBgModel.h"
+#include "game/battle/BattleBgPresenter.h"
 #include "game/battle/BattlePhaseModel.h"
 #include "game/battle/GameClocks.h"
+#include "game/battle/IMainCanvas.h"
+#include "game/battle/MainCanvas.h"
+#include "game/battle/MainCanvasAssets.h"
 #include "game/master/MasterManager.h"
 #include "game/services/GameServicesAssets.h"
 #include "game/services/GameTimeScale.h"
@@ -85,6 +100,9 @@ struct BattleStart {
     Engine::Json saveData = Engine::Json::object();
     std::vector<ScopeRegistration> registrations;
     std::vector<SceneObjects> objects;
+    // The battle screen (the main canvas) and the shipped sounds.
+    bool mainCanvas = false;
+    bool sounds = false;
 };
 
 // The battle scene's root scope, as far as the battle is built.
@@ -94,10 +112,17 @@ public:
     BattleBenchScope(const BattleBenchScope& other) = default;
 
     std::vector<ScopeRegistration> registrations;
+    Engine::Ref<MainCanvas> mainCanvas;
 
 protected:
     void Configure(Engine::ContainerBuilder& builder) override {
+        if (MainCanvas* canvas = mainCanvas.Get()) builder.RegisterComponent(canvas).As<IMainCanvas>();
         builder.Register<BattlePhaseModel>(Engine::Lifetime::Singleton);
+        if (MainCanvas* canvas = mainCanvas.Get()) {
+            builder.RegisterComponent(canvas->GetBattleBgView());
+            builder.Register<BattleBgModel>(Engine::Lifetime::Singleton);
+            builder.Register<BattleBgPresenter>(Engine::Lifetime::Singleton);
+        }
         for (const ScopeRegistration& add : registrations) add(builder);
     }
 };
@@ -125,6 +150,7 @@ protected:
     BattleBench() { ResetBattleStatics(); }
     ~BattleBench() override {
         if (_clockHook) runtime->RemoveHook(_clockHook);
+        if (_drawing) runtime->GetService<Engine::UiSystem>().SetDrawListConsumer(nullptr);
         ResetBattleStatics();
     }
 
@@ -176,6 +202,38 @@ protected:
     }
     Engine::GameObject* FindObject(std::string_view name) const { return Engine::GameObject::Find(name); }
     SaveDataService& SaveService() { return *_saveData; }
+    // The battle screen, with `mainCanvas`.
+    MainCanvas* Canvas() const {
+        const std::vector<MainCanvas*> found = Live<MainCanvas>();
+        return found.empty() ? nullptr : found.front();
+    }
+    // Loads the shipped sounds (with `sounds`); fails the test when they do not load.
+    void LoadSounds() {
+        Engine::Task<void> load = SoundUtil::PreloadAllAsync({});
+        load.Start();
+        ASSERT_TRUE(host->RunUntil([&] { return load.IsCompleted(); }, 300)) << Errors();
+        load.GetResult();
+    }
+    // What every arriving scene does (and the battle's entry point will): the loading screen goes, the screen fades
+    // in and the input mask lifts.
+    void Arrive() {
+        ApplicationManager* app = ApplicationManager::Instance();
+        app->SetLoadingScreen(false);
+        Engine::Task<void> fade = app->LoadedScene();
+        fade.Start();
+        ASSERT_TRUE(host->RunUntil([&] { return fade.IsCompleted(); }, 300)) << Errors();
+        fade.GetResult();
+        app->SetProcessingMask(false);
+    }
+    // Draws every frame from now on into the headless backend; RenderScreenshot writes the last one.
+    void KeepFrames() {
+        _backend.SetKeepLastFrame(true);
+        runtime->GetService<Engine::UiSystem>().SetDrawListConsumer([this](const Engine::DrawList& list) {
+            _backend.Render(list, Engine::Screen::Width(), Engine::Screen::Height());
+        });
+        _drawing = true;
+    }
+    bool RenderScreenshot(const std::string& path) { return _backend.SaveScreenshot(path); }
     const MasterManager& Masters() const { return *ApplicationManager::Instance()->MasterManager(); }
     // The error lines logged so far, one a line (for a failing expectation's message).
     std::string Errors() const {
@@ -189,6 +247,15 @@ protected:
     static void BuildBattleScene(Engine::Scene& scene, const BattleStart& start) {
         auto* scope = Engine::GameObject::Create(kScopeObjectName)->AddComponent<BattleBenchScope>();
         scope->registrations = start.registrations;
+        if (start.mainCanvas) {
+            // The battle scene brings the event system the screen's buttons need, unless one is running.
+            if (!Engine::EventSystem::Current())
+                Engine::EventSystem::SetCurrent(
+                    Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>());
+            Engine::GameObject* screen =
+                Engine::AssetSystem::Current().InstantiateAsync(MainCanvasAssets::MainCanvasKey).WaitForCompletion();
+            scope->mainCanvas = screen ? screen->GetComponentInChildren<MainCanvas>(true) : nullptr;
+        }
         for (const SceneObjects& build : start.objects) build(scene);
     }
 
@@ -210,6 +277,13 @@ private:
 
     void PrepareData(const BattleStart& start) {
         const auto master = assets.Path() / "master";
+        if (start.mainCanvas || start.sounds) {
+            std::filesystem::copy_file(ShippedAssets() / "catalog.json", assets.Path() / "catalog.json",
+                                       std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy(ShippedAssets() / "sprites", assets.Path() / "sprites",
+                                  std::filesystem::copy_options::recursive);
+        }
+        if (start.sounds) std::filesystem::copy(ShippedAssets() / "sounds", assets.Path() / "sounds");
         if (start.data == BattleData::Shipped)
             for (const auto& entry : std::filesystem::directory_iterator(ShippedAssets() / "master"))
                 if (entry.path().extension() == ".json")
@@ -235,6 +309,7 @@ private:
         FrameworkAssets::Register(Catalog());
         Engine::RegisterSpriteAssetType(Catalog());
         GameServicesAssets::Register(Catalog());
+        MainCanvasAssets::Register(Catalog());
         WriteProjectSettings({FrameworkAssets::SceneManagerKey, FrameworkAssets::FirebaseAppKey,
                               FrameworkAssets::MediationManagerKey, FrameworkAssets::RemoteConfigKey,
                               GameServicesAssets::SoundManagerKey, GameAppAssets::ApplicationManagerKey});
@@ -292,6 +367,8 @@ private:
     std::vector<PhaseStep> _history;
     ClockTotals _clocks;
     Engine::Runtime::HookId _clockHook = 0;
+    Engine::HeadlessBackend _backend;
+    bool _drawing = false;
 };
 
 }  // namespace Testing
