@@ -79,14 +79,17 @@ Engine::GameObject* BuildBanner(const char* name, Color band, Color headlineColo
     Engine::GameObject* root = OverlayCanvas(name, BossChallengeAssets::kBannerSortingOrder);
     RectTransform* banner = Fill("Banner", root->GetTransform());
     auto* group = banner->GetGameObject()->AddComponent<Engine::CanvasGroup>();
-    RectTransform* body = At("Band", banner, W / 2.0f, 560.0f, {W + 40.0f, 300.0f});
-    UiBuildUtil::AddImage(body, "", Color::FromHex(0x000000, 0.55f));
-    UiBuildUtil::AddImage(At("Stripe", body, (W + 40.0f) / 2.0f, 40.0f, {W + 40.0f, 220.0f}), "", band);
-    for (const float y : {-2.0f, 302.0f})
-        UiBuildUtil::AddImage(At("Edge", body, (W + 40.0f) / 2.0f, y, {W + 40.0f, 10.0f}), "", kGold);
-    UiBuildUtil::AddLabel(At("Headline", body, (W + 40.0f) / 2.0f, 128.0f, {W, 150.0f}), headline, 120.0f, true,
+    const float width = W + 40.0f;
+    RectTransform* body = At("Band", banner, W / 2.0f, 560.0f, {width, 300.0f});
+    UiBuildUtil::AddImage(body, "", band);
+    // Darker lines along the band's edges, then a gold rule at each edge.
+    for (const float y : {26.0f, 274.0f})
+        UiBuildUtil::AddImage(At("Shade", body, width / 2.0f, y, {width, 52.0f}), "", Color::FromHex(0x000000, 0.18f));
+    for (const float y : {3.0f, 297.0f})
+        UiBuildUtil::AddImage(At("Edge", body, width / 2.0f, y, {width, 10.0f}), "", kGold);
+    UiBuildUtil::AddLabel(At("Headline", body, width / 2.0f, 128.0f, {W, 150.0f}), headline, 120.0f, true,
                           headlineColor);
-    UiBuildUtil::AddLabel(At("Subline", body, (W + 40.0f) / 2.0f, 262.0f, {W, 60.0f}), subline, 40.0f, true, kText);
+    UiBuildUtil::AddLabel(At("Subline", body, width / 2.0f, 218.0f, {W, 60.0f}), subline, 40.0f, true, headlineColor);
 
     auto* view = banner->GetGameObject()->AddComponent<TView>();
     auto* animation = banner->GetGameObject()->AddComponent<BannerAnimation>();
@@ -113,19 +116,24 @@ ButtonView* PlayButton(const char* name, Transform* panel, float x, float y, Col
     if (icon)
         UiBuildUtil::AddImage(UiBuildUtil::Box("Icon", face, {0.0f, 0.5f}, {0.5f, 0.5f}, {62.0f, 0.0f}, {84.0f, 84.0f}),
                               icon);
-    RectTransform* labels = UiBuildUtil::Stretch("Labels", face, {0.0f, 0.0f}, {1.0f, 1.0f}, {icon ? 100.0f : 0.0f, 0});
+    RectTransform* labels = UiBuildUtil::Stretch("Labels", face, {0.0f, 0.0f}, {1.0f, 1.0f},
+                                                 {icon ? 100.0f : 0.0f, 0.0f}, {icon ? -16.0f : 0.0f, 0.0f});
     Engine::Text* main = BandLabel("Caption", labels, 0.42f, 0.98f, "", 52.0f, true, kText);
     Engine::Text* sub = BandLabel("SubCaption", labels, 0.08f, 0.46f, "", 30.0f, false, kText);
     view->SetButtonTexts({main, sub});
     return view;
 }
 
-ButtonView* ArrowButton(const char* name, Transform* panel, float x, float y, const char* caption) {
+// An arrow that is its button's whole picture, so that hiding the picture hides the arrow.
+ButtonView* ArrowButton(const char* name, Transform* panel, float x, float y, bool left) {
     ButtonViewStyle style;
-    style.color = kPanelLight;
-    style.caption = caption;
-    style.captionSize = 88.0f;
-    return ButtonViewBuilder::Build(At(name, panel, x, y, {120.0f, 200.0f}), style);
+    ButtonView* view = ButtonViewBuilder::Build(At(name, panel, x, y, {96.0f, 160.0f}), style);
+    Engine::Image* face = view->GetButton()->GetComponent<Engine::Image>();
+    face->SetSprite(UiBuildUtil::LoadSprite("Sprite/UI/Arrow"));
+    face->SetType(Engine::Image::Type::Simple);
+    face->SetColor(Color::White());
+    if (left) face->GetTransform()->SetLocalScale({-1.0f, 1.0f, 1.0f});
+    return view;
 }
 
 }  // namespace
@@ -185,16 +193,16 @@ Engine::GameObject* BossChallengeAssets::BuildBossChallengeMenu() {
     RectTransform* frame = At("Portrait", panel, cx, 560.0f, {540.0f, 500.0f});
     UiBuildUtil::AddSlicedImage(frame, "Sprite/UI/Panel", kNight);
     Engine::Image* icon = UiBuildUtil::AddImage(At("BossIcon", frame, 270.0f, 250.0f, {420.0f, 420.0f}), "");
-    RectTransform* mask = UiBuildUtil::Stretch("NotFoundMask", frame, {0, 0}, {1, 1});
-    UiBuildUtil::AddSlicedImage(mask, "Sprite/UI/Panel", Color::FromHex(0x1B2240, 0.55f));
-    UiBuildUtil::AddLabel(At("Lock", mask, 270.0f, 440.0f, {500.0f, 70.0f}), "Locked", 44.0f, true, kMuted);
     Engine::Image* shadow = UiBuildUtil::AddImage(At("BossIconNotFound", frame, 270.0f, 250.0f, {420.0f, 420.0f}), "",
                                                   Color::FromHex(0x0B0F1E, 0.92f));
+    RectTransform* mask = UiBuildUtil::Stretch("NotFoundMask", frame, {0, 0}, {1, 1});
+    UiBuildUtil::AddSlicedImage(mask, "Sprite/UI/Panel", Color::FromHex(0x1B2240, 0.45f));
+    UiBuildUtil::AddLabel(At("Lock", mask, 270.0f, 450.0f, {500.0f, 70.0f}), "Locked", 44.0f, true, kText);
     RectTransform* loading = At("Loading", frame, 270.0f, 250.0f, {120.0f, 120.0f});
     UiBuildUtil::AddImage(loading, "Sprite/UI/Gear", kMuted);
 
-    ButtonView* left = ArrowButton("LeftArrow", panel, 95.0f, 560.0f, "<");
-    ButtonView* right = ArrowButton("RightArrow", panel, kPanelWidth - 95.0f, 560.0f, ">");
+    ButtonView* left = ArrowButton("LeftArrow", panel, 95.0f, 560.0f, true);
+    ButtonView* right = ArrowButton("RightArrow", panel, kPanelWidth - 95.0f, 560.0f, false);
 
     // Reward, keys held and the time to the next key.
     RectTransform* rewardRow = At("RewardRow", panel, cx, 880.0f, {700.0f, 90.0f});
@@ -216,7 +224,7 @@ Engine::GameObject* BossChallengeAssets::BuildBossChallengeMenu() {
     closeStyle.isDeny = true;
     ButtonView* close = ButtonViewBuilder::Build(At("Close", panel, 250.0f, rowY, kButtonSize), closeStyle);
     ButtonView* adPlay = PlayButton("AdPlay", panel, kPanelWidth - 250.0f, rowY, kGold, nullptr);
-    ButtonView* play = PlayButton("Play", panel, kPanelWidth - 250.0f, rowY, kHeal, "Sprite/UI/IconBossChallenge");
+    ButtonView* play = PlayButton("Play", panel, kPanelWidth - 250.0f, rowY, kHeal, nullptr);
 
     auto* view = window->GetGameObject()->AddComponent<BossChallengeMenuView>();
     view->SetButtons({left, right, adPlay, play, close});

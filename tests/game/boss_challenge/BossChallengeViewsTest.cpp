@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Screen.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerInput.h"
@@ -46,6 +47,13 @@ class BossChallengeViewsTest : public Testing::BattleBench {
 protected:
     void StartWidgets(int highestCleared = 3, int keys = 2, bool sounds = false) {
         Engine::Screen::SetResolution(540, 960);
+        // The shipped text tables, so that the window reads as the player sees it.
+        const char* shipped = std::getenv("VESSIN_ASSETS");
+        std::filesystem::copy((shipped ? std::filesystem::path(shipped)
+                                       : std::filesystem::path(__FILE__).parent_path() / "../../../assets") /
+                                  "text",
+                              assets.Path() / "text", std::filesystem::copy_options::recursive);
+        Engine::Localization::Current().SetAssetsRoot(assets.Path());
         BossChallengeAssets::Register(Catalog());
         Catalog().AddScene(BossChallengeMenuPresenter::kBossChallengeSceneName,
                            [this](Engine::Scene&) { bossSceneLoaded = true; });
@@ -330,6 +338,7 @@ TEST_F(BossChallengeViewsTest, TheMenuAndTheWarningBannerDrawWithoutErrors) {
     Step(10);
     ASSERT_TRUE(RenderScreenshot((out / "BossChallengeMenu.png").string()));
     presenter->OnButton(BossChallengeMenuButtonKind::RightArrow);
+    presenter->OnButton(BossChallengeMenuButtonKind::RightArrow);  // level 5, above the next to clear
     Step(10);
     ASSERT_TRUE(RenderScreenshot((out / "BossChallengeMenuLocked.png").string()));
     presenter->OnButton(BossChallengeMenuButtonKind::Close);
