@@ -23,6 +23,8 @@
 #include "game/battle/MainCanvas.h"
 #include "game/battle/SpriteMaskView.h"
 #include "game/battle/UIObjectScroll.h"
+#include "game/boss_challenge/BossChallengeAssets.h"
+#include "game/boss_challenge/BossChallengeButtonView.h"
 #include "game/services/ButtonView.h"
 #include "game/services/ButtonViewBuilder.h"
 #include "game/services/CanvasSafeAreaAdjuster.h"
@@ -80,12 +82,15 @@ RectTransform* FieldLayer(const char* name, Transform* field) {
     return UiBuildUtil::Stretch(name, field, {0.0f, 0.0f}, {1.0f, 1.0f});
 }
 
-ButtonView* MenuButton(const char* name, Transform* parent, float x, float y, const char* icon, Color color) {
-    RectTransform* rect = At(name, parent, x, y, {130.0f, 130.0f});
+ButtonViewStyle MenuButtonStyle(const char* icon, Color color) {
     ButtonViewStyle style;
     style.color = color;
     style.iconKey = icon;
-    return ButtonViewBuilder::Build(rect, style);
+    return style;
+}
+
+ButtonView* MenuButton(const char* name, Transform* parent, float x, float y, const char* icon, Color color) {
+    return ButtonViewBuilder::Build(At(name, parent, x, y, {130.0f, 130.0f}), MenuButtonStyle(icon, color));
 }
 
 void BuildHud(Transform* canvas) {
@@ -290,7 +295,10 @@ Engine::GameObject* MainCanvasAssets::BuildMainCanvas() {
     const float rowY = (kFieldBottom + kControlsBottom) / 2.0f;
     ButtonView* levelUp = MenuButton("LevelUpMenuButton", menus, 90.0f, rowY, "Sprite/UI/IconLevelUp", kPanel);
     ButtonView* cardBook = MenuButton("CardBookButton", menus, 240.0f, rowY, "Sprite/UI/IconCardBook", kPanel);
-    ButtonView* boss = MenuButton("BossChallengeButton", menus, 390.0f, rowY, "Sprite/UI/IconBossChallenge", kPanel);
+    // The boss challenge button carries its key badge and the badge's scope.
+    ButtonView* boss =
+        BossChallengeAssets::BuildHudButton(At("BossChallengeButton", menus, 390.0f, rowY, {130.0f, 130.0f}),
+                                            MenuButtonStyle("Sprite/UI/IconBossChallenge", kPanel));
     RectTransform* configRect = At("ConfigButton", menus, 1010.0f, 70.0f, {110.0f, 110.0f});
     ButtonViewStyle configStyle;
     configStyle.color = kPanelLight;

@@ -16,7 +16,7 @@ constexpr Engine::Color kText = Engine::Color::FromHex(0xF4F1E8);
 constexpr Engine::Color kMask = Engine::Color::FromHex(0x1B2240, 0.6f);
 }  // namespace
 
-ButtonView* ButtonViewBuilder::Build(Engine::RectTransform* rect, const ButtonViewStyle& style) {
+void ButtonViewBuilder::Fill(ButtonView* view, Engine::RectTransform* rect, const ButtonViewStyle& style) {
     Engine::Transform* root = rect;
     Engine::RectTransform* face = UiBuildUtil::Stretch("ButtonImage", root, {0.0f, 0.0f}, {1.0f, 1.0f});
     Engine::Image* image = UiBuildUtil::AddSlicedImage(face, kButtonSpriteKey, style.color);
@@ -40,11 +40,9 @@ ButtonView* ButtonViewBuilder::Build(Engine::RectTransform* rect, const ButtonVi
     mask->SetRaycastTarget(true);
     maskRect->GetGameObject()->SetActive(false);
 
-    auto* view = rect->GetGameObject()->AddComponent<ButtonView>();
     view->SetButton(button);
     view->SetButtonImage(image);
     view->SetButtonTexts(std::move(texts));
     view->SetDisableMask(mask);
     view->SetIsDeny(style.isDeny);
-    return view;
 }

@@ -3,13 +3,10 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Vector2.h"
-
-namespace Engine {
-class RectTransform;
-}
-
-class ButtonView;
+#include "game/services/ButtonView.h"
 
 // How a button looks: the tinted button picture, an optional icon above an optional caption.
 struct ButtonViewStyle {
@@ -27,5 +24,14 @@ class ButtonViewBuilder {
 public:
     static constexpr const char* kButtonSpriteKey = "Sprite/UI/Button";
 
-    static ButtonView* Build(Engine::RectTransform* rect, const ButtonViewStyle& style);
+    // A widget that extends ButtonView (TView) is built the same way.
+    template <class TView = ButtonView>
+    static TView* Build(Engine::RectTransform* rect, const ButtonViewStyle& style) {
+        auto* view = rect->GetGameObject()->AddComponent<TView>();
+        Fill(view, rect, style);
+        return view;
+    }
+
+private:
+    static void Fill(ButtonView* view, Engine::RectTransform* rect, const ButtonViewStyle& style);
 };

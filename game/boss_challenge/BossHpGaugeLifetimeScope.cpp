@@ -1,0 +1,9 @@
+#include "game/boss_challenge/BossHpGaugeLifetimeScope.h"
+
+#include "game/boss_challenge/BossHpGaugeModel.h"
+#include "game/boss_challenge/BossHpGaugePresenter.h"
+
+void BossHpGaugeLifetimeScope::Configure(Engine::ContainerBuilder& builder) {
+    if (BossHpGaugeView* view = _bossHpGaugeView.Get()) builder.RegisterComponent(view);
+    builder.RegisterEntryPoint<BossHpGaugePresenter>();
+}
