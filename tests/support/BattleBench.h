@@ -23,7 +23,17 @@
 //   own stand-ins go into `registrations` (registered after the battle's, so they hide them);
 // - objects of the battle scene go into BuildBattleScene; a test's own into `objects`;
 // - once the battle scene and its entry point exist, load that scene here (kSceneName) and drop
-//   RestoreSavedRun, which stands in for the entry point's restore of the saved run.
+//   RestoreSavedRun, which stands in for the entry point's restore of the saved run and its set-up of the player.
+//
+// Combat (BattleBenchCombat.h): the scope holds the player and attack services and the bench's stand-ins; the
+// scene has the knight at its anchor. PlaceTarget puts a damageable target where an enemy would stand, and FireCard
+// fires a card's attacks at the nearest one, as the card activation will:
+//
+//     Start();
+//     Testing::BenchTarget* target = PlaceTarget(101, {0, 0});
+//     FireCard(1);
+//     Step(120);
+//     EXPECT_EQ(target->hits, 1);
 
 #include <gtest/gtest.h>
 
@@ -55,9 +65,22 @@
 #include "game/app/SaveDataService.h"
 #include "game/battle/BattlePhaseModel.h"
 #include "game/battle/GameClocks.h"
+#include "game/combat/CardTokenModel.h"
+#include "game/combat/CombatAssets.h"
+#include "game/combat/CombatLayers.h"
+#include "game/combat/DamageTextFactory.h"
+#include "game/combat/HitEffectFactory.h"
+#include "game/combat/MoneyModel.h"
+#include "game/combat/PlayerAttackBuffModel.h"
+#include "game/combat/PlayerAttackFactory.h"
+#include "game/combat/PlayerAttackView.h"
+#include "game/combat/PlayerFactory.h"
+#include "game/combat/PlayerModel.h"
+#include "game/combat/PlayerView.h"
 #include "game/master/MasterManager.h"
 #include "game/services/GameServicesAssets.h"
 #include "game/services/GameTimeScale.h"
+#include "support/BattleBenchCombat.h"
 #include "support/GameFixture.h"
 
 namespace Testing {
@@ -97,7 +120,20 @@ public:
 
 protected:
     void Configure(Engine::ContainerBuilder& builder) override {
-        builder.Register<BattlePhaseModel>(Engine::Lifetime::Singleton);
+        using Engine::Lifetime;
+        Engine::GameObject* canvas = Engine::GameObject::Find(BenchCombatCanvas::kObjectName);
+        builder.RegisterComponent(canvas ? canvas->GetComponent<BenchCombatCanvas>() : nullptr)
+            .As<ICombatCanvas, BenchCombatCanvas>();
+        builder.Register<BattlePhaseModel>(Lifetime::Singleton);
+        builder.Register<HitEffectFactory>(Lifetime::Singleton).As<IHitEffectFactory, HitEffectFactory>();
+        builder.Register<PlayerModel>(Lifetime::Singleton);
+        builder.Register<PlayerAttackBuffModel>(Lifetime::Singleton);
+        builder.Register<PlayerFactory>(Lifetime::Singleton).As<IPlayerFactory>();
+        builder.Register<PlayerAttackFactory>(Lifetime::Singleton).As<IPlayerAttackFactory, PlayerAttackFactory>();
+        builder.Register<MoneyModel>(Lifetime::Singleton);
+        builder.Register<CardTokenModel>(Lifetime::Singleton);
+        builder.Register<DamageTextFactory>(Lifetime::Singleton).As<IDamageTextFactory, DamageTextFactory>();
+        builder.Register<BenchTargets>(Lifetime::Singleton);
         for (const ScopeRegistration& add : registrations) add(builder);
     }
 };
@@ -139,6 +175,7 @@ protected:
         LoadBattleScene(start);
         if (::testing::Test::HasFatalFailure()) return;
         RestoreSavedRun();
+        if (::testing::Test::HasFatalFailure()) return;
         Observe();
         // The scene's Starts (the child scopes' builds among them) run in its first frame.
         Step();
@@ -175,6 +212,40 @@ protected:
         return found;
     }
     Engine::GameObject* FindObject(std::string_view name) const { return Engine::GameObject::Find(name); }
+
+    // ---- combat
+    BenchCombatCanvas& Canvas() { return *_scope->Resolver()->Resolve<Engine::Ref<BenchCombatCanvas>>(); }
+    PlayerView* Player() const {
+        const auto views = Live<PlayerView>();
+        return views.empty() ? nullptr : views.front();
+    }
+    // A target at canvas units from the enemy root, which the nearest-target seam knows from then on.
+    BenchTarget* PlaceTarget(int damageableId, Engine::Vector2 canvasPosition) {
+        BenchTarget* target = BenchTarget::Place(Canvas().EnemyRoot(), damageableId, canvasPosition);
+        Resolve<BenchTargets>()->Add(target);
+        return target;
+    }
+    // Fires `count` attacks of the card at the nearest target, as the card activation does for a card from the
+    // lane without buffs (its power, hit count, sounds, template, path and spin). Nothing without a target.
+    void FireCard(int cardId, int count = 1) {
+        const CardData::Ptr card = CardData::GetById(cardId);
+        ASSERT_TRUE(card) << "no card " << cardId;
+        auto player = Resolve<PlayerModel>();
+        const std::optional<Engine::Vector3> target = Resolve<BenchTargets>()->NearestTargetPosition(player->GetPosition());
+        if (!target) return;
+        player->PlayAttack();
+        auto data = std::make_shared<const AttackData>(static_cast<float>(card->Power), card->MaxHitCount, 0, 0, 0,
+                                                       false, card->HitSoundId);
+        for (int i = 0; i < count; ++i)
+            LaunchAttack(PlayerAttackInitParam(Canvas().GetLocator(CombatLocator::PlayerAttack), card->AttackAssetLabel,
+                                               card->RotateSpeed, data, card->AttackType, card->MoveType,
+                                               card->ActivateSoundId),
+                         *target);
+    }
+    // One attack at `target` (world), as the card activation launches it.
+    void LaunchAttack(PlayerAttackInitParam param, Engine::Vector3 target) {
+        Launch(Resolve<IPlayerAttackFactory>(), std::move(param), target).Forget();
+    }
     SaveDataService& SaveService() { return *_saveData; }
     const MasterManager& Masters() const { return *ApplicationManager::Instance()->MasterManager(); }
     // The error lines logged so far, one a line (for a failing expectation's message).
@@ -187,12 +258,21 @@ protected:
 
     // The battle's objects. Later battle code builds the scene here (or loads the real battle scene instead).
     static void BuildBattleScene(Engine::Scene& scene, const BattleStart& start) {
+        CombatLayers::Setup();
+        BenchCombatCanvas::Build();
         auto* scope = Engine::GameObject::Create(kScopeObjectName)->AddComponent<BattleBenchScope>();
         scope->registrations = start.registrations;
         for (const SceneObjects& build : start.objects) build(scene);
     }
 
 private:
+    static Engine::Task<void> Launch(std::shared_ptr<IPlayerAttackFactory> factory, PlayerAttackInitParam param,
+                                     Engine::Vector3 target) {
+        Engine::Task<PlayerAttackCreation> create = factory->CreateAsync(std::move(param), Engine::CancellationToken{});
+        PlayerAttackCreation made = co_await create;
+        made.first->SetTargetPosition(target);
+    }
+
     static std::filesystem::path ShippedAssets() {
         const char* dir = std::getenv("VESSIN_ASSETS");
         return dir ? std::filesystem::path(dir) : std::filesystem::path(__FILE__).parent_path() / "../../assets";
@@ -209,6 +289,11 @@ private:
     }
 
     void PrepareData(const BattleStart& start) {
+        // The shipped pictures and their catalogue: the knight, the attacks and the effects draw with them.
+        std::filesystem::copy(ShippedAssets() / "sprites", assets.Path() / "sprites",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(ShippedAssets() / "catalog.json", assets.Path() / "catalog.json",
+                                   std::filesystem::copy_options::overwrite_existing);
         const auto master = assets.Path() / "master";
         if (start.data == BattleData::Shipped)
             for (const auto& entry : std::filesystem::directory_iterator(ShippedAssets() / "master"))
@@ -235,6 +320,7 @@ private:
         FrameworkAssets::Register(Catalog());
         Engine::RegisterSpriteAssetType(Catalog());
         GameServicesAssets::Register(Catalog());
+        CombatAssets::Register(Catalog());
         WriteProjectSettings({FrameworkAssets::SceneManagerKey, FrameworkAssets::FirebaseAppKey,
                               FrameworkAssets::MediationManagerKey, FrameworkAssets::RemoteConfigKey,
                               GameServicesAssets::SoundManagerKey, GameAppAssets::ApplicationManagerKey});
@@ -263,12 +349,20 @@ private:
         _saveData = Engine::LifetimeScope::ApplicationRoot()->Resolver()->Resolve<SaveDataService>();
     }
 
-    // Stands in for the battle entry point's restore until it exists.
+    // Stands in for the battle entry point's restore and player set-up until it exists.
     void RestoreSavedRun() {
         _saveData->LoadSaveData();
         const auto battle = _saveData->GetBattleSaveData();
         _phase->Setup(battle->CurrentAreaId(), battle->CurrentStageId(), battle->CurrentWaveNo(),
                       battle->GameOverCount(), battle->AutoReviveCount());
+        const auto* base = Masters().PlayerMaster() ? Masters().PlayerMaster()->GetRowAt(0) : nullptr;
+        const int maxHp = base ? base->Hp : 100;
+        Resolve<PlayerModel>()->SetupHp(maxHp, static_cast<float>(maxHp));
+        Engine::Task<void> player = Resolve<IPlayerFactory>()->CreateAsync(
+            PlayerInitParam(Canvas().GetLocator(CombatLocator::Player)), Engine::CancellationToken{});
+        player.Start();
+        ASSERT_TRUE(host->RunUntil([&] { return player.IsCompleted(); }, 60)) << Errors();
+        player.GetResult();
     }
 
     // Subscribed before anything of the battle, so the history holds every step in the order it was taken.
