@@ -321,7 +321,9 @@ private:
         Engine::RegisterSpriteAssetType(Catalog());
         GameServicesAssets::Register(Catalog());
         CombatAssets::Register(Catalog());
-        WriteProjectSettings({FrameworkAssets::SceneManagerKey, FrameworkAssets::FirebaseAppKey,
+        // The performance monitor too: the mediation manager's periodic log (every 30 s of game time) needs it.
+        WriteProjectSettings({FrameworkAssets::SceneManagerKey, FrameworkAssets::PerformanceMonitorKey,
+                              FrameworkAssets::FirebaseAppKey,
                               FrameworkAssets::MediationManagerKey, FrameworkAssets::RemoteConfigKey,
                               GameServicesAssets::SoundManagerKey, GameAppAssets::ApplicationManagerKey});
         Engine::AssetSystem& system = Engine::AssetSystem::Current();
