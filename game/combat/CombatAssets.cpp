@@ -8,9 +8,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/AssetCatalog.h"
-#include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
@@ -18,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticle.h"
+#include "game/battle/HpGaugeView.h"
+#include "game/battle/MainCanvasAssets.h"
 #include "game/combat/AttackCollision.h"
 #include "game/combat/CombatLayers.h"
 #include "game/combat/DamageTextDestroyer.h"
@@ -31,6 +31,7 @@
 #include "game/combat/PlayerJumpController.h"
 #include "game/combat/PlayerView.h"
 #include "game/services/ParticleController.h"
+#include "game/services/UiBuildUtil.h"
 
 namespace {
 
@@ -40,33 +41,15 @@ using Engine::Vector2;
 
 constexpr Engine::Color kOutline = Engine::Color::FromHex(0x12172B);
 
-// A missing picture leaves a blank image rather than no template.
-std::shared_ptr<Engine::Sprite> LoadSprite(const std::string& key) {
-    try {
-        return Engine::AssetSystem::Current().LoadAssetAsync<Engine::Sprite>(key).WaitForCompletion();
-    } catch (const std::exception& e) {
-        Engine::Log::Error("Combat picture missing: " + key + " (" + e.what() + ")");
-        return nullptr;
-    }
-}
-
 RectTransform* Rect(const char* name, Engine::Transform* parent, Vector2 size, Vector2 position = {}) {
-    GameObject* go = GameObject::CreateUI(name, parent);
-    RectTransform* rt = go->GetRectTransform();
-    rt->SetAnchorMin({0.5f, 0.5f});
-    rt->SetAnchorMax({0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
+    return UiBuildUtil::Box(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
 }
 
+// A picture at its own size.
 Engine::Image* Picture(const char* name, Engine::Transform* parent, const std::string& spriteKey,
                        Vector2 position = {}) {
-    RectTransform* rt = Rect(name, parent, {0, 0}, position);
-    auto* image = rt->GetGameObject()->AddComponent<Engine::Image>();
-    image->SetSprite(LoadSprite(spriteKey));
+    Engine::Image* image = UiBuildUtil::AddImage(Rect(name, parent, {0, 0}, position), spriteKey);
     image->SetNativeSize();
-    image->SetRaycastTarget(false);
     return image;
 }
 
@@ -136,7 +119,10 @@ GameObject* BuildKnight() {
     auto* bodyCollision = body->GetGameObject()->AddComponent<PlayerBodyCollision>();
     auto* jump = root->GetGameObject()->AddComponent<PlayerJumpController>();
     jump->SetHeightRoot(height);
-    view->SetParts({.hpGauge = nullptr,
+    // The gauge stays over the knight's head while it jumps.
+    HpGaugeView* gauge = MainCanvasAssets::BuildHpGauge(root, 200.0f, 30.0f, true);
+    gauge->GetRectTransform()->SetAnchoredPosition({0, 150});
+    view->SetParts({.hpGauge = gauge,
                     .animator = animator,
                     .damageMask = mask,
                     .heightRoot = height,
@@ -189,7 +175,7 @@ GameObject* BuildHitEffect() {
     ps->ColorOverLifetime().Enabled = true;
     ps->ColorOverLifetime().Color.keys = {{0.0f, Engine::Color::White()}, {0.6f, Engine::Color::White()},
                                           {1.0f, Engine::Color::White().WithAlpha(0.0f)}};
-    ps->Renderer().Sprite = LoadSprite("Sprite/Effect/HitSpark");
+    ps->Renderer().Sprite = UiBuildUtil::LoadSprite("Sprite/Effect/HitSpark");
     go->AddComponent<Engine::UIParticle>();
     auto* controller = go->AddComponent<ParticleController>();
     controller->Reset();
@@ -219,13 +205,9 @@ GameObject* BuildDamageText() {
     GameObject* go = root->GetGameObject();
     go->AddComponent<Engine::CanvasGroup>();
     RectTransform* body = Rect("Body", root, {320, 100});
-    auto* text = body->GetGameObject()->AddComponent<Engine::Text>();
-    text->SetFontSize(56.0f);
-    text->SetBold(true);
-    text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    Engine::Text* text = UiBuildUtil::AddLabel(body, "", 56.0f, true, Engine::Color::White());
     text->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
     text->SetOutline(kOutline, 4.0f);
-    text->SetRaycastTarget(false);
     go->AddComponent<DamageTextView>()->SetText(text);
     go->AddComponent<DamageTextDestroyer>()->SetDestroyTarget(go);
     go->AddComponent<Engine::Animator>()->SetController(DamageTextController());

@@ -7,13 +7,13 @@
 
 DamageTextPresenter::DamageTextPresenter(Engine::Ref<DamageTextView> view, std::shared_ptr<DamageTextModel> model,
                                          std::shared_ptr<DamageTextInitParam> initParam,
-                                         Engine::Ref<ICombatCanvas> mainCanvas)
+                                         Engine::Ref<IMainCanvas> mainCanvas)
     : _view(std::move(view)), _model(std::move(model)) {
     DamageTextView* v = _view.Get();
     if (!v) return;
     Engine::Transform* t = v->GetTransform();
-    ICombatCanvas* canvas = mainCanvas.Get();
-    t->SetParent(canvas ? canvas->GetLocator(CombatLocator::DamageText) : nullptr, false);
+    IMainCanvas* canvas = mainCanvas.Get();
+    t->SetParent(canvas ? canvas->GetLocator(LocatorKind::DamageText) : nullptr, false);
     t->SetPosition(initParam->Position());
     Engine::Vector3 local = t->LocalPosition();
     local.x += static_cast<float>(Engine::Random::Range(-50, 50));

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/di/Deps.h"
 #include "engine/reactive/Disposable.h"
-#include "game/combat/CombatLocator.h"
+#include "game/battle/IMainCanvas.h"
 #include "game/combat/DamageTextInitParam.h"
 #include "game/combat/DamageTextModel.h"
 #include "game/combat/DamageTextView.h"
@@ -16,9 +16,9 @@
 class DamageTextPresenter : public Engine::IDisposable {
 public:
     using Dependencies = Engine::Deps<Engine::Ref<DamageTextView>, DamageTextModel, DamageTextInitParam,
-                                      Engine::Ref<ICombatCanvas>>;
+                                      Engine::Ref<IMainCanvas>>;
     DamageTextPresenter(Engine::Ref<DamageTextView> view, std::shared_ptr<DamageTextModel> model,
-                        std::shared_ptr<DamageTextInitParam> initParam, Engine::Ref<ICombatCanvas> mainCanvas);
+                        std::shared_ptr<DamageTextInitParam> initParam, Engine::Ref<IMainCanvas> mainCanvas);
 
     void Dispose() override;
 

@@ -10,7 +10,7 @@ PlayerAttackPresenter::PlayerAttackPresenter(Engine::Ref<PlayerAttackView> view,
                                              std::shared_ptr<PlayerAttackModel> model,
                                              std::shared_ptr<PlayerModel> playerModel,
                                              std::shared_ptr<IHitEffectFactory> hitEffectFactory,
-                                             Engine::Ref<ICombatCanvas> mainCanvas,
+                                             Engine::Ref<IMainCanvas> mainCanvas,
                                              std::shared_ptr<IDamageTextFactory> damageTextFactory,
                                              std::shared_ptr<PlayerAttackInitParam> initParam)
     : _initParam(std::move(initParam)),
@@ -52,8 +52,8 @@ void PlayerAttackPresenter::OnAttackHit(IDamageable& target, Engine::Vector3 hit
     if (!_model->TryAddHit(target.DamageableId())) return;
     const AttackData::Ptr data = _model->AttackData();
     target.TakeDamage(data);
-    ICombatCanvas* canvas = _mainCanvas.Get();
-    Engine::Transform* effectParent = canvas ? canvas->GetLocator(CombatLocator::Effect) : nullptr;
+    IMainCanvas* canvas = _mainCanvas.Get();
+    Engine::Transform* effectParent = canvas ? canvas->GetLocator(LocatorKind::Effect) : nullptr;
     _hitEffectFactory->CreateAsync(HitEffectInitParam(effectParent, hitPosition, kHitEffectLabel, data->HitSoundId()),
                                    _cts.Token())
         .Forget();

@@ -7,7 +7,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/di/Deps.h"
 #include "engine/reactive/Disposable.h"
-#include "game/combat/CombatLocator.h"
+#include "game/battle/IMainCanvas.h"
 #include "game/combat/IDamageTextFactory.h"
 #include "game/combat/IHitEffectFactory.h"
 #include "game/combat/PlayerAttackInitParam.h"
@@ -27,10 +27,10 @@ public:
 
     using Dependencies =
         Engine::Deps<Engine::Ref<PlayerAttackView>, PlayerAttackModel, PlayerModel, IHitEffectFactory,
-                     Engine::Ref<ICombatCanvas>, IDamageTextFactory, PlayerAttackInitParam>;
+                     Engine::Ref<IMainCanvas>, IDamageTextFactory, PlayerAttackInitParam>;
     PlayerAttackPresenter(Engine::Ref<PlayerAttackView> view, std::shared_ptr<PlayerAttackModel> model,
                           std::shared_ptr<PlayerModel> playerModel, std::shared_ptr<IHitEffectFactory> hitEffectFactory,
-                          Engine::Ref<ICombatCanvas> mainCanvas, std::shared_ptr<IDamageTextFactory> damageTextFactory,
+                          Engine::Ref<IMainCanvas> mainCanvas, std::shared_ptr<IDamageTextFactory> damageTextFactory,
                           std::shared_ptr<PlayerAttackInitParam> initParam);
 
     void Dispose() override;
@@ -44,7 +44,7 @@ private:
     Engine::Ref<PlayerAttackView> _view;
     std::shared_ptr<PlayerAttackModel> _model;
     std::shared_ptr<IHitEffectFactory> _hitEffectFactory;
-    Engine::Ref<ICombatCanvas> _mainCanvas;
+    Engine::Ref<IMainCanvas> _mainCanvas;
     Engine::CancellationTokenSource _cts;
     std::shared_ptr<IDamageTextFactory> _damageTextFactory;
     std::shared_ptr<PlayerModel> _playerModel;

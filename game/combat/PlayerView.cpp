@@ -37,11 +37,11 @@ void PlayerView::Awake() {
 }
 
 void PlayerView::SetHpGauge(int hp, float rate, bool keepDamage) {
-    if (ICombatHpGauge* gauge = _hpGauge.Get()) gauge->SetGauge(hp, rate, keepDamage);
+    if (IHpGauge* gauge = _hpGauge.Get()) gauge->SetGauge(hp, rate, keepDamage);
 }
 
 void PlayerView::SetShield(int shield) {
-    if (ICombatHpGauge* gauge = _hpGauge.Get()) gauge->SetShield(shield);
+    if (IHpGauge* gauge = _hpGauge.Get()) gauge->SetShield(shield);
 }
 
 void PlayerView::PlayAnimation(PlayerAnimationKind kind) {

@@ -10,7 +10,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/combat/AttackData.h"
-#include "game/combat/ICombatHpGauge.h"
+#include "game/battle/IHpGauge.h"
 #include "game/combat/IPlayerView.h"
 #include "game/combat/PlayerBodyCollision.h"
 #include "game/combat/PlayerJumpController.h"
@@ -21,7 +21,7 @@
 class PlayerView : public Engine::Component, public IPlayerView {
 public:
     struct Parts {
-        ICombatHpGauge* hpGauge = nullptr;
+        IHpGauge* hpGauge = nullptr;
         Engine::Animator* animator = nullptr;
         Engine::CanvasGroup* damageMask = nullptr;
         Engine::RectTransform* heightRoot = nullptr;
@@ -52,7 +52,7 @@ public:
     void Awake() override;
 
 private:
-    Engine::Ref<ICombatHpGauge> _hpGauge;
+    Engine::Ref<IHpGauge> _hpGauge;
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::CanvasGroup> _damageMask;
     Engine::Ref<Engine::RectTransform> _heightRoot;

@@ -23,13 +23,18 @@
 //   own stand-ins go into `registrations` (registered after the battle's, so they hide them);
 // - objects of the battle scene go into BuildBattleScene; a test's own into `objects`;
 // - once the battle scene and its entry point exist, load that scene here (kSceneName) and drop
-//   RestoreSavedRun, which stands in for the entry point's restore of the saved run and its set-up of the player.
+//   RestoreSavedRun, which stands in for the entry point's restore of the saved run.
 //
-// Combat (BattleBenchCombat.h): the scope holds the player and attack services and the bench's stand-ins; the
-// scene has the knight at its anchor. PlaceTarget puts a damageable target where an enemy would stand, and FireCard
-// fires a card's attacks at the nearest one, as the card activation will:
+// The battle screen: `mainCanvas` puts the main canvas template (MainCanvasAssets) into the scene, over the
+// shipped catalogue and pictures, with the scope's registrations of the canvas and its background; `sounds` adds
+// the shipped sounds (loaded with LoadSounds). Canvas() is the screen; RenderScreenshot writes the frame drawn
+// last to a PNG.
 //
-//     Start();
+// Combat (`combat`, with the battle screen; stand-ins in BattleBenchCombat.h): the scope holds the player and attack
+// services, and the knight stands at its anchor. PlaceTarget puts a damageable target where an enemy would stand,
+// and FireCard fires a card's attacks at the nearest one, as the card activation will:
+//
+//     Start({.data = Testing::BattleData::Shipped, .combat = true});
 //     Testing::BenchTarget* target = PlaceTarget(101, {0, 0});
 //     FireCard(1);
 //     Step(120);
@@ -51,11 +56,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/json/Json.h"
+#include "engine/render/HeadlessBackend.h"
 #include "engine/render/SpriteAssets.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/core/Context.h"
 #include "framework/core/PrefsStore.h"
 #include "framework/services/FrameworkAssets.h"
@@ -63,8 +72,14 @@
 #include "game/app/GameAppAssets.h"
 #include "game/app/SaveData.h"
 #include "game/app/SaveDataService.h"
+#include "game/app/SoundUtil.h"
+#include "game/battle/BattleBgModel.h"
+#include "game/battle/BattleBgPresenter.h"
 #include "game/battle/BattlePhaseModel.h"
 #include "game/battle/GameClocks.h"
+#include "game/battle/IMainCanvas.h"
+#include "game/battle/MainCanvas.h"
+#include "game/battle/MainCanvasAssets.h"
 #include "game/combat/CardTokenModel.h"
 #include "game/combat/CombatAssets.h"
 #include "game/combat/CombatLayers.h"
@@ -73,10 +88,12 @@
 #include "game/combat/MoneyModel.h"
 #include "game/combat/PlayerAttackBuffModel.h"
 #include "game/combat/PlayerAttackFactory.h"
+#include "game/combat/PlayerAttackModel.h"
 #include "game/combat/PlayerAttackView.h"
 #include "game/combat/PlayerFactory.h"
 #include "game/combat/PlayerModel.h"
 #include "game/combat/PlayerView.h"
+#include "game/master/CardData.h"
 #include "game/master/MasterManager.h"
 #include "game/services/GameServicesAssets.h"
 #include "game/services/GameTimeScale.h"
@@ -108,6 +125,11 @@ struct BattleStart {
     Engine::Json saveData = Engine::Json::object();
     std::vector<ScopeRegistration> registrations;
     std::vector<SceneObjects> objects;
+    // The battle screen (the main canvas) and the shipped sounds.
+    bool mainCanvas = false;
+    bool sounds = false;
+    // The player, its attacks and their services; brings the battle screen.
+    bool combat = false;
 };
 
 // The battle scene's root scope, as far as the battle is built.
@@ -117,23 +139,30 @@ public:
     BattleBenchScope(const BattleBenchScope& other) = default;
 
     std::vector<ScopeRegistration> registrations;
+    Engine::Ref<MainCanvas> mainCanvas;
+    bool combat = false;
 
 protected:
     void Configure(Engine::ContainerBuilder& builder) override {
-        using Engine::Lifetime;
-        Engine::GameObject* canvas = Engine::GameObject::Find(BenchCombatCanvas::kObjectName);
-        builder.RegisterComponent(canvas ? canvas->GetComponent<BenchCombatCanvas>() : nullptr)
-            .As<ICombatCanvas, BenchCombatCanvas>();
-        builder.Register<BattlePhaseModel>(Lifetime::Singleton);
-        builder.Register<HitEffectFactory>(Lifetime::Singleton).As<IHitEffectFactory, HitEffectFactory>();
-        builder.Register<PlayerModel>(Lifetime::Singleton);
-        builder.Register<PlayerAttackBuffModel>(Lifetime::Singleton);
-        builder.Register<PlayerFactory>(Lifetime::Singleton).As<IPlayerFactory>();
-        builder.Register<PlayerAttackFactory>(Lifetime::Singleton).As<IPlayerAttackFactory, PlayerAttackFactory>();
-        builder.Register<MoneyModel>(Lifetime::Singleton);
-        builder.Register<CardTokenModel>(Lifetime::Singleton);
-        builder.Register<DamageTextFactory>(Lifetime::Singleton).As<IDamageTextFactory, DamageTextFactory>();
-        builder.Register<BenchTargets>(Lifetime::Singleton);
+        if (MainCanvas* canvas = mainCanvas.Get()) builder.RegisterComponent(canvas).As<IMainCanvas>();
+        builder.Register<BattlePhaseModel>(Engine::Lifetime::Singleton);
+        if (MainCanvas* canvas = mainCanvas.Get()) {
+            builder.RegisterComponent(canvas->GetBattleBgView());
+            builder.Register<BattleBgModel>(Engine::Lifetime::Singleton);
+            builder.Register<BattleBgPresenter>(Engine::Lifetime::Singleton);
+        }
+        if (combat) {
+            using Engine::Lifetime;
+            builder.Register<HitEffectFactory>(Lifetime::Singleton).As<IHitEffectFactory, HitEffectFactory>();
+            builder.Register<PlayerModel>(Lifetime::Singleton);
+            builder.Register<PlayerAttackBuffModel>(Lifetime::Singleton);
+            builder.Register<PlayerFactory>(Lifetime::Singleton).As<IPlayerFactory>();
+            builder.Register<PlayerAttackFactory>(Lifetime::Singleton).As<IPlayerAttackFactory, PlayerAttackFactory>();
+            builder.Register<MoneyModel>(Lifetime::Singleton);
+            builder.Register<CardTokenModel>(Lifetime::Singleton);
+            builder.Register<DamageTextFactory>(Lifetime::Singleton).As<IDamageTextFactory, DamageTextFactory>();
+            builder.Register<BenchTargets>(Lifetime::Singleton);
+        }
         for (const ScopeRegistration& add : registrations) add(builder);
     }
 };
@@ -161,12 +190,14 @@ protected:
     BattleBench() { ResetBattleStatics(); }
     ~BattleBench() override {
         if (_clockHook) runtime->RemoveHook(_clockHook);
+        if (_drawing) runtime->GetService<Engine::UiSystem>().SetDrawListConsumer(nullptr);
         ResetBattleStatics();
     }
 
     // Boots the game on `start`'s data and saved run, loads the battle scene and runs its first frame (every
     // Start of the scene). Fails the test (fatally) when the game does not come up.
-    void Start(const BattleStart& start = {}) {
+    void Start(BattleStart start = {}) {
+        if (start.combat) start.mainCanvas = true;
         PrepareData(start);
         Engine::Random::InitState(start.seed);
         Boot();
@@ -174,7 +205,7 @@ protected:
         WriteSavedRun(start);
         LoadBattleScene(start);
         if (::testing::Test::HasFatalFailure()) return;
-        RestoreSavedRun();
+        RestoreSavedRun(start);
         if (::testing::Test::HasFatalFailure()) return;
         Observe();
         // The scene's Starts (the child scopes' builds among them) run in its first frame.
@@ -212,16 +243,57 @@ protected:
         return found;
     }
     Engine::GameObject* FindObject(std::string_view name) const { return Engine::GameObject::Find(name); }
+    SaveDataService& SaveService() { return *_saveData; }
+    // The battle screen, with `mainCanvas`.
+    MainCanvas* Canvas() const {
+        const std::vector<MainCanvas*> found = Live<MainCanvas>();
+        return found.empty() ? nullptr : found.front();
+    }
+    // Loads the shipped sounds (with `sounds`); fails the test when they do not load.
+    void LoadSounds() {
+        Engine::Task<void> load = SoundUtil::PreloadAllAsync({});
+        load.Start();
+        ASSERT_TRUE(host->RunUntil([&] { return load.IsCompleted(); }, 300)) << Errors();
+        load.GetResult();
+    }
+    // What every arriving scene does (and the battle's entry point will): the loading screen goes, the screen fades
+    // in and the input mask lifts.
+    void Arrive() {
+        ApplicationManager* app = ApplicationManager::Instance();
+        app->SetLoadingScreen(false);
+        Engine::Task<void> fade = app->LoadedScene();
+        fade.Start();
+        ASSERT_TRUE(host->RunUntil([&] { return fade.IsCompleted(); }, 300)) << Errors();
+        fade.GetResult();
+        app->SetProcessingMask(false);
+    }
+    // Draws every frame from now on into the headless backend; RenderScreenshot writes the last one.
+    void KeepFrames() {
+        _backend.SetKeepLastFrame(true);
+        runtime->GetService<Engine::UiSystem>().SetDrawListConsumer([this](const Engine::DrawList& list) {
+            _backend.Render(list, Engine::Screen::Width(), Engine::Screen::Height());
+        });
+        _drawing = true;
+    }
+    bool RenderScreenshot(const std::string& path) { return _backend.SaveScreenshot(path); }
 
-    // ---- combat
-    BenchCombatCanvas& Canvas() { return *_scope->Resolver()->Resolve<Engine::Ref<BenchCombatCanvas>>(); }
+    // ---- combat (with `combat`)
     PlayerView* Player() const {
         const auto views = Live<PlayerView>();
         return views.empty() ? nullptr : views.front();
     }
-    // A target at canvas units from the enemy root, which the nearest-target seam knows from then on.
-    BenchTarget* PlaceTarget(int damageableId, Engine::Vector2 canvasPosition) {
-        BenchTarget* target = BenchTarget::Place(Canvas().EnemyRoot(), damageableId, canvasPosition);
+    // Where an enemy stands on the ground, under the enemy root: level with the player, 570 canvas units ahead
+    // (x 800 of the field).
+    Engine::Vector2 EnemyStand() {
+        const Engine::Vector3 player = Canvas()->GetLocator(LocatorKind::EnemyRoot)->InverseTransformPoint(
+            Canvas()->GetLocator(LocatorKind::Player)->Position());
+        return {player.x + 570.0f, player.y};
+    }
+    // A target `offset` canvas units from where an enemy stands, which the nearest-target seam knows from then on.
+    BenchTarget* PlaceTarget(int damageableId, Engine::Vector2 offset) {
+        const Engine::Vector2 stand = EnemyStand();
+        BenchTarget* target = BenchTarget::Place(Canvas()->GetLocator(LocatorKind::EnemyRoot), damageableId,
+                                                 {stand.x + offset.x, stand.y + offset.y});
         Resolve<BenchTargets>()->Add(target);
         return target;
     }
@@ -231,13 +303,14 @@ protected:
         const CardData::Ptr card = CardData::GetById(cardId);
         ASSERT_TRUE(card) << "no card " << cardId;
         auto player = Resolve<PlayerModel>();
-        const std::optional<Engine::Vector3> target = Resolve<BenchTargets>()->NearestTargetPosition(player->GetPosition());
+        const std::optional<Engine::Vector3> target =
+            Resolve<BenchTargets>()->NearestTargetPosition(player->GetPosition());
         if (!target) return;
         player->PlayAttack();
         auto data = std::make_shared<const AttackData>(static_cast<float>(card->Power), card->MaxHitCount, 0, 0, 0,
                                                        false, card->HitSoundId);
         for (int i = 0; i < count; ++i)
-            LaunchAttack(PlayerAttackInitParam(Canvas().GetLocator(CombatLocator::PlayerAttack), card->AttackAssetLabel,
+            LaunchAttack(PlayerAttackInitParam(Canvas()->GetLocator(LocatorKind::PlayerAttack), card->AttackAssetLabel,
                                                card->RotateSpeed, data, card->AttackType, card->MoveType,
                                                card->ActivateSoundId),
                          *target);
@@ -246,7 +319,6 @@ protected:
     void LaunchAttack(PlayerAttackInitParam param, Engine::Vector3 target) {
         Launch(Resolve<IPlayerAttackFactory>(), std::move(param), target).Forget();
     }
-    SaveDataService& SaveService() { return *_saveData; }
     const MasterManager& Masters() const { return *ApplicationManager::Instance()->MasterManager(); }
     // The error lines logged so far, one a line (for a failing expectation's message).
     std::string Errors() const {
@@ -258,10 +330,19 @@ protected:
 
     // The battle's objects. Later battle code builds the scene here (or loads the real battle scene instead).
     static void BuildBattleScene(Engine::Scene& scene, const BattleStart& start) {
-        CombatLayers::Setup();
-        BenchCombatCanvas::Build();
         auto* scope = Engine::GameObject::Create(kScopeObjectName)->AddComponent<BattleBenchScope>();
         scope->registrations = start.registrations;
+        scope->combat = start.combat;
+        if (start.combat) CombatLayers::Setup();
+        if (start.mainCanvas) {
+            // The battle scene brings the event system the screen's buttons need, unless one is running.
+            if (!Engine::EventSystem::Current())
+                Engine::EventSystem::SetCurrent(
+                    Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>());
+            Engine::GameObject* screen =
+                Engine::AssetSystem::Current().InstantiateAsync(MainCanvasAssets::MainCanvasKey).WaitForCompletion();
+            scope->mainCanvas = screen ? screen->GetComponentInChildren<MainCanvas>(true) : nullptr;
+        }
         for (const SceneObjects& build : start.objects) build(scene);
     }
 
@@ -289,12 +370,14 @@ private:
     }
 
     void PrepareData(const BattleStart& start) {
-        // The shipped pictures and their catalogue: the knight, the attacks and the effects draw with them.
-        std::filesystem::copy(ShippedAssets() / "sprites", assets.Path() / "sprites",
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::copy_file(ShippedAssets() / "catalog.json", assets.Path() / "catalog.json",
-                                   std::filesystem::copy_options::overwrite_existing);
         const auto master = assets.Path() / "master";
+        if (start.mainCanvas || start.sounds) {
+            std::filesystem::copy_file(ShippedAssets() / "catalog.json", assets.Path() / "catalog.json",
+                                       std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy(ShippedAssets() / "sprites", assets.Path() / "sprites",
+                                  std::filesystem::copy_options::recursive);
+        }
+        if (start.sounds) std::filesystem::copy(ShippedAssets() / "sounds", assets.Path() / "sounds");
         if (start.data == BattleData::Shipped)
             for (const auto& entry : std::filesystem::directory_iterator(ShippedAssets() / "master"))
                 if (entry.path().extension() == ".json")
@@ -320,6 +403,7 @@ private:
         FrameworkAssets::Register(Catalog());
         Engine::RegisterSpriteAssetType(Catalog());
         GameServicesAssets::Register(Catalog());
+        MainCanvasAssets::Register(Catalog());
         CombatAssets::Register(Catalog());
         // The performance monitor too: the mediation manager's periodic log (every 30 s of game time) needs it.
         WriteProjectSettings({FrameworkAssets::SceneManagerKey, FrameworkAssets::PerformanceMonitorKey,
@@ -352,16 +436,17 @@ private:
     }
 
     // Stands in for the battle entry point's restore and player set-up until it exists.
-    void RestoreSavedRun() {
+    void RestoreSavedRun(const BattleStart& start) {
         _saveData->LoadSaveData();
         const auto battle = _saveData->GetBattleSaveData();
         _phase->Setup(battle->CurrentAreaId(), battle->CurrentStageId(), battle->CurrentWaveNo(),
                       battle->GameOverCount(), battle->AutoReviveCount());
+        if (!start.combat) return;
         const auto* base = Masters().PlayerMaster() ? Masters().PlayerMaster()->GetRowAt(0) : nullptr;
         const int maxHp = base ? base->Hp : 100;
         Resolve<PlayerModel>()->SetupHp(maxHp, static_cast<float>(maxHp));
         Engine::Task<void> player = Resolve<IPlayerFactory>()->CreateAsync(
-            PlayerInitParam(Canvas().GetLocator(CombatLocator::Player)), Engine::CancellationToken{});
+            PlayerInitParam(Canvas()->GetLocator(LocatorKind::Player)), Engine::CancellationToken{});
         player.Start();
         ASSERT_TRUE(host->RunUntil([&] { return player.IsCompleted(); }, 60)) << Errors();
         player.GetResult();
@@ -388,6 +473,8 @@ private:
     std::vector<PhaseStep> _history;
     ClockTotals _clocks;
     Engine::Runtime::HookId _clockHook = 0;
+    Engine::HeadlessBackend _backend;
+    bool _drawing = false;
 };
 
 }  // namespace Testing

@@ -19,13 +19,13 @@ using Engine::Vector3;
 class PlayerAttackBenchTest : public Testing::BattleBench {
 protected:
     void StartShipped() {
-        Start({.data = Testing::BattleData::Shipped});
+        Start({.data = Testing::BattleData::Shipped, .combat = true});
         ASSERT_FALSE(HasFatalFailure());
     }
     PlayerAttackInitParam Attack(std::shared_ptr<const AttackData> data, ProjectilePath path = ProjectilePath::Straight,
                                  CardActionKind action = CardActionKind::Attack,
                                  const std::string& label = "Attack/Sword") {
-        return PlayerAttackInitParam(Canvas().GetLocator(CombatLocator::PlayerAttack), label, 0.0f, std::move(data),
+        return PlayerAttackInitParam(Canvas()->GetLocator(LocatorKind::PlayerAttack), label, 0.0f, std::move(data),
                                      action, path, SoundId::SE_ThrowWeapon);
     }
     static std::shared_ptr<const AttackData> Data(float power, int maxHits, int erases = 0, bool critical = false) {
@@ -99,9 +99,11 @@ TEST_F(PlayerAttackBenchTest, APiercingAttackTakesEachTargetOnceUpToItsHitCount)
 
 TEST_F(PlayerAttackBenchTest, AnAttackErasesAsManyProjectilesAsItMayAndPassesTheRest) {
     StartShipped();
-    Engine::Transform* field = Canvas().EnemyRoot();
+    Engine::Transform* field = Canvas()->GetLocator(LocatorKind::EnemyRoot);
     std::vector<Testing::BenchErasable*> shots;
-    for (int i = 0; i < 3; ++i) shots.push_back(Testing::BenchErasable::Place(field, {-450.0f + 150.0f * i, 0}));
+    const Engine::Vector2 stand = EnemyStand();
+    for (int i = 0; i < 3; ++i)
+        shots.push_back(Testing::BenchErasable::Place(field, {stand.x - 450.0f + 150.0f * i, stand.y}));
     Testing::BenchTarget* target = PlaceTarget(400, {200, 0});
     LaunchAttack(Attack(Data(5, 1, 2)), target->GetTransform()->Position());
     ASSERT_TRUE(StepUntil([&] { return target->hits > 0; }, 180));
@@ -162,7 +164,7 @@ TEST_F(PlayerAttackBenchTest, DamageNumbersAreWhiteOrYellowTruncatedAndSpreadFro
             .Forget();
     const auto numbers = Live<DamageTextView>();
     ASSERT_EQ(numbers.size(), 10u);
-    Engine::RectTransform* anchor = Canvas().GetLocator(CombatLocator::DamageText);
+    Engine::RectTransform* anchor = Canvas()->GetLocator(LocatorKind::DamageText);
     const Vector3 base = anchor->InverseTransformPoint(at);
     std::set<std::pair<int, int>> spots;
     for (size_t i = 0; i < numbers.size(); ++i) {
@@ -192,7 +194,7 @@ TEST(DamageTextViewTest, TheColourRuleAndTheTextOfAnyValue) {
 TEST_F(PlayerAttackBenchTest, HitEffectsLieFlatUnderTheirAnchorLoadOnceAndGoWhenTheirParticlesStop) {
     StartShipped();
     auto factory = Resolve<HitEffectFactory>();
-    Engine::Transform* anchor = Canvas().GetLocator(CombatLocator::Effect);
+    Engine::Transform* anchor = Canvas()->GetLocator(LocatorKind::Effect);
     for (int i = 0; i < 4; ++i)
         factory->CreateAsync(HitEffectInitParam(anchor, {0.1f * i, 0.2f, 3.0f}, "Effect/Hit", SoundId::SE_WeaponHit), {})
             .Forget();

@@ -14,7 +14,7 @@ using Engine::Vector3;
 class PlayerBenchTest : public Testing::BattleBench {
 protected:
     void SetUp() override {
-        Start({.data = Testing::BattleData::Shipped});
+        Start({.data = Testing::BattleData::Shipped, .combat = true});
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_NE(Player(), nullptr);
         model = Resolve<PlayerModel>();
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(PlayerBenchTest, TheKnightStandsAtItsAnchorAndTheModelKnowsWhere) {
-    Engine::Transform* anchor = Canvas().GetLocator(CombatLocator::Player);
+    Engine::Transform* anchor = Canvas()->GetLocator(LocatorKind::Player);
     EXPECT_EQ(Player()->GetTransform()->Parent(), anchor);
     const Vector3 p = model->GetPosition();
     EXPECT_NEAR(p.x, anchor->Position().x, 1e-4f);
