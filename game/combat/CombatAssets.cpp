@@ -107,6 +107,8 @@ GameObject* BuildKnight() {
     RectTransform* chara = Rect("CharaTransform", charaRoot, {256, 256});
     for (const char* pose : CombatAssets::kKnightPoses)
         Picture(pose, chara, std::string("Sprite/Player/") + pose)->GetGameObject()->SetActive(false);
+    Engine::GameObject* jumpPose = Picture("KnightJump", charaRoot, "Sprite/Player/KnightJump")->GetGameObject();
+    jumpPose->SetActive(false);
     auto* animator = chara->GetGameObject()->AddComponent<Engine::Animator>();
     animator->SetController(KnightController());
     RectTransform* maskRoot = Rect("DamageMask", charaRoot, {256, 256});
@@ -129,7 +131,8 @@ GameObject* BuildKnight() {
                     .charaRoot = charaRoot,
                     .charaTransform = chara,
                     .bodyCollision = bodyCollision,
-                    .jumpController = jump});
+                    .jumpController = jump,
+                    .jumpPose = jumpPose});
     return root->GetGameObject();
 }
 

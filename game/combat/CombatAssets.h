@@ -12,8 +12,8 @@ struct CombatAssets {
     static constexpr const char* kAttackFamilies[] = {"Sword",   "Axe",      "Bomb",      "IceBolt",    "Thunder",
                                                       "Buckler", "LeapBoots", "Potion",   "Whetstone",  "TwinStrike",
                                                       "HolySword", "GiantRune", "WildCard"};
-    // Where the knight's pose pictures live.
-    static constexpr const char* kKnightPoses[] = {"Knight", "KnightAttack", "KnightWalk", "KnightJump", "KnightDead"};
+    // The knight's animated poses (Sprite/Player/<pose>); KnightJump shows while it jumps.
+    static constexpr const char* kKnightPoses[] = {"Knight", "KnightAttack", "KnightWalk", "KnightDead"};
 
     static void Register(Engine::AssetCatalog& catalog);
 };

@@ -13,7 +13,8 @@ PlayerView::PlayerView(const PlayerView& other)
       _charaRoot(other._charaRoot),
       _charaTransform(other._charaTransform),
       _bodyCollision(other._bodyCollision),
-      _jumpController(other._jumpController) {}
+      _jumpController(other._jumpController),
+      _jumpPose(other._jumpPose) {}
 
 PlayerView::~PlayerView() = default;
 
@@ -26,6 +27,7 @@ void PlayerView::SetParts(const Parts& parts) {
     _charaTransform = parts.charaTransform;
     _bodyCollision = parts.bodyCollision;
     _jumpController = parts.jumpController;
+    _jumpPose = parts.jumpPose;
 }
 
 void PlayerView::Awake() {
@@ -34,6 +36,19 @@ void PlayerView::Awake() {
         body->Setup([this](const AttackData::Ptr& attackData) {
             if (onDamage) onDamage(attackData);
         });
+}
+
+// The jump pose stands in for the animated character in the air; the animator starts over from idle on landing.
+void PlayerView::Update() {
+    Engine::GameObject* pose = _jumpPose.Get();
+    Engine::RectTransform* chara = _charaTransform.Get();
+    if (!pose || !chara) return;
+    const PlayerJumpController* jump = _jumpController.Get();
+    const bool jumping = jump && jump->IsJumping();
+    if (jumping == _jumpPoseShown) return;
+    _jumpPoseShown = jumping;
+    pose->SetActive(jumping);
+    chara->GetGameObject()->SetActive(!jumping);
 }
 
 void PlayerView::SetHpGauge(int hp, float rate, bool keepDamage) {

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
@@ -29,6 +30,8 @@ public:
         Engine::RectTransform* charaTransform = nullptr;
         PlayerBodyCollision* bodyCollision = nullptr;
         PlayerJumpController* jumpController = nullptr;
+        // Shown in place of the animated character while a jump runs; may be empty.
+        Engine::GameObject* jumpPose = nullptr;
     };
 
     PlayerView() = default;
@@ -50,6 +53,7 @@ public:
     const AnimatorStateController<PlayerAnimationKind>* AnimatorStates() const { return animatorStates.get(); }
 
     void Awake() override;
+    void Update() override;
 
 private:
     Engine::Ref<IHpGauge> _hpGauge;
@@ -60,7 +64,9 @@ private:
     Engine::Ref<Engine::RectTransform> _charaTransform;
     Engine::Ref<PlayerBodyCollision> _bodyCollision;
     Engine::Ref<PlayerJumpController> _jumpController;
+    Engine::Ref<Engine::GameObject> _jumpPose;
 
     std::function<void(const AttackData::Ptr&)> onDamage;
     std::unique_ptr<AnimatorStateController<PlayerAnimationKind>> animatorStates;
+    bool _jumpPoseShown = false;
 };

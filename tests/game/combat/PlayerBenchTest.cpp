@@ -79,6 +79,7 @@ TEST_F(PlayerBenchTest, AJumpPeaksAfterHalfASecondLandsAfterOneAndIgnoresASecond
     model->Jump(20.0f, [&] { ++ignoredTops; });
     Step(20);
     EXPECT_GT(model->GetPosition().y, ground) << "the model follows the jump";
+    EXPECT_TRUE(Part("HeightRoot/CharaRoot/KnightJump")->ActiveSelf()) << "the jump pose in the air";
     ASSERT_TRUE(StepUntil([&] { return tops == 1; }, 60));
     EXPECT_NEAR((topFrame - startFrame) / 60.0f, 0.5f, 2.0f / 60.0f);
     // Height gained: about power^2 x 1.53 local units (a little less, stepped at 60 frames a second).
@@ -94,6 +95,9 @@ TEST_F(PlayerBenchTest, AJumpPeaksAfterHalfASecondLandsAfterOneAndIgnoresASecond
     EXPECT_NEAR(model->GetPosition().y, ground, 1e-4f);
     EXPECT_EQ(tops, 1);
     EXPECT_EQ(ignoredTops, 0);
+    Step();
+    EXPECT_FALSE(Part("HeightRoot/CharaRoot/KnightJump")->ActiveSelf());
+    EXPECT_TRUE(PoseShown("Knight")) << "idle again on the ground";
 }
 
 TEST_F(PlayerBenchTest, AnimationsFollowTheModelThroughAttackDeathAndRevive) {
