@@ -4,7 +4,9 @@
 #include "game/combat/IDamageable.h"
 #include "game/combat/IErasable.h"
 
-void AttackCollision::Reset() { _collider = GetComponent<Engine::Collider2D>(); }
+void AttackCollision::Reset() {
+    _collider = GetComponent<Engine::Collider2D>();
+}
 
 void AttackCollision::Setup(DamageableCallback onHitDamageable, ErasableCallback onHitErasable) {
     this->onHitDamageable = std::move(onHitDamageable);

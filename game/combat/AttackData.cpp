@@ -14,4 +14,6 @@ AttackData::AttackData(float power, int maxHitCount, int sizeUpPercent, int eras
       _isCritical(isCritical),
       _hitSoundId(hitSoundId) {}
 
-int AttackData::PowerAsInt() const { return Engine::Mathf::SaturatingTruncate<int>(_power); }
+int AttackData::PowerAsInt() const {
+    return Engine::Mathf::SaturatingTruncate<int>(_power);
+}

@@ -12,8 +12,8 @@ public:
     // One target, no freeze, no erase, no size-up.
     AttackData(float power, SoundId hitSoundId);
     // Milliseconds of freeze become seconds; 0 gives 0 s, which does not freeze.
-    AttackData(float power, int maxHitCount, int sizeUpPercent, int eraseCount, int frozenMilliseconds,
-               bool isCritical, SoundId hitSoundId);
+    AttackData(float power, int maxHitCount, int sizeUpPercent, int eraseCount, int frozenMilliseconds, bool isCritical,
+               SoundId hitSoundId);
 
     float Power() const { return _power; }
     int MaxHitCount() const { return _maxHitCount; }

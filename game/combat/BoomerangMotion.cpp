@@ -3,8 +3,8 @@
 #include "game/battle/GameClocks.h"
 #include "game/services/ProgressTimer.h"
 
-BoomerangMotion::BoomerangMotion(IProjectileView* view, const AttackData& attackData,
-                                 EventCallback motionEventCallback, Engine::CancellationToken ct)
+BoomerangMotion::BoomerangMotion(IProjectileView* view, const AttackData& attackData, EventCallback motionEventCallback,
+                                 Engine::CancellationToken ct)
     : ProjectileMotion(view, attackData, std::move(motionEventCallback), std::move(ct)) {
     // The token fires when the attack object is destroyed, before this motion goes, so the timer never calls a
     // motion that is gone.

@@ -68,8 +68,9 @@ RectTransform* TemplateRoot(const char* name, Vector2 size) {
 std::shared_ptr<Engine::AnimationClip> PoseClip(const char* name, float length, bool loop, const char* pose) {
     auto clip = std::make_shared<Engine::AnimationClip>(name, length, loop);
     for (const char* other : CombatAssets::kKnightPoses)
-        clip->SetCurve(other, Engine::AnimatedProperty::Active,
-                       {{0.0f, std::string(other) == pose ? 1.0f : 0.0f}, {length, std::string(other) == pose ? 1.0f : 0.0f}});
+        clip->SetCurve(
+            other, Engine::AnimatedProperty::Active,
+            {{0.0f, std::string(other) == pose ? 1.0f : 0.0f}, {length, std::string(other) == pose ? 1.0f : 0.0f}});
     return clip;
 }
 
@@ -176,8 +177,8 @@ GameObject* BuildHitEffect() {
     ps->SizeOverLifetime().Enabled = true;
     ps->SizeOverLifetime().Size.keys = {{0.0f, 1.0f}, {1.0f, 0.2f}};
     ps->ColorOverLifetime().Enabled = true;
-    ps->ColorOverLifetime().Color.keys = {{0.0f, Engine::Color::White()}, {0.6f, Engine::Color::White()},
-                                          {1.0f, Engine::Color::White().WithAlpha(0.0f)}};
+    ps->ColorOverLifetime().Color.keys = {
+        {0.0f, Engine::Color::White()}, {0.6f, Engine::Color::White()}, {1.0f, Engine::Color::White().WithAlpha(0.0f)}};
     ps->Renderer().Sprite = UiBuildUtil::LoadSprite("Sprite/Effect/HitSpark");
     go->AddComponent<Engine::UIParticle>();
     auto* controller = go->AddComponent<ParticleController>();
@@ -191,7 +192,8 @@ GameObject* BuildHitEffect() {
 std::shared_ptr<const Engine::AnimatorController> DamageTextController() {
     constexpr float kLength = 0.75f;
     auto clip = std::make_shared<Engine::AnimationClip>("Rise", kLength, false);
-    clip->SetCurve("Body", Engine::AnimatedProperty::AnchoredPositionY, {{0.0f, 0.0f}, {0.2f, 48.0f}, {kLength, 80.0f}});
+    clip->SetCurve("Body", Engine::AnimatedProperty::AnchoredPositionY,
+                   {{0.0f, 0.0f}, {0.2f, 48.0f}, {kLength, 80.0f}});
     clip->SetCurve("Body", Engine::AnimatedProperty::LocalScaleX, {{0.0f, 1.4f}, {0.12f, 1.0f}});
     clip->SetCurve("Body", Engine::AnimatedProperty::LocalScaleY, {{0.0f, 1.4f}, {0.12f, 1.0f}});
     clip->SetCurve("", {{0.0f, 1.0f}, {0.45f, 1.0f}, {kLength, 0.0f}}, [](GameObject& go, float alpha) {
@@ -222,7 +224,8 @@ GameObject* BuildDamageText() {
 void CombatAssets::Register(Engine::AssetCatalog& catalog) {
     catalog.AddTemplate(PlayerFactory::kTemplateKey, BuildKnight);
     for (const char* family : kAttackFamilies)
-        catalog.AddTemplate(std::string("Attack/") + family, [name = std::string(family)] { return BuildAttack(name); });
+        catalog.AddTemplate(std::string("Attack/") + family,
+                            [name = std::string(family)] { return BuildAttack(name); });
     catalog.AddTemplate(PlayerAttackPresenter::kHitEffectLabel, BuildHitEffect);
     catalog.AddTemplate(DamageTextFactory::kTemplateKey, BuildDamageText);
 }

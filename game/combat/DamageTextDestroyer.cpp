@@ -2,7 +2,9 @@
 
 #include "game/services/SafeDestroyUtility.h"
 
-void DamageTextDestroyer::DestroyTarget() { SafeDestroyUtility::SafeDestroy(_destroyTarget); }
+void DamageTextDestroyer::DestroyTarget() {
+    SafeDestroyUtility::SafeDestroy(_destroyTarget);
+}
 
 void DamageTextDestroyer::OnAnimationEvent(const Engine::AnimationEvent& event) {
     if (event.functionName == kEventName) DestroyTarget();

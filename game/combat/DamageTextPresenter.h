@@ -15,8 +15,8 @@
 // y 0..29 local units), and shows its value.
 class DamageTextPresenter : public Engine::IDisposable {
 public:
-    using Dependencies = Engine::Deps<Engine::Ref<DamageTextView>, DamageTextModel, DamageTextInitParam,
-                                      Engine::Ref<IMainCanvas>>;
+    using Dependencies =
+        Engine::Deps<Engine::Ref<DamageTextView>, DamageTextModel, DamageTextInitParam, Engine::Ref<IMainCanvas>>;
     DamageTextPresenter(Engine::Ref<DamageTextView> view, std::shared_ptr<DamageTextModel> model,
                         std::shared_ptr<DamageTextInitParam> initParam, Engine::Ref<IMainCanvas> mainCanvas);
 

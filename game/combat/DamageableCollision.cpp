@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 
-void DamageableCollision::Reset() { _collider = GetComponent<Engine::Collider2D>(); }
+void DamageableCollision::Reset() {
+    _collider = GetComponent<Engine::Collider2D>();
+}
 
 void DamageableCollision::Setup(int damageableId, DamageCallback onDamage) {
     this->damageableId = damageableId;

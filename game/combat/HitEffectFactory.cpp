@@ -10,16 +10,16 @@ HitEffectFactory::HitEffectFactory(std::shared_ptr<Engine::IObjectResolver> reso
     templates.reserve(10);
 }
 
-Engine::Task<HitEffectCreation> HitEffectFactory::CreateAsync(HitEffectInitParam initParam,
-                                                              Engine::CancellationToken) {
+Engine::Task<HitEffectCreation> HitEffectFactory::CreateAsync(HitEffectInitParam initParam, Engine::CancellationToken) {
     co_return Create(initParam);
 }
 
 HitEffectCreation HitEffectFactory::Create(const HitEffectInitParam& initParam) {
     auto found = templates.find(initParam.AssetLabel());
     if (found == templates.end()) {
-        auto loaded =
-            Engine::AssetSystem::Current().LoadAssetAsync<Engine::GameObject>(initParam.AssetLabel()).WaitForCompletion();
+        auto loaded = Engine::AssetSystem::Current()
+                          .LoadAssetAsync<Engine::GameObject>(initParam.AssetLabel())
+                          .WaitForCompletion();
         if (!loaded) throw std::runtime_error("Hit effect template not found: " + initParam.AssetLabel());
         found = templates.emplace(initParam.AssetLabel(), std::move(loaded)).first;
     }

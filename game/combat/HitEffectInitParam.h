@@ -10,8 +10,7 @@
 // One hit effect: under which anchor, where, which template and which sound.
 class HitEffectInitParam {
 public:
-    HitEffectInitParam(Engine::Transform* parent, Engine::Vector3 position, std::string assetLabel,
-                       SoundId hitSoundId)
+    HitEffectInitParam(Engine::Transform* parent, Engine::Vector3 position, std::string assetLabel, SoundId hitSoundId)
         : _parent(parent), _position(position), _assetLabel(std::move(assetLabel)), _hitSoundId(hitSoundId) {}
 
     Engine::Transform* Parent() const { return _parent.Get(); }

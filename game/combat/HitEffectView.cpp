@@ -5,7 +5,9 @@
 #include "game/services/ParticleController.h"
 #include "game/services/SafeDestroyUtility.h"
 
-void HitEffectView::SetParticle(ParticleController* particle) { _particle = particle; }
+void HitEffectView::SetParticle(ParticleController* particle) {
+    _particle = particle;
+}
 
 void HitEffectView::Play(SoundId soundId) {
     ParticleController* particle = _particle.Get();

@@ -6,14 +6,17 @@
 #include "game/services/ProgressTimer.h"
 
 namespace {
-float CombatDelta() { return GameClocks::CombatClock().DeltaTime(); }
+float CombatDelta() {
+    return GameClocks::CombatClock().DeltaTime();
+}
 }  // namespace
 
 // The timers stop with the token, which fires when the attack object is destroyed, before this motion goes.
 void PlayerAnchoredMotion::Begin() {
     Engine::Image* image = view ? view->AttackImage() : nullptr;
     if (image) _imageColor = image->GetColor();
-    _fadeTimer = ProgressTimer::Start(kFadeDelay, ct, nullptr, [this] { StartFade(); }, CombatDelta);
+    _fadeTimer = ProgressTimer::Start(
+        kFadeDelay, ct, nullptr, [this] { StartFade(); }, CombatDelta);
     _particleTimer = ProgressTimer::Start(
         kParticleSeconds, ct, nullptr,
         [this] {

@@ -36,7 +36,8 @@ Engine::Task<PlayerAttackCreation> PlayerAttackFactory::CreateAsync(PlayerAttack
 PlayerAttackCreation PlayerAttackFactory::Create(const std::shared_ptr<Engine::GameObject>& original,
                                                  std::shared_ptr<PlayerAttackInitParam> initParam) {
     const PlayerAttackView* source = original ? original->GetComponent<PlayerAttackView>() : nullptr;
-    if (!source) throw std::runtime_error("Player attack template without a PlayerAttackView: " + initParam->AssetLabel());
+    if (!source)
+        throw std::runtime_error("Player attack template without a PlayerAttackView: " + initParam->AssetLabel());
     PlayerAttackView* view = Engine::GameObject::Instantiate(source);
     auto model = std::make_shared<PlayerAttackModel>(initParam->AttackData(), initParam->AttackType());
     auto scope = resolver.lock();

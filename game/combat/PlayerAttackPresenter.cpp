@@ -54,11 +54,11 @@ void PlayerAttackPresenter::OnAttackHit(IDamageable& target, Engine::Vector3 hit
     target.TakeDamage(data);
     IMainCanvas* canvas = _mainCanvas.Get();
     Engine::Transform* effectParent = canvas ? canvas->GetLocator(LocatorKind::Effect) : nullptr;
-    _hitEffectFactory->CreateAsync(HitEffectInitParam(effectParent, hitPosition, kHitEffectLabel, data->HitSoundId()),
-                                   _cts.Token())
+    _hitEffectFactory
+        ->CreateAsync(HitEffectInitParam(effectParent, hitPosition, kHitEffectLabel, data->HitSoundId()), _cts.Token())
         .Forget();
-    _damageTextFactory->CreateAsync(DamageTextInitParam(data->PowerAsInt(), data->IsCritical(), targetPosition),
-                                    _cts.Token())
+    _damageTextFactory
+        ->CreateAsync(DamageTextInitParam(data->PowerAsInt(), data->IsCritical(), targetPosition), _cts.Token())
         .Forget();
 }
 

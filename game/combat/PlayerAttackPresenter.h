@@ -25,9 +25,8 @@ class PlayerAttackPresenter : public Engine::IDisposable {
 public:
     static constexpr const char* kHitEffectLabel = "Effect/Hit";
 
-    using Dependencies =
-        Engine::Deps<Engine::Ref<PlayerAttackView>, PlayerAttackModel, PlayerModel, IHitEffectFactory,
-                     Engine::Ref<IMainCanvas>, IDamageTextFactory, PlayerAttackInitParam>;
+    using Dependencies = Engine::Deps<Engine::Ref<PlayerAttackView>, PlayerAttackModel, PlayerModel, IHitEffectFactory,
+                                      Engine::Ref<IMainCanvas>, IDamageTextFactory, PlayerAttackInitParam>;
     PlayerAttackPresenter(Engine::Ref<PlayerAttackView> view, std::shared_ptr<PlayerAttackModel> model,
                           std::shared_ptr<PlayerModel> playerModel, std::shared_ptr<IHitEffectFactory> hitEffectFactory,
                           Engine::Ref<IMainCanvas> mainCanvas, std::shared_ptr<IDamageTextFactory> damageTextFactory,

@@ -82,9 +82,13 @@ void PlayerAttackView::SetImageColor(Engine::Color color) {
     if (Engine::Image* image = _attackImage.Get()) image->SetColor(color);
 }
 
-Engine::RectTransform* PlayerAttackView::SelfTransform() const { return _selfTransform.Get(); }
+Engine::RectTransform* PlayerAttackView::SelfTransform() const {
+    return _selfTransform.Get();
+}
 
-Engine::Image* PlayerAttackView::AttackImage() const { return _attackImage.Get(); }
+Engine::Image* PlayerAttackView::AttackImage() const {
+    return _attackImage.Get();
+}
 
 void PlayerAttackView::StopParticle() {
     if (ParticleController* particle = _particleController.Get()) particle->Stop(true, false);

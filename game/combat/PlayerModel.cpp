@@ -57,7 +57,9 @@ void PlayerModel::Jump(float power, std::function<void()> onReachTop) {
     _jumpRequested.OnNext({power, std::move(onReachTop)});
 }
 
-void PlayerModel::UpdateHpRate() { _hpRate.SetValue(_hp.Value() / _maxHp.Value()); }
+void PlayerModel::UpdateHpRate() {
+    _hpRate.SetValue(_hp.Value() / _maxHp.Value());
+}
 
 void PlayerModel::Dispose() {
     _state.Dispose();

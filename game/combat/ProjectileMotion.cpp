@@ -70,7 +70,9 @@ void ProjectileMotion::SetCurrentPosition(Engine::Vector3 position) const {
     if (Engine::Transform* t = view ? view->SelfTransform() : nullptr) t->SetPosition(position);
 }
 
-float ProjectileMotion::DeltaTime() { return GameClocks::CombatClock().DeltaTime(); }
+float ProjectileMotion::DeltaTime() {
+    return GameClocks::CombatClock().DeltaTime();
+}
 
 Engine::Vector3 ProjectileMotion::DirectionBetween(Engine::Vector3 from, Engine::Vector3 to) {
     const Engine::Vector3 d = to - from;

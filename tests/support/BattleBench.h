@@ -285,8 +285,10 @@ protected:
     // Where an enemy stands on the ground, under the enemy root: level with the player, 570 canvas units ahead
     // (x 800 of the field).
     Engine::Vector2 EnemyStand() {
-        const Engine::Vector3 player = Canvas()->GetLocator(LocatorKind::EnemyRoot)->InverseTransformPoint(
-            Canvas()->GetLocator(LocatorKind::Player)->Position());
+        const Engine::Vector3 player =
+            Canvas()
+                ->GetLocator(LocatorKind::EnemyRoot)
+                ->InverseTransformPoint(Canvas()->GetLocator(LocatorKind::Player)->Position());
         return {player.x + 570.0f, player.y};
     }
     // A target `offset` canvas units from where an enemy stands, which the nearest-target seam knows from then on.
@@ -310,10 +312,10 @@ protected:
         auto data = std::make_shared<const AttackData>(static_cast<float>(card->Power), card->MaxHitCount, 0, 0, 0,
                                                        false, card->HitSoundId);
         for (int i = 0; i < count; ++i)
-            LaunchAttack(PlayerAttackInitParam(Canvas()->GetLocator(LocatorKind::PlayerAttack), card->AttackAssetLabel,
-                                               card->RotateSpeed, data, card->AttackType, card->MoveType,
-                                               card->ActivateSoundId),
-                         *target);
+            LaunchAttack(
+                PlayerAttackInitParam(Canvas()->GetLocator(LocatorKind::PlayerAttack), card->AttackAssetLabel,
+                                      card->RotateSpeed, data, card->AttackType, card->MoveType, card->ActivateSoundId),
+                *target);
     }
     // One attack at `target` (world), as the card activation launches it.
     void LaunchAttack(PlayerAttackInitParam param, Engine::Vector3 target) {
@@ -407,9 +409,9 @@ private:
         CombatAssets::Register(Catalog());
         // The performance monitor too: the mediation manager's periodic log (every 30 s of game time) needs it.
         WriteProjectSettings({FrameworkAssets::SceneManagerKey, FrameworkAssets::PerformanceMonitorKey,
-                              FrameworkAssets::FirebaseAppKey,
-                              FrameworkAssets::MediationManagerKey, FrameworkAssets::RemoteConfigKey,
-                              GameServicesAssets::SoundManagerKey, GameAppAssets::ApplicationManagerKey});
+                              FrameworkAssets::FirebaseAppKey, FrameworkAssets::MediationManagerKey,
+                              FrameworkAssets::RemoteConfigKey, GameServicesAssets::SoundManagerKey,
+                              GameAppAssets::ApplicationManagerKey});
         Engine::AssetSystem& system = Engine::AssetSystem::Current();
         Engine::Scene* boot = system.LoadSceneAsync(FrameworkAssets::BootScene, true).WaitForCompletion();
         ASSERT_NE(boot, nullptr);

@@ -37,9 +37,9 @@ TEST(AttackDataTest, FrozenMillisecondsBecomeSeconds) {
 
 TEST(AttackDataTest, PowerAsIntTruncatesTowardZeroAndSaturates) {
     const float inf = std::numeric_limits<float>::infinity();
-    const std::vector<std::pair<float, int>> cases{{12.9f, 12},    {-7.9f, -7},         {0.99f, 0},
-                                                   {NAN, 0},       {inf, 2147483647},   {-inf, -2147483647 - 1},
-                                                   {3.0e10f, 2147483647}};
+    const std::vector<std::pair<float, int>> cases{
+        {12.9f, 12},          {-7.9f, -7}, {0.99f, 0}, {NAN, 0}, {inf, 2147483647}, {-inf, -2147483647 - 1},
+        {3.0e10f, 2147483647}};
     for (const auto& [power, shown] : cases) EXPECT_EQ(AttackData(power, SoundId::SE_WeaponHit).PowerAsInt(), shown);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/async/DestroyToken.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
@@ -9,7 +10,6 @@
 #include "game/combat/IProjectileView.h"
 #include "game/combat/ProjectileCollisionEvent.h"
 #include "game/services/GameTimeScale.h"
-#include "engine/async/DestroyToken.h"
 #include "support/EngineFixture.h"
 
 namespace Testing {

@@ -64,10 +64,10 @@ TEST_F(PlayerAttackBenchTest, EveryPathReachesItsTargetAndIsGoneWithinItsLifetim
         const char* what;
         int hits;
     };
-    const std::vector<Case> cases{{1, "Sword, straight", 1},   {9, "Bomb, parabola", 1},
-                                  {5, "Axe, boomerang out and back", 2}, {13, "IceBolt, direct", 1},
-                                  {17, "Thunder, direct", 1},   {29, "Potion, on the player", 0},
-                                  {21, "Buckler, on the player", 0}};
+    const std::vector<Case> cases{
+        {1, "Sword, straight", 1},        {9, "Bomb, parabola", 1},   {5, "Axe, boomerang out and back", 2},
+        {13, "IceBolt, direct", 1},       {17, "Thunder, direct", 1}, {29, "Potion, on the player", 0},
+        {21, "Buckler, on the player", 0}};
     StartShipped();
     for (const Case& c : cases) {
         Testing::BenchTarget* target = PlaceTarget(200 + c.cardId, {0, 0});
@@ -159,8 +159,9 @@ TEST_F(PlayerAttackBenchTest, DamageNumbersAreWhiteOrYellowTruncatedAndSpreadFro
     auto factory = Resolve<IDamageTextFactory>();
     const Vector3 at{0.5f, 0.25f, 0.0f};
     for (int i = 0; i < 10; ++i)
-        factory->CreateAsync(DamageTextInitParam(AttackData(12.9f, SoundId::SE_WeaponHit).PowerAsInt(), i % 2 == 1, at),
-                             {})
+        factory
+            ->CreateAsync(DamageTextInitParam(AttackData(12.9f, SoundId::SE_WeaponHit).PowerAsInt(), i % 2 == 1, at),
+                          {})
             .Forget();
     const auto numbers = Live<DamageTextView>();
     ASSERT_EQ(numbers.size(), 10u);
@@ -196,7 +197,8 @@ TEST_F(PlayerAttackBenchTest, HitEffectsLieFlatUnderTheirAnchorLoadOnceAndGoWhen
     auto factory = Resolve<HitEffectFactory>();
     Engine::Transform* anchor = Canvas()->GetLocator(LocatorKind::Effect);
     for (int i = 0; i < 4; ++i)
-        factory->CreateAsync(HitEffectInitParam(anchor, {0.1f * i, 0.2f, 3.0f}, "Effect/Hit", SoundId::SE_WeaponHit), {})
+        factory
+            ->CreateAsync(HitEffectInitParam(anchor, {0.1f * i, 0.2f, 3.0f}, "Effect/Hit", SoundId::SE_WeaponHit), {})
             .Forget();
     const auto effects = Live<HitEffectView>();
     ASSERT_EQ(effects.size(), 4u);

@@ -23,7 +23,9 @@ protected:
         Engine::Transform* found = Player()->GetTransform()->Find(name);
         return found ? found->GetGameObject() : nullptr;
     }
-    float MaskAlpha() const { return Part("HeightRoot/CharaRoot/DamageMask")->GetComponent<Engine::CanvasGroup>()->Alpha(); }
+    float MaskAlpha() const {
+        return Part("HeightRoot/CharaRoot/DamageMask")->GetComponent<Engine::CanvasGroup>()->Alpha();
+    }
     bool PoseShown(const char* pose) const {
         return Part((std::string("HeightRoot/CharaRoot/CharaTransform/") + pose).c_str())->ActiveSelf();
     }
