@@ -29,6 +29,16 @@
 // shipped catalogue and pictures, with the scope's registrations of the canvas and its background; `sounds` adds
 // the shipped sounds (loaded with LoadSounds). Canvas() is the screen; RenderScreenshot writes the frame drawn
 // last to a PNG.
+//
+// Combat (`combat`, with the battle screen; stand-ins in BattleBenchCombat.h): the scope holds the player and attack
+// services, and the knight stands at its anchor. PlaceTarget puts a damageable target where an enemy would stand,
+// and FireCard fires a card's attacks at the nearest one, as the card activation will:
+//
+//     Start({.data = Testing::BattleData::Shipped, .combat = true});
+//     Testing::BenchTarget* target = PlaceTarget(101, {0, 0});
+//     FireCard(1);
+//     Step(120);
+//     EXPECT_EQ(target->hits, 1);
 
 #include <gtest/gtest.h>
 
@@ -70,9 +80,24 @@
 #include "game/battle/IMainCanvas.h"
 #include "game/battle/MainCanvas.h"
 #include "game/battle/MainCanvasAssets.h"
+#include "game/combat/CardTokenModel.h"
+#include "game/combat/CombatAssets.h"
+#include "game/combat/CombatLayers.h"
+#include "game/combat/DamageTextFactory.h"
+#include "game/combat/HitEffectFactory.h"
+#include "game/combat/MoneyModel.h"
+#include "game/combat/PlayerAttackBuffModel.h"
+#include "game/combat/PlayerAttackFactory.h"
+#include "game/combat/PlayerAttackModel.h"
+#include "game/combat/PlayerAttackView.h"
+#include "game/combat/PlayerFactory.h"
+#include "game/combat/PlayerModel.h"
+#include "game/combat/PlayerView.h"
+#include "game/master/CardData.h"
 #include "game/master/MasterManager.h"
 #include "game/services/GameServicesAssets.h"
 #include "game/services/GameTimeScale.h"
+#include "support/BattleBenchCombat.h"
 #include "support/GameFixture.h"
 
 namespace Testing {
@@ -103,6 +128,8 @@ struct BattleStart {
     // The battle screen (the main canvas) and the shipped sounds.
     bool mainCanvas = false;
     bool sounds = false;
+    // The player, its attacks and their services; brings the battle screen.
+    bool combat = false;
 };
 
 // The battle scene's root scope, as far as the battle is built.
@@ -113,6 +140,7 @@ public:
 
     std::vector<ScopeRegistration> registrations;
     Engine::Ref<MainCanvas> mainCanvas;
+    bool combat = false;
 
 protected:
     void Configure(Engine::ContainerBuilder& builder) override {
@@ -122,6 +150,18 @@ protected:
             builder.RegisterComponent(canvas->GetBattleBgView());
             builder.Register<BattleBgModel>(Engine::Lifetime::Singleton);
             builder.Register<BattleBgPresenter>(Engine::Lifetime::Singleton);
+        }
+        if (combat) {
+            using Engine::Lifetime;
+            builder.Register<HitEffectFactory>(Lifetime::Singleton).As<IHitEffectFactory, HitEffectFactory>();
+            builder.Register<PlayerModel>(Lifetime::Singleton);
+            builder.Register<PlayerAttackBuffModel>(Lifetime::Singleton);
+            builder.Register<PlayerFactory>(Lifetime::Singleton).As<IPlayerFactory>();
+            builder.Register<PlayerAttackFactory>(Lifetime::Singleton).As<IPlayerAttackFactory, PlayerAttackFactory>();
+            builder.Register<MoneyModel>(Lifetime::Singleton);
+            builder.Register<CardTokenModel>(Lifetime::Singleton);
+            builder.Register<DamageTextFactory>(Lifetime::Singleton).As<IDamageTextFactory, DamageTextFactory>();
+            builder.Register<BenchTargets>(Lifetime::Singleton);
         }
         for (const ScopeRegistration& add : registrations) add(builder);
     }
@@ -156,7 +196,8 @@ protected:
 
     // Boots the game on `start`'s data and saved run, loads the battle scene and runs its first frame (every
     // Start of the scene). Fails the test (fatally) when the game does not come up.
-    void Start(const BattleStart& start = {}) {
+    void Start(BattleStart start = {}) {
+        if (start.combat) start.mainCanvas = true;
         PrepareData(start);
         Engine::Random::InitState(start.seed);
         Boot();
@@ -164,7 +205,8 @@ protected:
         WriteSavedRun(start);
         LoadBattleScene(start);
         if (::testing::Test::HasFatalFailure()) return;
-        RestoreSavedRun();
+        RestoreSavedRun(start);
+        if (::testing::Test::HasFatalFailure()) return;
         Observe();
         // The scene's Starts (the child scopes' builds among them) run in its first frame.
         Step();
@@ -234,6 +276,51 @@ protected:
         _drawing = true;
     }
     bool RenderScreenshot(const std::string& path) { return _backend.SaveScreenshot(path); }
+
+    // ---- combat (with `combat`)
+    PlayerView* Player() const {
+        const auto views = Live<PlayerView>();
+        return views.empty() ? nullptr : views.front();
+    }
+    // Where an enemy stands on the ground, under the enemy root: level with the player, 570 canvas units ahead
+    // (x 800 of the field).
+    Engine::Vector2 EnemyStand() {
+        const Engine::Vector3 player =
+            Canvas()
+                ->GetLocator(LocatorKind::EnemyRoot)
+                ->InverseTransformPoint(Canvas()->GetLocator(LocatorKind::Player)->Position());
+        return {player.x + 570.0f, player.y};
+    }
+    // A target `offset` canvas units from where an enemy stands, which the nearest-target seam knows from then on.
+    BenchTarget* PlaceTarget(int damageableId, Engine::Vector2 offset) {
+        const Engine::Vector2 stand = EnemyStand();
+        BenchTarget* target = BenchTarget::Place(Canvas()->GetLocator(LocatorKind::EnemyRoot), damageableId,
+                                                 {stand.x + offset.x, stand.y + offset.y});
+        Resolve<BenchTargets>()->Add(target);
+        return target;
+    }
+    // Fires `count` attacks of the card at the nearest target, as the card activation does for a card from the
+    // lane without buffs (its power, hit count, sounds, template, path and spin). Nothing without a target.
+    void FireCard(int cardId, int count = 1) {
+        const CardData::Ptr card = CardData::GetById(cardId);
+        ASSERT_TRUE(card) << "no card " << cardId;
+        auto player = Resolve<PlayerModel>();
+        const std::optional<Engine::Vector3> target =
+            Resolve<BenchTargets>()->NearestTargetPosition(player->GetPosition());
+        if (!target) return;
+        player->PlayAttack();
+        auto data = std::make_shared<const AttackData>(static_cast<float>(card->Power), card->MaxHitCount, 0, 0, 0,
+                                                       false, card->HitSoundId);
+        for (int i = 0; i < count; ++i)
+            LaunchAttack(
+                PlayerAttackInitParam(Canvas()->GetLocator(LocatorKind::PlayerAttack), card->AttackAssetLabel,
+                                      card->RotateSpeed, data, card->AttackType, card->MoveType, card->ActivateSoundId),
+                *target);
+    }
+    // One attack at `target` (world), as the card activation launches it.
+    void LaunchAttack(PlayerAttackInitParam param, Engine::Vector3 target) {
+        Launch(Resolve<IPlayerAttackFactory>(), std::move(param), target).Forget();
+    }
     const MasterManager& Masters() const { return *ApplicationManager::Instance()->MasterManager(); }
     // The error lines logged so far, one a line (for a failing expectation's message).
     std::string Errors() const {
@@ -247,6 +334,8 @@ protected:
     static void BuildBattleScene(Engine::Scene& scene, const BattleStart& start) {
         auto* scope = Engine::GameObject::Create(kScopeObjectName)->AddComponent<BattleBenchScope>();
         scope->registrations = start.registrations;
+        scope->combat = start.combat;
+        if (start.combat) CombatLayers::Setup();
         if (start.mainCanvas) {
             // The battle scene brings the event system the screen's buttons need, unless one is running.
             if (!Engine::EventSystem::Current())
@@ -260,6 +349,13 @@ protected:
     }
 
 private:
+    static Engine::Task<void> Launch(std::shared_ptr<IPlayerAttackFactory> factory, PlayerAttackInitParam param,
+                                     Engine::Vector3 target) {
+        Engine::Task<PlayerAttackCreation> create = factory->CreateAsync(std::move(param), Engine::CancellationToken{});
+        PlayerAttackCreation made = co_await create;
+        made.first->SetTargetPosition(target);
+    }
+
     static std::filesystem::path ShippedAssets() {
         const char* dir = std::getenv("VESSIN_ASSETS");
         return dir ? std::filesystem::path(dir) : std::filesystem::path(__FILE__).parent_path() / "../../assets";
@@ -310,9 +406,12 @@ private:
         Engine::RegisterSpriteAssetType(Catalog());
         GameServicesAssets::Register(Catalog());
         MainCanvasAssets::Register(Catalog());
-        WriteProjectSettings({FrameworkAssets::SceneManagerKey, FrameworkAssets::FirebaseAppKey,
-                              FrameworkAssets::MediationManagerKey, FrameworkAssets::RemoteConfigKey,
-                              GameServicesAssets::SoundManagerKey, GameAppAssets::ApplicationManagerKey});
+        CombatAssets::Register(Catalog());
+        // The performance monitor too: the mediation manager's periodic log (every 30 s of game time) needs it.
+        WriteProjectSettings({FrameworkAssets::SceneManagerKey, FrameworkAssets::PerformanceMonitorKey,
+                              FrameworkAssets::FirebaseAppKey, FrameworkAssets::MediationManagerKey,
+                              FrameworkAssets::RemoteConfigKey, GameServicesAssets::SoundManagerKey,
+                              GameAppAssets::ApplicationManagerKey});
         Engine::AssetSystem& system = Engine::AssetSystem::Current();
         Engine::Scene* boot = system.LoadSceneAsync(FrameworkAssets::BootScene, true).WaitForCompletion();
         ASSERT_NE(boot, nullptr);
@@ -338,12 +437,21 @@ private:
         _saveData = Engine::LifetimeScope::ApplicationRoot()->Resolver()->Resolve<SaveDataService>();
     }
 
-    // Stands in for the battle entry point's restore until it exists.
-    void RestoreSavedRun() {
+    // Stands in for the battle entry point's restore and player set-up until it exists.
+    void RestoreSavedRun(const BattleStart& start) {
         _saveData->LoadSaveData();
         const auto battle = _saveData->GetBattleSaveData();
         _phase->Setup(battle->CurrentAreaId(), battle->CurrentStageId(), battle->CurrentWaveNo(),
                       battle->GameOverCount(), battle->AutoReviveCount());
+        if (!start.combat) return;
+        const auto* base = Masters().PlayerMaster() ? Masters().PlayerMaster()->GetRowAt(0) : nullptr;
+        const int maxHp = base ? base->Hp : 100;
+        Resolve<PlayerModel>()->SetupHp(maxHp, static_cast<float>(maxHp));
+        Engine::Task<void> player = Resolve<IPlayerFactory>()->CreateAsync(
+            PlayerInitParam(Canvas()->GetLocator(LocatorKind::Player)), Engine::CancellationToken{});
+        player.Start();
+        ASSERT_TRUE(host->RunUntil([&] { return player.IsCompleted(); }, 60)) << Errors();
+        player.GetResult();
     }
 
     // Subscribed before anything of the battle, so the history holds every step in the order it was taken.

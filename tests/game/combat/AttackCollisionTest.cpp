@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics2d/BoxCollider2D.h"
+#include "game/combat/AttackCollision.h"
+#include "game/combat/DamageableCollision.h"
+#include "game/combat/ErasableCollision.h"
+#include "game/combat/PlayerBodyCollision.h"
+#include "tests/game/combat/CombatTestSupport.h"
+
+namespace {
+
+using Engine::GameObject;
+
+class AttackCollisionTest : public Testing::CombatFixture {
+protected:
+    AttackCollisionTest() {
+        GameObject* go = GameObject::Create("Attack");
+        go->GetTransform()->SetPosition({0, 0, 0});
+        collider = go->AddComponent<Engine::BoxCollider2D>();
+        attack = go->AddComponent<AttackCollision>();
+        attack->Reset();
+        attack->Setup(
+            [this](IDamageable& d, Engine::Vector3 hit, Engine::Vector3 target) {
+                calls.push_back("damageable " + std::to_string(d.DamageableId()));
+                hits.push_back(hit);
+                targets.push_back(target);
+            },
+            [this](IErasable&) { calls.push_back("erasable"); });
+    }
+    GameObject* Other(Engine::Vector3 at) {
+        GameObject* go = GameObject::Create("Other");
+        go->GetTransform()->SetPosition(at);
+        go->AddComponent<Engine::BoxCollider2D>();
+        return go;
+    }
+
+    Engine::BoxCollider2D* collider = nullptr;
+    AttackCollision* attack = nullptr;
+    std::vector<std::string> calls;
+    std::vector<Engine::Vector3> hits;
+    std::vector<Engine::Vector3> targets;
+};
+
+TEST_F(AttackCollisionTest, ALastingContactIsReportedEveryStepDamageableFirst) {
+    GameObject* both = Other({0.5f, 0.25f, 0});
+    both->AddComponent<DamageableCollision>()->Setup(7, nullptr);
+    both->AddComponent<ErasableCollision>();
+    Frames(6);
+    ASSERT_GE(calls.size(), 4u);
+    for (size_t i = 0; i + 1 < calls.size(); i += 2) {
+        EXPECT_EQ(calls[i], "damageable 7");
+        EXPECT_EQ(calls[i + 1], "erasable");
+    }
+    EXPECT_EQ(targets[0], (Engine::Vector3{0.5f, 0.25f, 0}));
+    EXPECT_EQ(hits[0], (Engine::Vector3{0.25f, 0.125f, 0})) << "halfway between the two";
+}
+
+TEST_F(AttackCollisionTest, ADisabledColliderAndAPlainObjectReportNothing) {
+    Other({0.2f, 0, 0});  // neither damageable nor erasable
+    Frames(6);
+    EXPECT_TRUE(calls.empty());
+    Other({0.3f, 0, 0})->AddComponent<PlayerBodyCollision>();
+    attack->SetColliderEnable(false);
+    Frames(6);
+    EXPECT_TRUE(calls.empty());
+    attack->SetColliderEnable(true);
+    Frames(6);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0], "damageable 1") << "the player's body is always 1";
+}
+
+TEST(DamageableCollisionTest, HitsReachTheInstalledCallbackOnlyAndErasesTheirs) {
+    DamageableCollision body;
+    PlayerBodyCollision player;
+    ErasableCollision shot;
+    auto data = std::make_shared<const AttackData>(3.0f, SoundId::SE_WeaponHit);
+    body.TakeDamage(data);  // nothing installed: nothing happens
+    player.TakeDamage(data);
+    shot.Erase();
+    float taken = 0;
+    int erased = 0;
+    body.Setup(42, [&](const AttackData::Ptr& d) { taken += d->Power(); });
+    player.Setup([&](const AttackData::Ptr& d) { taken += 10 * d->Power(); });
+    shot.Setup([&] { ++erased; });
+    body.TakeDamage(data);
+    player.TakeDamage(data);
+    shot.Erase();
+    EXPECT_EQ(body.DamageableId(), 42);
+    EXPECT_FLOAT_EQ(taken, 33.0f);
+    EXPECT_EQ(erased, 1);
+}
+
+}  // namespace
