@@ -18,6 +18,16 @@
 // into the prefs store as the stored document, read like a player's own whenever the game loads its save;
 // `saveData` adds further members of the document ({"_playerSaveData": {"_currentHp": 3}}).
 //
+// The card lane (LaneBench below): the battle's lane, deck and card services are in the scope, and the scene has a
+// lane canvas whose anchors stand in for the main canvas's. StartLane does what the entry point will do for the
+// lane: set the deck level's timings, build the deck from the saved cards, start the countdown, tick it every frame
+// on the card clock and answer the lane's AllInGraveyard and AllInDeck. The art (assets/catalog.json and its
+// sprites) is copied in, so faces load their pictures and a screenshot shows them.
+//
+//     Start({.data = Testing::BattleData::Shipped, .saveData = Testing::BattleBench::Deck({1, 5, 9})});
+//     StartLane();
+//     StepUntil([&] { return Lane().State() == CardLaneState::AllInGraveyard; });
+//
 // Extending it, as the battle grows:
 // - services of the battle scene's scope go into BattleBenchScope::Configure, in the scope's own order; a test's
 //   own stand-ins go into `registrations` (registered after the battle's, so they hide them);
@@ -53,8 +63,26 @@
 #include "game/app/GameAppAssets.h"
 #include "game/app/SaveData.h"
 #include "game/app/SaveDataService.h"
+#include "engine/core/Screen.h"
+#include "engine/render/HeadlessBackend.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
+#include "game/battle/BattleCardAnchors.h"
+#include "game/battle/BattleCardAssets.h"
+#include "game/battle/BattleCardFactory.h"
+#include "game/battle/BattleDeckController.h"
 #include "game/battle/BattlePhaseModel.h"
+#include "game/battle/CardLaneModel.h"
 #include "game/battle/GameClocks.h"
+#include "game/cards/CardBookModel.h"
+#include "game/cards/CardDetailModel.h"
+#include "game/cards/CardViewFactory.h"
+#include "game/cards/CardsAssets.h"
+#include "game/cards/ReadCardListModel.h"
+#include "game/combat/PlayerAttackBuffModel.h"
 #include "game/master/MasterManager.h"
 #include "game/services/GameServicesAssets.h"
 #include "game/services/GameTimeScale.h"
@@ -94,10 +122,22 @@ public:
     BattleBenchScope(const BattleBenchScope& other) = default;
 
     std::vector<ScopeRegistration> registrations;
+    // The lane canvas's anchors, standing in for the main canvas's locators.
+    std::shared_ptr<BattleCardAnchors> anchors = std::make_shared<BattleCardAnchors>();
 
 protected:
     void Configure(Engine::ContainerBuilder& builder) override {
-        builder.Register<BattlePhaseModel>(Engine::Lifetime::Singleton);
+        using Engine::Lifetime;
+        builder.Register<BattleDeckController>(Lifetime::Singleton).As<IBattleDeckController>().AsSelf();
+        builder.Register<CardViewFactory>(Lifetime::Singleton).As<ICardViewFactory>();
+        builder.Register<CardDetailModel>(Lifetime::Singleton);
+        builder.RegisterInstance(anchors);
+        builder.Register<BattlePhaseModel>(Lifetime::Singleton);
+        builder.Register<CardLaneModel>(Lifetime::Singleton);
+        builder.Register<BattleCardFactory>(Lifetime::Singleton).As<IBattleCardFactory>();
+        builder.Register<PlayerAttackBuffModel>(Lifetime::Singleton);
+        builder.Register<ReadCardListModel>(Lifetime::Singleton);
+        builder.Register<CardBookModel>(Lifetime::Singleton);
         for (const ScopeRegistration& add : registrations) add(builder);
     }
 };
@@ -125,7 +165,13 @@ protected:
     BattleBench() { ResetBattleStatics(); }
     ~BattleBench() override {
         if (_clockHook) runtime->RemoveHook(_clockHook);
+        if (_laneHook) runtime->RemoveHook(_laneHook);
         ResetBattleStatics();
+    }
+
+    // The saved deck of a run: `_ownCardIds` for BattleStart::saveData.
+    static Engine::Json Deck(const std::vector<int>& cardIds) {
+        return {{"_battleSaveData", {{"_ownCardIds", cardIds}}}};
     }
 
     // Boots the game on `start`'s data and saved run, loads the battle scene and runs its first frame (every
@@ -185,11 +231,101 @@ protected:
         return text;
     }
 
+    // ---- the card lane
+    CardLaneModel& Lane() { return *_lane; }
+    BattleDeckController& Deck() { return *_deck; }
+    const BattleCardInitParam::Anchors& Anchors() const { return _anchors->Anchors; }
+    // The deck level's timings, the deck built from the saved cards, the countdown started and ticked each frame.
+    void StartLane() {
+        _lane = Resolve<CardLaneModel>();
+        _deck = Resolve<BattleDeckController>();
+        const int level = SaveService().GetPlayerSaveData()->DeckLevel();
+        const BattleDeckMasterRow* row = nullptr;
+        for (const BattleDeckMasterRow& r : Masters().BattleDeckMaster()->Rows)
+            if (r.Level == level) row = &r;
+        ASSERT_NE(row, nullptr) << "no deck row for level " << level;
+        _lane->SetTiming(std::make_shared<CardLaneTiming>(CardLaneTiming{row->NextCardInterval, row->LaneMoveTime,
+                                                                         row->ToLaneTime, row->ToGraveyardTime,
+                                                                         row->ToDeckNextCardInterval, row->ToDeckTime}));
+        Engine::Task<void> build = _deck->BuildDeckAsync({});
+        build.Start();
+        ASSERT_TRUE(host->RunUntil([&] { return build.IsCompleted(); }, 60)) << Errors();
+        build.GetResult();
+        _laneSubscription = _lane->StateChanged().Subscribe([this](CardLaneState state) {
+            if (state == CardLaneState::AllInGraveyard) _deck->ReturnCardsToDeck();
+            if (state == CardLaneState::AllInDeck) _lane->StartActivationTimerNow();
+        });
+        _lane->StartActivationTimer();
+        _lane->SetRunning();
+        _laneHook = runtime->AddHook(Engine::FramePhase::FrameUpdate, [this] {
+            if (!laneTicking) return;
+            _lane->TickActivationTimer(
+                GameClocks::CardClock().DeltaTime(), [this] { _deck->InsertPendingCard(); },
+                [this](int n) { _deck->StartLaneMove(n); });
+        });
+    }
+    // Off stands for a phase other than Battling: the countdown is not ticked.
+    bool laneTicking = true;
+
+    // The frame as the player would see it, written to `path` (canvas reference size at `scale`).
+    bool Screenshot(const std::string& path, float scale = 0.5f) {
+        Engine::Screen::SetResolution(static_cast<int>(1080 * scale), static_cast<int>(1920 * scale));
+        Engine::HeadlessBackend backend;
+        backend.SetKeepLastFrame(true);
+        runtime->GetService<Engine::UiSystem>().SetDrawListConsumer(
+            [&backend](const Engine::DrawList& list) { backend.Render(list, Engine::Screen::Width(), Engine::Screen::Height()); });
+        Step();
+        const bool saved = backend.SaveScreenshot(path);
+        runtime->GetService<Engine::UiSystem>().SetDrawListConsumer(nullptr);
+        return saved;
+    }
+
     // The battle's objects. Later battle code builds the scene here (or loads the real battle scene instead).
     static void BuildBattleScene(Engine::Scene& scene, const BattleStart& start) {
         auto* scope = Engine::GameObject::Create(kScopeObjectName)->AddComponent<BattleBenchScope>();
         scope->registrations = start.registrations;
+        scope->anchors->Anchors = BuildLaneCanvas();
         for (const SceneObjects& build : start.objects) build(scene);
+    }
+
+    // The lane's part of the battle screen (canvas units from the bottom left): the deck pile at the right, the
+    // belt across the middle running to the left, the activation point above its left end, the graveyard below
+    // it, and the picked card's slot above the middle.
+    static BattleCardInitParam::Anchors BuildLaneCanvas() {
+        Engine::GameObject* root = Engine::GameObject::CreateUI("LaneCanvas");
+        root->AddComponent<Engine::Canvas>();
+        auto* scaler = root->AddComponent<Engine::CanvasScaler>();
+        scaler->SetMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution({1080.0f, 1920.0f});
+        auto place = [root](const char* name, Engine::Vector2 position, Engine::Vector2 size) {
+            Engine::GameObject* go = Engine::GameObject::CreateUI(name, root->GetTransform());
+            Engine::RectTransform* rect = go->GetRectTransform();
+            rect->SetAnchorMin({0.0f, 0.0f});
+            rect->SetAnchorMax({0.0f, 0.0f});
+            rect->SetAnchoredPosition(position);
+            rect->SetSizeDelta(size);
+            return go;
+        };
+        auto art = [](const char* key) -> std::shared_ptr<Engine::Sprite> {
+            return Engine::AssetSystem::Current().Catalog().Contains(key)
+                       ? Engine::AssetSystem::Current().LoadAssetAsync<Engine::Sprite>(key).WaitForCompletion()
+                       : nullptr;
+        };
+        auto* night = place("Night", {540, 960}, {1080, 1920})->AddComponent<Engine::Image>();
+        night->SetColor(Engine::Color::FromHex(0x1B2240));
+        auto* lane = place("LanePanel", {540, 440}, {1080, 580})->AddComponent<Engine::Image>();
+        lane->SetColor(Engine::Color::FromHex(0x2B3563));
+        auto* belt = place("Belt", {560, 440}, {720, 120})->AddComponent<Engine::Image>();
+        belt->SetSprite(art("Sprite/UI/Belt"));
+        BattleCardInitParam::Anchors anchors;
+        anchors.LaneStart = place("CardLaneStart", {820, 440}, {0, 0})->GetTransform();
+        anchors.LaneEnd = place("CardLaneEnd", {300, 440}, {0, 0})->GetTransform();
+        anchors.Activate = place("CardActivate", {140, 600}, {0, 0})->GetTransform();
+        anchors.Graveyard = place("CardGraveyard", {140, 270}, {0, 0})->GetTransform();
+        anchors.NewCard = place("NewCard", {540, 640}, {0, 0})->GetTransform();
+        // Last, so that the cards under it are drawn over the rest of the lane.
+        anchors.Deck = place("CardDeck", {970, 440}, {0, 0})->GetTransform();
+        return anchors;
     }
 
 private:
@@ -210,6 +346,10 @@ private:
 
     void PrepareData(const BattleStart& start) {
         const auto master = assets.Path() / "master";
+        std::filesystem::copy(ShippedAssets() / "sprites", assets.Path() / "sprites",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        std::filesystem::copy_file(ShippedAssets() / "catalog.json", assets.Path() / "catalog.json",
+                                   std::filesystem::copy_options::overwrite_existing);
         if (start.data == BattleData::Shipped)
             for (const auto& entry : std::filesystem::directory_iterator(ShippedAssets() / "master"))
                 if (entry.path().extension() == ".json")
@@ -235,6 +375,8 @@ private:
         FrameworkAssets::Register(Catalog());
         Engine::RegisterSpriteAssetType(Catalog());
         GameServicesAssets::Register(Catalog());
+        CardsAssets::Register(Catalog());
+        BattleCardAssets::Register(Catalog());
         WriteProjectSettings({FrameworkAssets::SceneManagerKey, FrameworkAssets::FirebaseAppKey,
                               FrameworkAssets::MediationManagerKey, FrameworkAssets::RemoteConfigKey,
                               GameServicesAssets::SoundManagerKey, GameAppAssets::ApplicationManagerKey});
@@ -258,6 +400,7 @@ private:
         Engine::GameObject* scopeObject = Engine::GameObject::Find(kScopeObjectName);
         ASSERT_NE(scopeObject, nullptr);
         _scope = scopeObject->GetComponent<Engine::LifetimeScope>();
+        _anchors = scopeObject->GetComponent<BattleBenchScope>()->anchors;
         ASSERT_TRUE(_scope && _scope->IsBuilt()) << Errors();
         _phase = Resolve<BattlePhaseModel>();
         _saveData = Engine::LifetimeScope::ApplicationRoot()->Resolver()->Resolve<SaveDataService>();
@@ -292,6 +435,11 @@ private:
     std::vector<PhaseStep> _history;
     ClockTotals _clocks;
     Engine::Runtime::HookId _clockHook = 0;
+    std::shared_ptr<BattleCardAnchors> _anchors;
+    std::shared_ptr<CardLaneModel> _lane;
+    std::shared_ptr<BattleDeckController> _deck;
+    Engine::DisposablePtr _laneSubscription;
+    Engine::Runtime::HookId _laneHook = 0;
 };
 
 }  // namespace Testing

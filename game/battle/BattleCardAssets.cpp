@@ -1,0 +1,75 @@
+#include "game/battle/BattleCardAssets.h"
+
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Quaternion.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "game/battle/BattleCardView.h"
+#include "game/services/ParticleController.h"
+#include "game/services/RectStretchUtility.h"
+
+namespace {
+
+constexpr const char* kCardBackSprite = "Sprite/UI/CardBack";
+constexpr Engine::Color kSpark = Engine::Color::FromHex(0xF5C542);
+
+std::shared_ptr<Engine::Sprite> Art(const char* key) {
+    try {
+        return Engine::AssetSystem::Current().LoadAssetAsync<Engine::Sprite>(key).WaitForCompletion();
+    } catch (const std::exception& e) {
+        Engine::Log::Error(fmt::format("Battle card art {} missing: {}", key, e.what()));
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+BattleCardView* BattleCardAssets::BuildBattleCard(Engine::Transform* parent) {
+    Engine::GameObject* root = parent ? Engine::GameObject::CreateUI("BattleCard", parent)
+                                      : Engine::GameObject::CreateTemplate("BattleCard", true);
+    root->GetRectTransform()->SetSizeDelta({kCardWidth, kCardHeight});
+
+    Engine::GameObject* cardRoot = Engine::GameObject::CreateUI("CardRoot", root->GetTransform());
+    RectStretchUtility::StretchToParent(*cardRoot->GetRectTransform());
+    // The back faces the other way, so that it faces the screen while the card root is turned over.
+    Engine::GameObject* back = Engine::GameObject::CreateUI("CardBack", cardRoot->GetTransform());
+    RectStretchUtility::StretchToParent(*back->GetRectTransform());
+    back->GetTransform()->SetLocalRotation(Engine::Quaternion::Euler({0.0f, 180.0f, 0.0f}));
+    auto* backImage = back->AddComponent<Engine::Image>();
+    backImage->SetSprite(Art(kCardBackSprite));
+    backImage->SetRaycastTarget(false);
+    back->SetActive(false);
+
+    Engine::GameObject* sparks = Engine::GameObject::CreateUI("ActivateParticle", root->GetTransform());
+    auto* system = sparks->AddComponent<Engine::ParticleSystem>();
+    Engine::ParticleSystem::MainModule& main = system->Main();
+    main.Duration = 0.4f;
+    main.Loop = false;
+    main.PlayOnAwake = false;
+    main.StartLifetime = {0.3f, 0.5f};
+    main.StartSpeed = {260.0f, 420.0f};
+    main.StartSize = {14.0f, 26.0f};
+    main.StartColor = kSpark;
+    main.StopAction = Engine::ParticleSystemStopAction::Callback;
+    system->Emission().RateOverTime = 0.0f;
+    system->Emission().Bursts = {{0.0f, 18}};
+    system->Shape().Radius = 40.0f;
+    auto* particle = sparks->AddComponent<ParticleController>();
+    particle->Reset();
+
+    auto* view = root->AddComponent<BattleCardView>();
+    view->SetParts(cardRoot->GetRectTransform(), particle, back);
+    return view;
+}
+
+void BattleCardAssets::Register(Engine::AssetCatalog& catalog) {
+    catalog.AddTemplate(BattleCardKey, [] { return BuildBattleCard(nullptr)->GetGameObject(); });
+}
