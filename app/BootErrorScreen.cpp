@@ -4,8 +4,8 @@
 
 namespace App {
 
-void ShowBootError(const std::string& message) {
-    BrelFramework::Fw::ErrorScreen::Show("The game could not start", message);
+void ShowBootError(const std::string& message, std::function<void()> retry) {
+    BrelFramework::Fw::ErrorScreen::Show("The game could not start", message, std::move(retry));
 }
 
 }  // namespace App

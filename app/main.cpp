@@ -6,11 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "app/BootErrorScreen.h"
+#include "app/DataFolder.h"
+#include "app/GameBoot.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Application.h"
-#include "engine/render/SpriteAssets.h"
-#include "engine/text/Localization.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Log.h"
@@ -24,8 +23,11 @@
 #include "engine/host/WindowHost.h"
 #include "engine/render/Font.h"
 #include "engine/render/HeadlessBackend.h"
+#include "engine/render/SpriteAssets.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/Context.h"
+#include "framework/core/PrefsStore.h"
 #include "framework/core/ProjectSettings.h"
 #include "framework/samples/SampleScenes.h"
 #include "framework/services/CanvasAdPresenter.h"
@@ -114,12 +116,6 @@ bool Parse(int argc, char** argv, Options& o) {
     return true;
 }
 
-std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vessin";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/vessin";
-    return "vessin-data";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,7 +141,13 @@ int main(int argc, char** argv) {
     // The window outlives the runtime, so that SDL shuts down after the audio device closes with the runtime.
     std::unique_ptr<Engine::WindowHost> window;
     Engine::Runtime runtime;
-    Engine::Application::SetPersistentDataPath(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+    std::string dataError;
+    const std::string dataDir = App::DataFolder::Resolve(options.dataDir, dataError);
+    if (dataDir.empty()) {
+        std::fprintf(stderr, "vessin: %s\n", dataError.c_str());
+        return 1;
+    }
+    Engine::Application::SetPersistentDataPath(dataDir);
     if (options.seedSet) Engine::Random::InitState(options.seed);
     if (!options.fontDir.empty()) {
         const std::filesystem::path dir(options.fontDir);
@@ -195,18 +197,10 @@ int main(int argc, char** argv) {
         settings->startupScene = options.scene;
     }
 
-    Engine::Scene* boot =
-        assetSystem.LoadSceneAsync(BrelFramework::Fw::FrameworkAssets::BootScene, true).WaitForCompletion();
-    if (boot) assetSystem.MarkPersistent(boot);
-    const bool booted = BrelFramework::Fw::Context::Instance() != nullptr;
-    if (booted) GameAppAssets::CreatePersistentObjects();
+    const bool booted = App::BootGame(window != nullptr);
+    if (!booted && !window) return 1;
     // A scene started by name arrives as the start-up scene does: the loading screen and the mask lift.
     if (booted && !options.scene.empty()) Engine::GameObject::Create("SceneArrival")->AddComponent<StartupSceneView>();
-    if (!booted) {
-        Engine::Log::Error("The game could not start: " + BrelFramework::Fw::Context::BootError());
-        if (!window) return 1;
-        App::ShowBootError(BrelFramework::Fw::Context::BootError());
-    }
 
     int frames = 0;
     if (window) {
@@ -226,7 +220,14 @@ int main(int argc, char** argv) {
     }
     Engine::Log::Info("Ran " + std::to_string(frames) + " frames");
 
-    bool ok = booted;
+    // A boot that failed and was retried from its error screen counts as booted.
+    bool ok = BrelFramework::Fw::Context::Instance() != nullptr;
+    if (!window && !BrelFramework::Fw::PrefsStore::SavingProblem().empty()) {
+        // A smoke run must not pass while the player's progress would be lost.
+        std::fprintf(stderr, "vessin: progress was not kept: %s\n",
+                     BrelFramework::Fw::PrefsStore::SavingProblem().c_str());
+        ok = false;
+    }
     if (!options.screenshot.empty()) {
         Engine::RenderBackend& backend = window ? static_cast<Engine::RenderBackend&>(window->Backend())
                                                 : static_cast<Engine::RenderBackend&>(headlessBackend);

@@ -65,7 +65,7 @@ function(vessin_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   vessin_apply_options(${name})
-  # From the build folder: a compiler cache may have written __FILE__ relative to it.
+  # Run from the build folder: a compiler cache may make __FILE__ relative to it.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "VESSIN_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endfunction()

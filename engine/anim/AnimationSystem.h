@@ -31,6 +31,8 @@ public:
     void RemoveAnimator(Animator* a);
     void AddParticleSystem(ParticleSystem* p);
     void RemoveParticleSystem(ParticleSystem* p);
+    // The live systems in the order they became active; a system removed during a pass leaves a null.
+    const std::vector<ParticleSystem*>& ParticleSystems() const { return _particles.items; }
     void AddVideoPlayer(VideoPlayer* v);
     void RemoveVideoPlayer(VideoPlayer* v);
 

@@ -7,11 +7,55 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine {
 
+namespace {
+
+// Where `t` falls between the keys: the index of the key after it and the blend towards it.
+template <class Keys>
+bool Between(const Keys& keys, float t, size_t& after, float& blend) {
+    if (keys.empty()) return false;
+    after = 0;
+    while (after < keys.size() && keys[after].time < t) ++after;
+    if (after == 0 || after == keys.size()) {
+        after = after == 0 ? 0 : keys.size() - 1;
+        blend = -1.0f;  // flat beyond the ends
+        return true;
+    }
+    const float span = keys[after].time - keys[after - 1].time;
+    blend = span > 0.0f ? (t - keys[after - 1].time) / span : 1.0f;
+    return true;
+}
+
+}  // namespace
+
+float LifetimeCurve::Evaluate(float t) const {
+    size_t i = 0;
+    float k = 0.0f;
+    if (!Between(keys, t, i, k)) return 1.0f;
+    if (k < 0.0f) return keys[i].value;
+    return keys[i - 1].value + (keys[i].value - keys[i - 1].value) * k;
+}
+
+Color LifetimeGradient::Evaluate(float t) const {
+    size_t i = 0;
+    float k = 0.0f;
+    if (!Between(keys, t, i, k)) return Color::White();
+    if (k < 0.0f) return keys[i].color;
+    return Color::Lerp(keys[i - 1].color, keys[i].color, k);
+}
+
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Component(other), _main(other._main), _emission(other._emission), _shape(other._shape) {}
+    : Component(other),
+      _main(other._main),
+      _emission(other._emission),
+      _shape(other._shape),
+      _colorOverLifetime(other._colorOverLifetime),
+      _sizeOverLifetime(other._sizeOverLifetime),
+      _renderer(other._renderer) {}
 
 std::vector<ParticleSystem*> ParticleSystem::Systems(bool withChildren) {
     if (!withChildren || !GetGameObject()) return {this};
@@ -142,6 +186,7 @@ void ParticleSystem::Emit(int count) {
         p.position = direction * radius;
         p.velocity = direction * _main.StartSpeed.Evaluate(static_cast<float>(_rng.NextDouble()));
         p.size = _main.StartSize.Evaluate(static_cast<float>(_rng.NextDouble()));
+        p.rotation = _main.StartRotation.Evaluate(static_cast<float>(_rng.NextDouble()));
         p.lifetime = _main.StartLifetime.Evaluate(static_cast<float>(_rng.NextDouble()));
         p.gravityModifier = _main.GravityModifier.Evaluate(static_cast<float>(_rng.NextDouble()));
         p.color = _main.StartColor;
@@ -151,6 +196,50 @@ void ParticleSystem::Emit(int count) {
             p.velocity = transform->TransformDirection(p.velocity);
         }
         _particles.push_back(p);
+    }
+}
+
+void ParticleSystem::AppendDrawItems(DrawList& list, const Camera* camera, float scale, float alpha,
+                                     int clip) const {
+    const Transform* transform = GetTransform();
+    if (!_renderer.Enabled || _particles.empty() || !transform || !(alpha > 0.0f)) return;
+    if (!std::isfinite(scale)) return;
+    const bool world = _main.SimulationSpace == ParticleSystemSimulationSpace::World;
+    const Matrix4x4& toWorld = transform->LocalToWorldMatrix();
+    // World-space particles keep the size the system's scale gave them when they are drawn.
+    const float worldSize = world ? std::fabs(transform->LossyScale().x) : 1.0f;
+    auto toScreen = [&](Vector3 p) {
+        const Vector3 w = world ? p : toWorld.MultiplyPoint(p);
+        return camera ? camera->WorldToScreenPoint(w).XY() : w.XY();
+    };
+    DrawQuad quad;
+    quad.blend = _renderer.Blend;
+    if (_renderer.Sprite) {
+        quad.texture = _renderer.Sprite->GetTexture();
+        const Vector2 a = _renderer.Sprite->UvMin();
+        const Vector2 b = _renderer.Sprite->UvMax();
+        quad.uvs = {Vector2{a.x, a.y}, Vector2{a.x, b.y}, Vector2{b.x, b.y}, Vector2{b.x, a.y}};
+    }
+    static constexpr float kCorners[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    for (const Particle& p : _particles) {
+        const float t = p.lifetime > 0.0f ? p.age / p.lifetime : 1.0f;
+        float size = p.size * scale * worldSize;
+        if (_sizeOverLifetime.Enabled) size *= _sizeOverLifetime.Size.Evaluate(t);
+        Color color = p.color;
+        if (_colorOverLifetime.Enabled) color = color * _colorOverLifetime.Color.Evaluate(t);
+        color.a *= alpha;
+        if (!(size > 0.0f) || !(color.a > 0.0f)) continue;
+        const float angle = p.rotation * Mathf::Deg2Rad;
+        const float c = std::cos(angle) * size * 0.5f;
+        const float s = std::sin(angle) * size * 0.5f;
+        const Vector3 centre = world ? p.position : p.position * scale;
+        for (size_t k = 0; k < 4; ++k) {
+            const float x = kCorners[k][0];
+            const float y = kCorners[k][1];
+            quad.corners[k] = toScreen(centre + Vector3{x * c - y * s, x * s + y * c, 0.0f});
+        }
+        quad.color = color;
+        list.Add(quad, clip);
     }
 }
 

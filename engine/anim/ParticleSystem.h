@@ -3,12 +3,39 @@
 #include <cstdint>
 #include <vector>
 
+#include <memory>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/DrawList.h"
 
 namespace Engine {
+
+class Camera;
+class Sprite;
+
+// A value over a particle's life (t in 0..1), straight between keys and flat beyond the first and the last; one
+// with no keys is 1.
+struct LifetimeCurve {
+    struct Key {
+        float time = 0.0f;
+        float value = 1.0f;
+    };
+    std::vector<Key> keys;  // in time order
+    float Evaluate(float t) const;
+};
+
+// A colour over a particle's life, like LifetimeCurve; one with no keys is white.
+struct LifetimeGradient {
+    struct Key {
+        float time = 0.0f;
+        Color color = Color::White();
+    };
+    std::vector<Key> keys;  // in time order
+    Color Evaluate(float t) const;
+};
 
 // A value drawn between two constants (equal constants: a constant).
 struct MinMaxCurve {
@@ -32,7 +59,8 @@ struct ParticleBurst {
 };
 
 // One live particle: a square quad of side `size` centred on `position`, turned by `rotation` degrees, in the
-// system's space (the system's transform for Local, the world for World).
+// system's space (the system's transform for Local, the world for World). Size and colour are those it started
+// with; the over-lifetime modules scale them when it is drawn.
 struct Particle {
     Vector3 position;
     Vector3 velocity;
@@ -64,6 +92,8 @@ public:
         MinMaxCurve StartLifetime{5.0f};
         MinMaxCurve StartSpeed{5.0f};
         MinMaxCurve StartSize{1.0f};
+        // Degrees, counter-clockwise.
+        MinMaxCurve StartRotation{0.0f};
         Color StartColor = Color::White();
         // Times 9.81 units per second squared, downwards.
         MinMaxCurve GravityModifier{0.0f};
@@ -85,6 +115,23 @@ public:
         float Radius = 1.0f;
     };
 
+    struct ColorOverLifetimeModule {
+        bool Enabled = false;
+        LifetimeGradient Color;  // multiplies the start colour
+    };
+    struct SizeOverLifetimeModule {
+        bool Enabled = false;
+        LifetimeCurve Size;  // multiplies the start size
+    };
+    // How the particles are drawn: each one the sprite (a plain square without one), blended by Blend. Systems
+    // outside any canvas draw over the camera canvases and under the overlays, by SortingOrder.
+    struct RendererModule {
+        bool Enabled = true;
+        std::shared_ptr<Engine::Sprite> Sprite;
+        BlendMode Blend = BlendMode::Alpha;
+        int SortingOrder = 0;
+    };
+
     static constexpr float kGravity = 9.81f;
 
     ParticleSystem() = default;
@@ -96,6 +143,12 @@ public:
     const EmissionModule& Emission() const { return _emission; }
     ShapeModule& Shape() { return _shape; }
     const ShapeModule& Shape() const { return _shape; }
+    ColorOverLifetimeModule& ColorOverLifetime() { return _colorOverLifetime; }
+    const ColorOverLifetimeModule& ColorOverLifetime() const { return _colorOverLifetime; }
+    SizeOverLifetimeModule& SizeOverLifetime() { return _sizeOverLifetime; }
+    const SizeOverLifetimeModule& SizeOverLifetime() const { return _sizeOverLifetime; }
+    RendererModule& Renderer() { return _renderer; }
+    const RendererModule& Renderer() const { return _renderer; }
 
     // With children: this system and every system below its object, active or not.
     void Play(bool withChildren = true);
@@ -112,6 +165,12 @@ public:
 
     const std::vector<Particle>& Particles() const { return _particles; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
+
+    // One quad per live particle, oldest first, seen through `camera` (null: world points are screen pixels, an
+    // overlay canvas). `scale` grows the particles and, in local space, their spread about the system's origin
+    // (a user-interface particle's scale); `alpha` fades them all.
+    void AppendDrawItems(DrawList& list, const Camera* camera, float scale = 1.0f, float alpha = 1.0f,
+                         int clip = -1) const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -132,6 +191,9 @@ private:
     MainModule _main;
     EmissionModule _emission;
     ShapeModule _shape;
+    ColorOverLifetimeModule _colorOverLifetime;
+    SizeOverLifetimeModule _sizeOverLifetime;
+    RendererModule _renderer;
 
     State _state = State::Stopped;
     float _time = 0.0f;

@@ -1,14 +1,11 @@
 #include "engine/prefs/EncryptedPrefs.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/core/DurableFile.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/SecureRandom.h"
 
@@ -29,51 +26,17 @@ bool IsPlainFileName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
-std::string ErrnoText() {
-    return std::strerror(errno);
+uint32_t& NewStoreIterations() {
+    static uint32_t iterations = PrefsFile::DefaultIterations;
+    return iterations;
 }
 
-// Writes the whole file and makes it durable before anyone renames it into place.
-bool WriteDurably(const fs::path& path, ByteView data, std::string& error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = "open: " + ErrnoText();
-        return false;
-    }
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = "write: " + ErrnoText();
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        error = "fsync: " + ErrnoText();
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = "close: " + ErrnoText();
-        return false;
-    }
-    return true;
-}
-
-// Makes renames in the folder durable.
-bool SyncFolder(const fs::path& folder, std::string& error) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        error = "open folder: " + ErrnoText();
-        return false;
-    }
-    bool ok = ::fsync(fd) == 0;
-    if (!ok) error = "fsync folder: " + ErrnoText();
-    ::close(fd);
-    return ok;
+// The format version byte of a store file, when the file has one.
+std::optional<uint8_t> PeekVersion(const fs::path& path) {
+    DurableFile::ReadResult read = DurableFile::Read(path, PrefsFile::MaxFileSize);
+    if (read.outcome != DurableFile::ReadOutcome::Read || read.text.size() < 5 || read.text.compare(0, 4, "VSPF") != 0)
+        return std::nullopt;
+    return static_cast<uint8_t>(read.text[4]);
 }
 
 const char* TypeName(const PrefsValue& value) {
@@ -113,7 +76,15 @@ void EncryptedPrefs::Close() {
     _backupFault = PrefsFault::None;
     _fileState = FileState::None;
     _backupUnreadable = false;
-    _iterations = PrefsFile::DefaultIterations;
+    _backupNewer = false;
+    _readOnlyReason.clear();
+    _openError.clear();
+    _keptAside.clear();
+    _iterations = NewStoreIterations();
+}
+
+void EncryptedPrefs::SetNewStoreIterationsForTest(uint32_t iterations) {
+    NewStoreIterations() = std::clamp(iterations, PrefsFile::MinIterations, PrefsFile::MaxIterations);
 }
 
 PrefsStatus EncryptedPrefs::Open(std::string_view fileName, std::string_view passphrase) {
@@ -122,16 +93,14 @@ PrefsStatus EncryptedPrefs::Open(std::string_view fileName, std::string_view pas
 
 PrefsStatus EncryptedPrefs::Open(const fs::path& folder, std::string_view fileName, std::string_view passphrase) {
     Close();
-    if (!IsPlainFileName(fileName)) {
-        Log::Error(fmt::format("Prefs: '{}' is not a plain file name", fileName));
-        return _status;
-    }
-    if (folder.empty()) {
-        Log::Error("Prefs: no data folder to open the store in");
-        return _status;
-    }
-    if (passphrase.empty()) {
-        Log::Error("Prefs: no passphrase given; the store stays closed");
+    if (!IsPlainFileName(fileName))
+        _openError = fmt::format("'{}' is not a plain file name", fileName);
+    else if (folder.empty())
+        _openError = "there is no data folder to open the store in";
+    else if (passphrase.empty())
+        _openError = "the store has no passphrase";
+    if (!_openError.empty()) {
+        Log::Error("Prefs: " + _openError + "; the store stays closed");
         return _status;
     }
     _folder = folder;
@@ -145,9 +114,18 @@ PrefsStatus EncryptedPrefs::Open(const fs::path& folder, std::string_view fileNa
         _status = PrefsStatus::Loaded;
         _fileState = FileState::Good;
         _entries = std::move(entries);
+        // A newer build's backup is not ours to replace at the next save.
+        _backupNewer = PeekVersion(backup).value_or(0) > PrefsFile::FormatVersion;
         return _status;
     }
     _backupFault = TryLoad(backup, passphrase, cache, entries);
+    const bool newer = _fileFault == PrefsFault::NewerVersion || _backupFault == PrefsFault::NewerVersion;
+    if (newer) {
+        // Never replaced: this build reads what it can (an older backup) and saves nothing.
+        _readOnlyReason = fmt::format("{} was saved by a newer version of the game; this version does not save over it",
+                                      (_fileFault == PrefsFault::NewerVersion ? _path : backup).string());
+        Log::Error("Prefs: " + _readOnlyReason);
+    }
     if (_fileFault == PrefsFault::Missing && _backupFault == PrefsFault::Missing) {
         _status = PrefsStatus::Created;
         _backupFault = PrefsFault::None;
@@ -156,8 +134,7 @@ PrefsStatus EncryptedPrefs::Open(const fs::path& folder, std::string_view fileNa
         _status = PrefsStatus::RestoredFromBackup;
         _fileState = _fileFault == PrefsFault::Missing ? FileState::None : FileState::NotUsed;
         _entries = std::move(entries);
-        Log::Error(
-            fmt::format("Prefs: cannot use {} ({}); using its backup", _path.string(), PrefsFaultText(_fileFault)));
+        if (!newer) SetAsideAtOpen(backup);
         return _status;
     } else {
         _status = PrefsStatus::Unreadable;
@@ -165,30 +142,38 @@ PrefsStatus EncryptedPrefs::Open(const fs::path& folder, std::string_view fileNa
         _backupUnreadable = _backupFault != PrefsFault::Missing;
         Log::Error(fmt::format("Prefs: cannot use {} ({}) nor its backup ({}); starting empty, the files are kept",
                                _path.string(), PrefsFaultText(_fileFault), PrefsFaultText(_backupFault)));
+        if (!newer) SetAsideAtOpen(backup);
     }
     // A new store: a new installation salt.
     SecureWipe(cache.key);
     _salt = SecureRandom::Generate(PrefsFile::SaltSize);
-    _iterations = PrefsFile::DefaultIterations;
+    _iterations = NewStoreIterations();
     _key = PrefsFile::DeriveKey(passphrase, _salt, _iterations);
     return _status;
 }
 
+void EncryptedPrefs::SetAsideAtOpen(const fs::path& backup) {
+    // Moved before anything writes, so that no later save can replace them; what cannot move now is tried again
+    // by Save, which then refuses to write over it.
+    if (_fileState == FileState::NotUsed || _fileState == FileState::Unreadable) {
+        if (SetAside(_path)) _fileState = FileState::None;
+    }
+    if (_backupUnreadable && SetAside(backup)) _backupUnreadable = false;
+    if (_status == PrefsStatus::RestoredFromBackup && _fileFault == PrefsFault::Missing)
+        Log::Warning(fmt::format("Prefs: no {} (a save was cut short); using its backup", _path.string()));
+    else if (_status == PrefsStatus::RestoredFromBackup)
+        Log::Warning(fmt::format("Prefs: cannot use {} ({}); using its backup; the file was kept as {}", _path.string(),
+                                 PrefsFaultText(_fileFault),
+                                 _keptAside.empty() ? std::string("(not yet moved)") : _keptAside.back().string()));
+}
+
 PrefsFault EncryptedPrefs::TryLoad(const fs::path& path, std::string_view passphrase, DerivedKey& cache,
                                    PrefsEntries& entries) {
-    std::error_code ec;
-    fs::file_status st = fs::status(path, ec);
-    if (st.type() == fs::file_type::not_found) return PrefsFault::Missing;
-    if (!fs::is_regular_file(st)) return PrefsFault::ReadError;
-    uintmax_t size = fs::file_size(path, ec);
-    if (ec) return PrefsFault::ReadError;
-    if (size > PrefsFile::MaxFileSize) return PrefsFault::Foreign;
-
-    Bytes file(static_cast<size_t>(size));
-    std::ifstream in(path, std::ios::binary);
-    if (!in || !in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size())) ||
-        in.peek() != std::ifstream::traits_type::eof())
-        return PrefsFault::ReadError;
+    DurableFile::ReadResult read = DurableFile::Read(path, PrefsFile::MaxFileSize);
+    if (read.outcome == DurableFile::ReadOutcome::Missing) return PrefsFault::Missing;
+    if (read.outcome == DurableFile::ReadOutcome::TooLarge) return PrefsFault::Foreign;
+    if (read.outcome == DurableFile::ReadOutcome::Unreadable) return PrefsFault::ReadError;
+    const Bytes file(read.text.begin(), read.text.end());
 
     PrefsHeader header;
     if (PrefsFault fault = PrefsFile::ReadHeader(file, header); fault != PrefsFault::None) return fault;
@@ -210,6 +195,13 @@ PrefsFault EncryptedPrefs::TryLoad(const fs::path& path, std::string_view passph
 
 bool EncryptedPrefs::HasKey(std::string_view key) const {
     return _entries.find(key) != _entries.end();
+}
+
+std::vector<std::string> EncryptedPrefs::KeysWithPrefix(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto it = _entries.lower_bound(prefix); it != _entries.end() && it->first.starts_with(prefix); ++it)
+        keys.push_back(it->first);
+    return keys;
 }
 
 template <class T>
@@ -276,23 +268,40 @@ void EncryptedPrefs::DeleteKey(std::string_view key) {
 }
 
 bool EncryptedPrefs::SetAside(const fs::path& path) {
-    std::error_code ec;
-    if (fs::status(path, ec).type() == fs::file_type::not_found) return true;
-    fs::path aside = WithSuffix(path, ".unreadable");
-    for (int n = 1; fs::symlink_status(aside, ec).type() != fs::file_type::not_found; ++n)
-        aside = WithSuffix(path, ".unreadable." + std::to_string(n));
-    fs::rename(path, aside, ec);
-    if (ec) {
-        Log::Error(fmt::format("Prefs: cannot keep {} aside: {}", path.string(), ec.message()));
+    std::string error;
+    std::optional<fs::path> aside = DurableFile::KeepAside(path, "unreadable", error);
+    if (!error.empty()) {
+        Log::Error(fmt::format("Prefs: cannot keep {} aside: {}", path.string(), error));
         return false;
     }
-    Log::Warning(fmt::format("Prefs: kept the unreadable {} as {}", path.string(), aside.string()));
+    if (aside) {
+        _keptAside.push_back(*aside);
+        Log::Warning(fmt::format("Prefs: kept the unusable {} as {}", path.string(), aside->string()));
+    }
     return true;
+}
+
+bool EncryptedPrefs::CheckWritable(std::string& error) const {
+    if (!IsOpen()) {
+        error = "the store is not open";
+        return false;
+    }
+    if (IsReadOnly()) {
+        error = _readOnlyReason;
+        return false;
+    }
+    if (DurableFile::CheckWritableFolder(_folder, error)) return true;
+    error = fmt::format("the data folder {} cannot be written ({})", _folder.string(), error);
+    return false;
 }
 
 bool EncryptedPrefs::Save() {
     if (!IsOpen()) {
         Log::Error("Prefs: Save before Open");
+        return false;
+    }
+    if (IsReadOnly()) {
+        Log::Error("Prefs: not saved: " + _readOnlyReason);
         return false;
     }
     std::error_code ec;
@@ -312,19 +321,20 @@ bool EncryptedPrefs::Save() {
     const fs::path temp = WithSuffix(_path, ".tmp");
     const fs::path backup = WithSuffix(_path, ".bak");
     std::string error;
-    if (!WriteDurably(temp, file, error)) {
+    if (!DurableFile::WriteSynced(temp, file, error)) {
         Log::Error(fmt::format("Prefs: cannot write {}: {}", temp.string(), error));
         fs::remove(temp, ec);
         return false;
     }
     if (_stop == SaveStop::AfterWrite) return false;
 
-    // Only a file known to be good becomes the backup; a damaged one is replaced and the good backup stays.
-    if (_backupUnreadable) {
+    // Only a file known to be good becomes the backup; an unusable one is kept aside and the good backup stays.
+    if (_backupUnreadable || _backupNewer) {
         if (!SetAside(backup)) return false;
         _backupUnreadable = false;
+        _backupNewer = false;
     }
-    if (_fileState == FileState::Unreadable) {
+    if (_fileState == FileState::Unreadable || _fileState == FileState::NotUsed) {
         if (!SetAside(_path)) return false;
         _fileState = FileState::None;
     } else if (_fileState == FileState::Good) {
@@ -335,7 +345,7 @@ bool EncryptedPrefs::Save() {
             return false;
         }
         _fileState = FileState::None;
-        if (!SyncFolder(_folder, error)) Log::Warning(fmt::format("Prefs: {}", error));
+        if (!DurableFile::SyncFolder(_folder, error)) Log::Warning(fmt::format("Prefs: {}", error));
     }
     if (_stop == SaveStop::AfterBackup) return false;
 
@@ -345,7 +355,7 @@ bool EncryptedPrefs::Save() {
         return false;
     }
     _fileState = FileState::Good;
-    if (!SyncFolder(_folder, error)) {
+    if (!DurableFile::SyncFolder(_folder, error)) {
         Log::Error(fmt::format("Prefs: saved, but {}", error));
         return false;
     }

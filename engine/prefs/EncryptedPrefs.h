@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/crypto/Bytes.h"
 #include "engine/prefs/BigInteger.h"
@@ -17,7 +18,7 @@ enum class PrefsStatus {
     Created,             // no file yet: starts empty, the first Save makes it
     Loaded,              // the file verified and was loaded
     RestoredFromBackup,  // the file did not verify (or was missing) and the backup did
-    Unreadable,          // neither verified: starts empty; the first Save keeps both files aside, never deletes them
+    Unreadable,          // neither verified: starts empty; both files are kept aside, never deleted
 };
 
 const char* PrefsStatusText(PrefsStatus status);
@@ -31,7 +32,8 @@ const char* PrefsStatusText(PrefsStatus status);
 //
 // Save never loses the last good state: it writes "<file>.tmp", syncs it, moves the current good file to
 // "<file>.bak", renames the new one into place and syncs the folder. Open falls back to the backup when the file
-// does not verify.
+// does not verify, and moves every file it cannot use aside ("<file>.unreadable.<time>") before anything writes.
+// A file of a newer format version is never replaced: the store then opens read-only and Save refuses.
 class EncryptedPrefs {
 public:
     EncryptedPrefs() = default;
@@ -45,12 +47,23 @@ public:
     bool IsOpen() const { return _status != PrefsStatus::Closed; }
     // The outcome of Open.
     PrefsStatus Status() const { return _status; }
+    // Why Open refused (empty when it did not).
+    const std::string& OpenError() const { return _openError; }
     // Why the file, and then the backup, were not used at Open (None when used or not needed).
     PrefsFault FileFault() const { return _fileFault; }
     PrefsFault BackupFault() const { return _backupFault; }
     const std::filesystem::path& FilePath() const { return _path; }
+    // Open, but saving would replace a file this build cannot read (saved by a newer version).
+    bool IsReadOnly() const { return !_readOnlyReason.empty(); }
+    const std::string& ReadOnlyReason() const { return _readOnlyReason; }
+    // Where the files Open could not use were moved.
+    const std::vector<std::filesystem::path>& KeptAside() const { return _keptAside; }
+    // Whether Save can write in the store's folder at all; `error` says why not.
+    bool CheckWritable(std::string& error) const;
 
     bool HasKey(std::string_view key) const;
+    // Every key that starts with `prefix`, in byte order.
+    std::vector<std::string> KeysWithPrefix(std::string_view prefix) const;
     // Missing keys (and keys holding another type, with a warning) give false, 0, 0, none and 0.
     bool GetBool(std::string_view key) const;
     int32_t GetInt(std::string_view key) const;
@@ -74,6 +87,9 @@ public:
     // once the current file has been moved to the backup (the new one not yet in its place).
     enum class SaveStop { None, AfterWrite, AfterBackup };
     void StopSavesForTest(SaveStop stop) { _stop = stop; }
+    // Test hook: the key-derivation cost of stores created from now on in this process (clamped to the format's
+    // bounds); tests that open many stores use the smallest.
+    static void SetNewStoreIterationsForTest(uint32_t iterations);
 
 private:
     // What Save may do with the file now at _path.
@@ -90,6 +106,7 @@ private:
     PrefsFault TryLoad(const std::filesystem::path& path, std::string_view passphrase, DerivedKey& cache,
                        PrefsEntries& entries);
     bool SetAside(const std::filesystem::path& path);
+    void SetAsideAtOpen(const std::filesystem::path& backup);
     void Close();
 
     PrefsStatus _status = PrefsStatus::Closed;
@@ -97,6 +114,10 @@ private:
     PrefsFault _backupFault = PrefsFault::None;
     FileState _fileState = FileState::None;
     bool _backupUnreadable = false;
+    bool _backupNewer = false;
+    std::string _readOnlyReason;
+    std::string _openError;
+    std::vector<std::filesystem::path> _keptAside;
     std::filesystem::path _folder;
     std::filesystem::path _path;
     PrefsEntries _entries;

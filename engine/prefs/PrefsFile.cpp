@@ -16,7 +16,7 @@ namespace Engine {
 namespace {
 
 constexpr uint8_t kMagic[4] = {'V', 'S', 'P', 'F'};
-constexpr uint8_t kVersion = 1;
+constexpr uint8_t kVersion = PrefsFile::FormatVersion;
 constexpr std::string_view kKeyCheckLabel = "vessin prefs key check";
 
 enum : uint8_t { kBool = 1, kInt = 2, kFloat = 3, kString = 4, kBigInteger = 5 };
@@ -98,6 +98,8 @@ const char* PrefsFaultText(PrefsFault fault) {
             return "not a prefs file";
         case PrefsFault::UnsupportedVersion:
             return "unsupported format version";
+        case PrefsFault::NewerVersion:
+            return "saved by a newer version of the game";
         case PrefsFault::WrongKey:
             return "wrong key";
         case PrefsFault::Tampered:
@@ -135,6 +137,7 @@ PrefsFault PrefsFile::ReadHeader(ByteView file, PrefsHeader& header) {
     if (!std::equal(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(magicSeen), kMagic))
         return PrefsFault::Foreign;
     if (file.size() < sizeof kMagic + 1) return PrefsFault::Truncated;
+    if (file[sizeof kMagic] > kVersion) return PrefsFault::NewerVersion;
     if (file[sizeof kMagic] != kVersion) return PrefsFault::UnsupportedVersion;
     if (file.size() < HeaderSize) return PrefsFault::Truncated;
 

@@ -24,6 +24,7 @@ enum class PrefsFault {
     Truncated,           // shorter than its header says
     Foreign,             // not a store file (or not one we would ever write)
     UnsupportedVersion,  // a store file of a format this build does not know
+    NewerVersion,        // a store file of a later format version: written by a newer build, never replaced
     WrongKey,            // made with another passphrase or salt
     Tampered,            // bytes changed, added or the tag does not verify
     BadContent,          // authentic, but the entries inside do not decode
@@ -51,6 +52,7 @@ struct PrefsHeader {
 // as its decimal text).
 class PrefsFile {
 public:
+    static constexpr uint8_t FormatVersion = 1;
     static constexpr size_t HeaderSize = 49;
     static constexpr size_t SaltSize = 16;
     static constexpr size_t KeySize = 32;

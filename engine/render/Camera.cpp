@@ -185,7 +185,7 @@ std::vector<Camera*> Camera::AllCameras() {
 }
 
 Camera* Camera::Main() {
-    for (Camera* c : AllCameras())
+    for (Camera* c : Runtime::Current().GetService<CameraList>().cameras)  // no copy: asked every frame
         if (c->GetGameObject()->CompareTag("MainCamera")) return c;
     return nullptr;
 }

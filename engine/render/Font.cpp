@@ -56,6 +56,7 @@ size_t CountCodepoints(std::string_view s) {
 
 struct Font::Face {
     TTF_Font* font = nullptr;
+    uint64_t lastUsed = 0;
     ~Face() {
         if (font) TTF_CloseFont(font);
     }
@@ -90,7 +91,10 @@ Font::Face* Font::FaceAt(int pixelSize, bool bold) const {
     const int slot = bold && !_boldPath.empty() ? 1 : 0;
     auto& faces = _faces[slot];
     auto it = faces.find(pixelSize);
-    if (it != faces.end()) return it->second.get();
+    if (it != faces.end()) {
+        it->second->lastUsed = ++_useClock;
+        return it->second.get();
+    }
     TTF_Font* f = EnsureTtf() ? TTF_OpenFont(Path(bold).c_str(), pixelSize) : nullptr;
     if (!f && slot == 1) {
         Log::Error("Font: cannot open '" + _boldPath + "' (" + TTF_GetError() + "); bold text uses the regular face");
@@ -102,8 +106,16 @@ Font::Face* Font::FaceAt(int pixelSize, bool bold) const {
         _approximate = true;
         return nullptr;
     }
+    if (faces.size() >= kMaxFacesPerStyle) {
+        // Text that grows and shrinks passes through many sizes: keep the ones used last.
+        auto oldest = faces.begin();
+        for (auto i = faces.begin(); i != faces.end(); ++i)
+            if (i->second->lastUsed < oldest->second->lastUsed) oldest = i;
+        faces.erase(oldest);
+    }
     auto face = std::make_unique<Face>();
     face->font = f;
+    face->lastUsed = ++_useClock;
     Face* raw = face.get();
     faces.emplace(pixelSize, std::move(face));
     return raw;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,9 +35,14 @@ public:
     float Ascent(float size, bool bold) const;
     float Descent(float size, bool bold) const;
 
+    // At most this many faces stay open per style; the one used longest ago is closed first.
+    static constexpr size_t kMaxFacesPerStyle = 12;
+
     // The SDL_ttf face that measures text of this size, for a backend to render with (so drawn text matches the
-    // layout); null when the file cannot be opened. The font owns it.
+    // layout); null when the file cannot be opened. The font owns it, and may close it at a later call for
+    // another size: use it at once.
     TTF_Font* FaceFor(float size, bool bold) const;
+    size_t OpenFaceCount() const { return _faces[0].size() + _faces[1].size(); }
 
 private:
     struct Face;
@@ -48,6 +54,7 @@ private:
     mutable std::string _boldPath;
     mutable std::map<int, std::unique_ptr<Face>> _faces[2];
     mutable bool _approximate = false;
+    mutable uint64_t _useClock = 0;
 };
 
 }  // namespace Engine

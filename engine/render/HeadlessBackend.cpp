@@ -13,6 +13,49 @@ namespace {
 constexpr int kMaxSide = 8192;
 }  // namespace
 
+HeadlessBackend::HeadlessBackend() = default;
+
+HeadlessBackend::~HeadlessBackend() {
+    Release();
+}
+
+void HeadlessBackend::Release() {
+    _drawer.reset();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+    _renderer = nullptr;
+    _surface = nullptr;
+}
+
+void HeadlessBackend::SetRasterise(bool on) {
+    _rasterise = on;
+    if (!on) Release();
+}
+
+SdlDrawListRenderer::FrameStats HeadlessBackend::LastFrameStats() const {
+    return _drawer ? _drawer->LastFrameStats() : SdlDrawListRenderer::FrameStats{};
+}
+
+void HeadlessBackend::Render(const DrawList& list, int width, int height) {
+    Keep(list, width, height);
+    if (!_rasterise) return;
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) return;
+    if (!_surface || _surface->w != width || _surface->h != height) {
+        Release();
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        _renderer = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
+        if (!_renderer) {
+            Log::Error(std::string("Headless: no software renderer: ") + SDL_GetError());
+            Release();
+            _rasterise = false;
+            return;
+        }
+        _drawer = std::make_unique<SdlDrawListRenderer>(_renderer);
+    }
+    _drawer->Draw(list, Letterbox::Whole(width, height), ClearColor());
+    SDL_RenderFlush(_renderer);
+}
+
 bool HeadlessBackend::SaveScreenshot(const std::string& path) {
     const auto& frame = LastFrame();
     if (!frame) {
@@ -28,7 +71,7 @@ bool HeadlessBackend::WritePng(const DrawList& list, int width, int height, Colo
                    " pixels cannot be written");
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Log::Error(std::string("Screenshot: no surface: ") + SDL_GetError());
         return false;

@@ -38,7 +38,12 @@ protected:
         int height = 0;
     };
     void Keep(const DrawList& list, int width, int height) {
-        if (_keepLastFrame) _lastFrame = KeptFrame{list, width, height};
+        if (!_keepLastFrame) return;
+        if (!_lastFrame) _lastFrame.emplace();
+        // Assigned over the last copy, whose buffers are large enough once frames settle.
+        _lastFrame->list = list;
+        _lastFrame->width = width;
+        _lastFrame->height = height;
     }
     const std::optional<KeptFrame>& LastFrame() const { return _lastFrame; }
 

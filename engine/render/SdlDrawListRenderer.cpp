@@ -6,21 +6,27 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
 
 namespace {
 
-// A text or a texture copy that has not been drawn for this many frames is freed.
-constexpr uint64_t kTextKeepFrames = 120;
+// An atlas not drawn for this many frames is freed, and a texture copy nobody holds; checked every kPruneEvery.
+constexpr uint64_t kAtlasKeepFrames = 600;
 constexpr uint64_t kPruneEvery = 60;
+constexpr size_t kMaxAtlases = 24;
 // Beyond this many repeats per axis a repeating texture is drawn stretched instead.
 constexpr int kMaxTiles = 64;
+// A batch is sent once it holds this many quads.
+constexpr size_t kMaxBatchQuads = 4096;
+
+constexpr std::array<Vector2, 4> kUnitUvs{Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}};
 
 Uint8 Channel(float v) {
     if (!(v > 0.0f)) return 0;
@@ -45,15 +51,20 @@ int Round(float v) {
 
 bool Finite(const std::array<Vector2, 4>& p) {
     for (const Vector2& v : p)
-        if (!std::isfinite(v.x) || !std::isfinite(v.y)) return false;
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || std::fabs(v.x) > 1.0e7f || std::fabs(v.y) > 1.0e7f)
+            return false;
     return true;
 }
 
-// The same whole size the font measures with.
-int TextPixelSize(float size) {
+// Atlases exist at whole sizes up to 20 pixels and in steps of about an eighth above, so text that grows or
+// shrinks reuses a few of them, scaled onto its box.
+int AtlasPixelSize(float size) {
     const double rounded = std::nearbyint(size);
     if (!(rounded >= 1.0)) return 1;
-    return rounded > 4096.0 ? 4096 : static_cast<int>(rounded);
+    if (rounded <= 20.0) return static_cast<int>(rounded);
+    const double step = std::log(1.125);
+    const double stepped = std::exp(std::nearbyint(std::log(std::min(static_cast<double>(size), 1024.0)) / step) * step);
+    return static_cast<int>(std::nearbyint(stepped));
 }
 
 Vector2 Bilinear(const std::array<Vector2, 4>& c, float s, float t) {
@@ -63,15 +74,41 @@ Vector2 Bilinear(const std::array<Vector2, 4>& c, float s, float t) {
     return bottom + (top - bottom) * t;
 }
 
-// Parameters (0..1) where a coordinate running from a to b crosses whole numbers, with both ends.
-std::vector<float> Breaks(float a, float b) {
-    std::vector<float> out{0.0f};
-    const float lo = std::min(a, b);
-    const float hi = std::max(a, b);
-    for (float k = std::floor(lo) + 1.0f; k < hi; k += 1.0f) out.push_back((k - a) / (b - a));
-    out.push_back(1.0f);
-    std::sort(out.begin(), out.end());
-    return out;
+// Parameters (0..1) where a coordinate running from a to b crosses whole numbers, with both ends, in order.
+int Breaks(float a, float b, std::array<float, kMaxTiles + 3>& out) {
+    int n = 0;
+    out[static_cast<size_t>(n++)] = 0.0f;
+    if (a != b) {
+        const float lo = std::min(a, b);
+        const float hi = std::max(a, b);
+        for (float k = std::floor(lo) + 1.0f; k < hi && n < kMaxTiles + 2; k += 1.0f)
+            out[static_cast<size_t>(n++)] = (k - a) / (b - a);
+        if (b < a) std::reverse(out.begin() + 1, out.begin() + n);
+    }
+    out[static_cast<size_t>(n++)] = 1.0f;
+    return n;
+}
+
+// Decodes one UTF-8 sequence at `i`, moving past it; malformed bytes read as U+FFFD.
+uint32_t NextCodepoint(std::string_view s, size_t& i) {
+    const auto c = static_cast<unsigned char>(s[i++]);
+    if (c < 0x80) return c;
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+    if (extra < 0) return 0xFFFD;
+    uint32_t cp = c & (0x3F >> extra);
+    for (; extra > 0; --extra) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    return cp;
+}
+
+SDL_BlendMode SdlBlend(BlendMode mode) {
+    return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
+    return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE;
 }
 
 }  // namespace
@@ -81,86 +118,152 @@ SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer) : _renderer(ren
     if (_renderer && SDL_GetRendererInfo(_renderer, &info) == 0) {
         _maxTextureWidth = info.max_texture_width;
         _maxTextureHeight = info.max_texture_height;
+        _targets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     }
+    _vertices.reserve(1024);
+    _indices.reserve(1536);
 }
 
 SdlDrawListRenderer::~SdlDrawListRenderer() {
-    for (auto& [id, cached] : _textures)
+    for (auto& [id, cached] : _textures) {
         if (cached.texture) SDL_DestroyTexture(cached.texture);
-    for (auto& [key, cached] : _texts)
-        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        if (cached.silhouette) SDL_DestroyTexture(cached.silhouette);
+    }
+    for (auto& atlas : _atlases)
+        if (atlas->texture) SDL_DestroyTexture(atlas->texture);
+    if (_white) SDL_DestroyTexture(_white);
+    for (TargetPair& t : _targetPool) {
+        if (t.target) SDL_DestroyTexture(t.target);
+        if (t.result) SDL_DestroyTexture(t.result);
+    }
 }
 
 void SdlDrawListRenderer::Draw(const DrawList& list, const Letterbox& box, Color background, Color bars) {
     if (!_renderer) return;
     ++_frame;
+    _stats = {};
+    _box = box;
+    _origin = {0, 0};
+    _area = {box.x, box.y, box.width, box.height};
+    _clipSet = false;
+    _vertices.clear();
+    _indices.clear();
+    _masks.clear();
+    SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
-    const SDL_Color b = ToSdl(bars);
+    const bool bare = box.x == 0 && box.y == 0 && box.width >= box.outputWidth && box.height >= box.outputHeight;
+    const SDL_Color b = ToSdl(bare ? background : bars);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, b.r, b.g, b.b, 255);
     SDL_RenderClear(_renderer);
-    const SDL_Color bg = ToSdl(background);
-    SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
-    const SDL_Rect area{box.x, box.y, box.width, box.height};
-    SDL_RenderFillRect(_renderer, &area);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (!bare) {  // bars around the game area
+        const SDL_Color bg = ToSdl(background);
+        SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(_renderer, &_area);
+    }
 
     for (const DrawItem& item : list.Items()) {
-        if (!ApplyClip(item.clip, list, box)) continue;
+        if (const auto* end = std::get_if<DrawMaskEnd>(&item.content)) {
+            (void)end;
+            EndMask();
+            continue;
+        }
+        if (!_masks.empty() && _masks.back().skip) {
+            if (std::holds_alternative<DrawMaskBegin>(item.content)) _masks.push_back({{}, nullptr, _origin, nullptr, true});
+            continue;
+        }
+        if (const auto* mask = std::get_if<DrawMaskBegin>(&item.content)) {
+            BeginMask(*mask, item.clip, list);
+            continue;
+        }
+        SDL_Rect clip;
+        if (!ClipFor(item.clip, list, clip)) continue;
+        SetClip(clip);
         if (const auto* quad = std::get_if<Engine::DrawQuad>(&item.content))
-            DrawQuad(*quad, box);
+            DrawQuad(*quad);
         else if (const auto* text = std::get_if<Engine::DrawText>(&item.content))
-            DrawText(*text, box);
+            DrawText(*text, list.TextOf(*text));
     }
+    while (!_masks.empty()) EndMask();  // a list cut short still leaves the output as its own target
+    Flush();
     SDL_RenderSetClipRect(_renderer, nullptr);
     if (_frame % kPruneEvery == 0) Prune();
 }
 
-bool SdlDrawListRenderer::ApplyClip(int clip, const DrawList& list, const Letterbox& box) {
-    int x0 = box.x;
-    int y0 = box.y;
-    int x1 = box.x + box.width;
-    int y1 = box.y + box.height;
+bool SdlDrawListRenderer::ClipFor(int clip, const DrawList& list, SDL_Rect& out) const {
+    SDL_Rect r = _area;
     if (clip >= 0 && clip < static_cast<int>(list.Clips().size())) {
-        const Rect r = list.Clips()[static_cast<size_t>(clip)];
+        const Rect c = list.Clips()[static_cast<size_t>(clip)];
         // Game y runs up, the output's down: the rect's top edge is its YMax.
-        const Vector2 topLeft = box.GameToOutput({r.x, r.YMax()});
-        const Vector2 bottomRight = box.GameToOutput({r.XMax(), r.y});
-        x0 = std::max(x0, Round(topLeft.x));
-        y0 = std::max(y0, Round(topLeft.y));
-        x1 = std::min(x1, Round(bottomRight.x));
-        y1 = std::min(y1, Round(bottomRight.y));
+        const Vector2 topLeft = _box.GameToOutput({c.x, c.YMax()});
+        const Vector2 bottomRight = _box.GameToOutput({c.XMax(), c.y});
+        const int x0 = Round(topLeft.x);
+        const int y0 = Round(topLeft.y);
+        const SDL_Rect cr{x0, y0, Round(bottomRight.x) - x0, Round(bottomRight.y) - y0};
+        if (cr.w <= 0 || cr.h <= 0 || !Intersect(r, cr, r)) return false;
     }
-    if (x1 <= x0 || y1 <= y0) return false;
-    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderSetClipRect(_renderer, &rect);
+    if (r.w <= 0 || r.h <= 0) return false;
+    out = {r.x - _origin.x, r.y - _origin.y, r.w, r.h};
     return true;
 }
 
-void SdlDrawListRenderer::Geometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners,
-                                   const std::array<Vector2, 4>& uvs, Color color, const Letterbox& box) {
+void SdlDrawListRenderer::SetClip(const SDL_Rect& rect) {
+    if (_clipSet && SDL_RectEquals(&rect, &_clip)) return;
+    Flush();
+    _clip = rect;
+    _clipSet = true;
+    SDL_RenderSetClipRect(_renderer, &_clip);
+}
+
+void SdlDrawListRenderer::Push(SDL_Texture* texture, SDL_BlendMode blend, const std::array<Vector2, 4>& corners,
+                               const std::array<Vector2, 4>& uvs, Color color) {
+    // SDL's software renderer blends plain geometry by alpha whatever the mode: add through a white texel instead.
+    if (!texture && blend != SDL_BLENDMODE_BLEND) texture = WhiteTexel();
+    if (texture != _batchTexture || blend != _batchBlend || _vertices.size() >= kMaxBatchQuads * 4) {
+        Flush();
+        _batchTexture = texture;
+        _batchBlend = blend;
+    }
     const SDL_Color c = ToSdl(color);
     std::array<Vector2, 4> points;
     size_t first = 0;
     for (size_t i = 0; i < 4; ++i) {
-        points[i] = box.GameToOutput(corners[i]);
+        const Vector2 p = _box.GameToOutput(corners[i]);
+        points[i] = {p.x - static_cast<float>(_origin.x), p.y - static_cast<float>(_origin.y)};
         if (points[i].x + points[i].y < points[first].x + points[first].y) first = i;
     }
     // SDL's software renderer draws an upright quad as a plain copy, and picks the wrong texels unless the shared
     // diagonal runs from the top-left corner on screen: start there.
-    SDL_Vertex v[4];
+    const int base = static_cast<int>(_vertices.size());
     for (size_t k = 0; k < 4; ++k) {
         const size_t i = (first + k) % 4;
-        v[k].position = {points[i].x, points[i].y};
-        v[k].color = c;
+        SDL_Vertex v;
+        v.position = {points[i].x, points[i].y};
+        v.color = c;
         // Textures keep their top row first; texture coordinates start at the bottom.
-        v[k].tex_coord = {Clamp01(uvs[i].x), Clamp01(1.0f - uvs[i].y)};
+        v.tex_coord = {Clamp01(uvs[i].x), Clamp01(1.0f - uvs[i].y)};
+        _vertices.push_back(v);
     }
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_renderer, texture, v, 4, kIndices, 6);
+    for (int k : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + k);
+    ++_stats.quads;
+    if (!_batching) Flush();
 }
 
-bool SdlDrawListRenderer::DrawTiled(SDL_Texture* texture, const Engine::DrawQuad& quad, const Letterbox& box) {
+void SdlDrawListRenderer::Flush() {
+    if (_vertices.empty()) return;
+    if (_batchTexture)
+        SDL_SetTextureBlendMode(_batchTexture, _batchBlend);
+    else
+        SDL_SetRenderDrawBlendMode(_renderer, _batchBlend);
+    SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), static_cast<int>(_vertices.size()),
+                       _indices.data(), static_cast<int>(_indices.size()));
+    ++_stats.drawCalls;
+    _vertices.clear();
+    _indices.clear();
+}
+
+bool SdlDrawListRenderer::DrawTiled(SDL_Texture* texture, SDL_BlendMode blend, const Engine::DrawQuad& quad,
+                                    Color color) {
     const auto& uv = quad.uvs;
     // Only the axis-aligned mapping images use: u along bottom-left -> bottom-right, v along bottom-left -> top-left.
     if (uv[0].x != uv[1].x || uv[2].x != uv[3].x || uv[0].y != uv[3].y || uv[1].y != uv[2].y) return false;
@@ -171,18 +274,20 @@ bool SdlDrawListRenderer::DrawTiled(SDL_Texture* texture, const Engine::DrawQuad
     for (float f : {u0, u1, v0, v1})
         if (!std::isfinite(f) || std::fabs(f) > 1.0e6f) return false;
     if (std::fabs(u1 - u0) > kMaxTiles || std::fabs(v1 - v0) > kMaxTiles) return false;
-    const std::vector<float> ss = u0 != u1 ? Breaks(u0, u1) : std::vector<float>{0.0f, 1.0f};
-    const std::vector<float> ts = v0 != v1 ? Breaks(v0, v1) : std::vector<float>{0.0f, 1.0f};
-    for (size_t i = 0; i + 1 < ss.size(); ++i) {
-        const float sa = ss[i];
-        const float sb = ss[i + 1];
+    std::array<float, kMaxTiles + 3> ss;
+    std::array<float, kMaxTiles + 3> ts;
+    const int ns = Breaks(u0, u1, ss);
+    const int nt = Breaks(v0, v1, ts);
+    for (int i = 0; i + 1 < ns; ++i) {
+        const float sa = ss[static_cast<size_t>(i)];
+        const float sb = ss[static_cast<size_t>(i + 1)];
         if (sb <= sa) continue;
         const float ua = u0 + (u1 - u0) * sa;
         const float ub = u0 + (u1 - u0) * sb;
         const float uk = std::floor((ua + ub) * 0.5f);
-        for (size_t j = 0; j + 1 < ts.size(); ++j) {
-            const float ta = ts[j];
-            const float tb = ts[j + 1];
+        for (int j = 0; j + 1 < nt; ++j) {
+            const float ta = ts[static_cast<size_t>(j)];
+            const float tb = ts[static_cast<size_t>(j + 1)];
             if (tb <= ta) continue;
             const float va = v0 + (v1 - v0) * ta;
             const float vb = v0 + (v1 - v0) * tb;
@@ -191,58 +296,362 @@ bool SdlDrawListRenderer::DrawTiled(SDL_Texture* texture, const Engine::DrawQuad
                                                  Bilinear(quad.corners, sb, tb), Bilinear(quad.corners, sb, ta)};
             const std::array<Vector2, 4> uvs{Vector2{ua - uk, va - vk}, Vector2{ua - uk, vb - vk},
                                              Vector2{ub - uk, vb - vk}, Vector2{ub - uk, va - vk}};
-            Geometry(texture, corners, uvs, quad.color, box);
+            Push(texture, blend, corners, uvs, color);
         }
     }
     return true;
 }
 
-void SdlDrawListRenderer::DrawQuad(const Engine::DrawQuad& quad, const Letterbox& box) {
-    if (!Finite(quad.corners) || !(quad.color.a > 0.0f)) return;
-    // Both faces draw, as the canvas's own shader does; `backFacing` is for effects that want to know.
-    if (!quad.texture) {
-        Geometry(nullptr, quad.corners, quad.uvs, quad.color, box);
+void SdlDrawListRenderer::DrawQuad(const Engine::DrawQuad& quad) {
+    if (quad.backFacing) {
+        ++_stats.culled;
         return;
     }
-    SDL_Texture* texture = TextureFor(quad.texture);
-    if (!texture) return;
+    Color color = quad.color;
+    Color flash = Color::Clear();
+    if (quad.material) {
+        color.a *= quad.material->FadeAlpha();
+        flash = quad.material->Flash();
+        flash.a *= color.a;
+    }
+    if (!Finite(quad.corners) || !(color.a > 0.0f)) return;
+    const SDL_BlendMode blend = SdlBlend(quad.blend);
+    CachedTexture* cached = nullptr;
+    SDL_Texture* texture = nullptr;
+    if (quad.texture) {
+        cached = TextureFor(quad.texture);
+        texture = cached ? cached->texture : nullptr;
+        if (!texture) return;
+    }
     bool outside = false;
     for (const Vector2& uv : quad.uvs) outside = outside || uv.x < 0.0f || uv.x > 1.0f || uv.y < 0.0f || uv.y > 1.0f;
-    if (outside && quad.texture->Wrap() == TextureWrap::Repeat && DrawTiled(texture, quad, box)) return;
-    Geometry(texture, quad.corners, quad.uvs, quad.color, box);
-}
-
-void SdlDrawListRenderer::DrawText(const Engine::DrawText& text, const Letterbox& box) {
-    if (!text.font || text.text.empty() || !Finite(text.corners) || !(text.color.a > 0.0f)) return;
-    TTF_Font* face = text.font->FaceFor(text.pixelSize, text.bold);
-    if (!face) return;  // the font said why when it failed to open
-    TextKey key{text.font->Path(text.bold), TextPixelSize(text.pixelSize), text.text};
-    auto it = _texts.find(key);
-    if (it == _texts.end()) {
-        CachedText cached;
-        // Rendered white; the vertex colour tints it.
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(face, text.text.c_str(), SDL_Color{255, 255, 255, 255})) {
-            if ((_maxTextureWidth <= 0 || surface->w <= _maxTextureWidth) &&
-                (_maxTextureHeight <= 0 || surface->h <= _maxTextureHeight)) {
-                cached.texture = SDL_CreateTextureFromSurface(_renderer, surface);
-                if (cached.texture) {
-                    SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
-                    SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
-                }
-            }
-            SDL_FreeSurface(surface);
-        }
-        it = _texts.emplace(std::move(key), cached).first;
+    const bool tiled = outside && quad.texture && quad.texture->Wrap() == TextureWrap::Repeat;
+    auto pass = [&](SDL_Texture* t, SDL_BlendMode mode, Color c) {
+        if (!(tiled && DrawTiled(t, mode, quad, c))) Push(t, mode, quad.corners, quad.uvs, c);
+    };
+    pass(texture, blend, color);
+    if (flash.a > 0.0f) {
+        // The flash colour added over the graphic's shape.
+        SDL_Texture* shape = cached ? SilhouetteFor(*quad.texture, *cached) : nullptr;
+        if (!cached || shape) pass(shape, SDL_BLENDMODE_ADD, flash);
     }
-    it->second.lastUsed = _frame;
-    if (!it->second.texture) return;
-    static constexpr std::array<Vector2, 4> kUvs{Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}};
-    Geometry(it->second.texture, text.corners, kUvs, text.color, box);
 }
 
-SDL_Texture* SdlDrawListRenderer::TextureFor(const std::shared_ptr<const Texture>& texture) {
+SdlDrawListRenderer::GlyphAtlas* SdlDrawListRenderer::AtlasFor(const std::shared_ptr<const Font>& font, bool bold,
+                                                                int pixelSize, int outline) {
+    for (auto& a : _atlases)
+        if (a->key == font.get() && a->bold == bold && a->pixelSize == pixelSize && a->outline == outline &&
+            !a->font.expired()) {
+            a->lastUsed = _frame;
+            return a.get();
+        }
+    TTF_Font* face = font->FaceFor(static_cast<float>(pixelSize), bold);
+    if (!face) return nullptr;  // the font said why when it failed to open
+    if (_atlases.size() >= kMaxAtlases) {
+        Flush();  // the batch may use the atlas let go
+        auto oldest = std::min_element(_atlases.begin(), _atlases.end(),
+                                       [](const auto& x, const auto& y) { return x->lastUsed < y->lastUsed; });
+        if ((*oldest)->texture) SDL_DestroyTexture((*oldest)->texture);
+        _atlases.erase(oldest);
+    }
+    auto atlas = std::make_unique<GlyphAtlas>();
+    atlas->font = font;
+    atlas->key = font.get();
+    atlas->bold = bold;
+    atlas->pixelSize = pixelSize;
+    atlas->outline = outline;
+    atlas->height = TTF_FontHeight(face);
+    int side = 256;
+    while (side < (pixelSize + 2 * outline) * 12 && side < 2048) side *= 2;
+    if (_maxTextureWidth > 0) side = std::min(side, _maxTextureWidth);
+    if (_maxTextureHeight > 0) side = std::min(side, _maxTextureHeight);
+    atlas->side = side;
+    atlas->texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
+    if (atlas->texture) {
+        SDL_SetTextureBlendMode(atlas->texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(atlas->texture, SDL_ScaleModeLinear);
+    } else {
+        Log::Error(std::string("Renderer: no glyph atlas: ") + SDL_GetError());
+    }
+    atlas->lastUsed = _frame;
+    _atlases.push_back(std::move(atlas));
+    return _atlases.back().get();
+}
+
+const SdlDrawListRenderer::Glyph& SdlDrawListRenderer::GlyphFor(GlyphAtlas& atlas, uint32_t codepoint) {
+    auto it = atlas.glyphs.find(codepoint);
+    if (it != atlas.glyphs.end()) return it->second;
+    Glyph glyph;
+    auto font = atlas.font.lock();
+    TTF_Font* face = font ? font->FaceFor(static_cast<float>(atlas.pixelSize), atlas.bold) : nullptr;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (face && atlas.texture && TTF_GlyphMetrics32(face, codepoint, &minx, &maxx, &miny, &maxy, &advance) == 0) {
+        glyph.advance = advance;
+        glyph.ok = true;
+        // The face is shared: its outline is set only while this glyph is drawn.
+        if (atlas.outline > 0) TTF_SetFontOutline(face, atlas.outline);
+        SDL_Surface* s = TTF_RenderGlyph32_Blended(face, codepoint, SDL_Color{255, 255, 255, 255});
+        if (atlas.outline > 0) TTF_SetFontOutline(face, 0);
+        if (s) {
+            ++_rasterised;
+            SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                                    ? s
+                                    : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (argb && argb->w > 0 && argb->h > 0 && argb->w + 2 <= atlas.side && argb->h + 2 <= atlas.side) {
+                if (atlas.penX + argb->w + 1 > atlas.side) {
+                    atlas.penX = 0;
+                    atlas.penY += atlas.rowHeight + 1;
+                    atlas.rowHeight = 0;
+                }
+                if (atlas.penY + argb->h + 1 > atlas.side) {
+                    // Full: start again. Queued glyphs go out first, as their places are about to be reused.
+                    Flush();
+                    atlas.glyphs.clear();
+                    atlas.penX = atlas.penY = atlas.rowHeight = 0;
+                }
+                glyph.rect = {atlas.penX, atlas.penY, argb->w, argb->h};
+                SDL_LockSurface(argb);
+                SDL_UpdateTexture(atlas.texture, &glyph.rect, argb->pixels, argb->pitch);
+                SDL_UnlockSurface(argb);
+                atlas.penX += argb->w + 1;
+                atlas.rowHeight = std::max(atlas.rowHeight, argb->h);
+            }
+            if (argb && argb != s) SDL_FreeSurface(argb);
+            SDL_FreeSurface(s);
+        }
+    }
+    return atlas.glyphs.emplace(codepoint, glyph).first->second;
+}
+
+void SdlDrawListRenderer::DrawTextPass(GlyphAtlas& fill, GlyphAtlas& pictures, std::string_view chars,
+                                       const std::array<Vector2, 4>& corners, Vector2 offset, Color color,
+                                       int totalAdvance) {
+    const std::array<Vector2, 4> box{corners[0] + offset, corners[1] + offset, corners[2] + offset,
+                                     corners[3] + offset};
+    const float h = static_cast<float>(std::max(1, fill.height));
+    // Glyphs keep their shape: one atlas pixel spans the same screen distance along the line as across it, so
+    // text at its atlas's size is copied pixel for pixel. Their places spread over the box the layout measured
+    // (whole-pixel advances add up a little differently).
+    const float boxWidth = Vector2::Distance(corners[0], corners[3]);
+    const float boxHeight = Vector2::Distance(corners[0], corners[1]);
+    if (!(boxWidth > 0.0f) || !(boxHeight > 0.0f) || totalAdvance <= 0) return;
+    const float w = boxWidth * h / boxHeight;  // the box's width in atlas pixels
+    const float spread = w / static_cast<float>(totalAdvance);
+    const float side = static_cast<float>(pictures.side);
+    // An outline's picture reaches `o` pixels beyond its glyph's on every side.
+    const float o = static_cast<float>(pictures.outline);
+    int pen = 0;
+    for (size_t i = 0; i < chars.size();) {
+        const uint32_t cp = NextCodepoint(chars, i);
+        const Glyph g = GlyphFor(fill, cp);
+        if (!g.ok) continue;
+        const Glyph p = &pictures == &fill ? g : GlyphFor(pictures, cp);
+        if (p.rect.w > 0 && p.rect.h > 0) {
+            // The glyph's picture spans the line's height from its pen position.
+            const float s0 = (std::round(static_cast<float>(pen) * spread) - o) / w;
+            const float s1 = s0 + static_cast<float>(p.rect.w) / w;
+            const float t1 = 1.0f + o / h;
+            const float t0 = t1 - static_cast<float>(p.rect.h) / h;
+            const std::array<Vector2, 4> quad{Bilinear(box, s0, t0), Bilinear(box, s0, t1), Bilinear(box, s1, t1),
+                                              Bilinear(box, s1, t0)};
+            const float u0 = static_cast<float>(p.rect.x) / side;
+            const float u1 = static_cast<float>(p.rect.x + p.rect.w) / side;
+            // Atlas rows run top first; texture coordinates start at the bottom.
+            const float vTop = 1.0f - static_cast<float>(p.rect.y) / side;
+            const float vBottom = 1.0f - static_cast<float>(p.rect.y + p.rect.h) / side;
+            const std::array<Vector2, 4> uvs{Vector2{u0, vBottom}, Vector2{u0, vTop}, Vector2{u1, vTop},
+                                             Vector2{u1, vBottom}};
+            Push(pictures.texture, SDL_BLENDMODE_BLEND, quad, uvs, color);
+        }
+        pen += g.advance;
+    }
+}
+
+void SdlDrawListRenderer::DrawText(const Engine::DrawText& text, std::string_view chars) {
+    if (text.backFacing) {
+        ++_stats.culled;
+        return;
+    }
+    if (!text.font || chars.empty() || !Finite(text.corners) || !(text.color.a > 0.0f)) return;
+    const int px = AtlasPixelSize(text.pixelSize);
+    GlyphAtlas* atlas = AtlasFor(text.font, text.bold, px);
+    if (!atlas || !atlas->texture) return;
+    int total = 0;
+    for (size_t i = 0; i < chars.size();) {
+        const Glyph& g = GlyphFor(*atlas, NextCodepoint(chars, i));
+        if (g.ok) total += g.advance;
+    }
+    if (total <= 0) return;
+    if (text.shadowColor.a > 0.0f)
+        DrawTextPass(*atlas, *atlas, chars, text.corners, text.shadowOffset, text.shadowColor, total);
+    if (text.outlineColor.a > 0.0f && text.outlineWidth > 0.0f && std::isfinite(text.outlineWidth)) {
+        // Outlines are rasterised once per glyph, in whole pixels of the atlas's size.
+        const float scale = text.pixelSize > 0.0f ? static_cast<float>(px) / text.pixelSize : 1.0f;
+        const int width = std::clamp(static_cast<int>(std::lround(text.outlineWidth * scale)), 1, 32);
+        GlyphAtlas* outlines = AtlasFor(text.font, text.bold, px, width);
+        atlas = AtlasFor(text.font, text.bold, px);  // may have moved while the outline atlas was made
+        if (outlines && outlines->texture && atlas)
+            DrawTextPass(*atlas, *outlines, chars, text.corners, {}, text.outlineColor, total);
+    }
+    if (atlas) DrawTextPass(*atlas, *atlas, chars, text.corners, {}, text.color, total);
+}
+
+SDL_Texture* SdlDrawListRenderer::WhiteTexel() {
+    if (!_white) {
+        const uint32_t white = 0xFFFFFFFFu;
+        _white = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        if (_white) SDL_UpdateTexture(_white, nullptr, &white, 4);
+    }
+    return _white;
+}
+
+SdlDrawListRenderer::TargetPair* SdlDrawListRenderer::TargetsFor(size_t level, int w, int h) {
+    if (_targetPool.size() <= level) _targetPool.resize(level + 1);
+    TargetPair& t = _targetPool[level];
+    if (t.target && t.w >= w && t.h >= h) return &t;
+    if (t.target) SDL_DestroyTexture(t.target);
+    if (t.result) SDL_DestroyTexture(t.result);
+    // Grown to the largest asked for, so a steady frame creates none.
+    t.w = std::max(t.w, w);
+    t.h = std::max(t.h, h);
+    t.target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.w, t.h);
+    t.result = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, t.w, t.h);
+    if (!t.target || !t.result) {
+        Log::Error(std::string("Renderer: no render target for a mask: ") + SDL_GetError());
+        if (t.target) SDL_DestroyTexture(t.target);
+        if (t.result) SDL_DestroyTexture(t.result);
+        t = {};
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t.target, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t.result, SDL_BLENDMODE_BLEND);
+    return &t;
+}
+
+void SdlDrawListRenderer::BeginMask(const DrawMaskBegin& mask, int clip, const DrawList& list) {
+    Flush();
+    ++_stats.masks;
+    MaskLevel level;
+    level.previousTarget = SDL_GetRenderTarget(_renderer);
+    level.previousOrigin = _origin;
+    level.shape = &mask.shape;
+    SDL_Rect visible;
+    const bool any = ClipFor(clip, list, visible) && !mask.shape.backFacing && Finite(mask.shape.corners);
+    if (!any) {
+        level.skip = true;
+        _masks.push_back(level);
+        return;
+    }
+    // The shape's bounds on the output, within what is visible now.
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vector2& c : mask.shape.corners) {
+        const Vector2 p = _box.GameToOutput(c);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    const int ix = static_cast<int>(std::floor(x0));
+    const int iy = static_cast<int>(std::floor(y0));
+    const SDL_Rect shapeBounds{ix, iy, static_cast<int>(std::ceil(x1)) - ix, static_cast<int>(std::ceil(y1)) - iy};
+    const SDL_Rect visibleOutput{visible.x + _origin.x, visible.y + _origin.y, visible.w, visible.h};
+    if (!Intersect(shapeBounds, visibleOutput, level.bounds)) {
+        level.skip = true;
+        _masks.push_back(level);
+        return;
+    }
+    TargetPair* targets = _targets ? TargetsFor(_masks.size(), level.bounds.w, level.bounds.h) : nullptr;
+    if (!targets) {
+        // Without render targets the mask clips to its bounds, the cheap rectangular case.
+        level.shape = nullptr;
+        level.previousOrigin = _origin;
+        _masks.push_back(level);
+        _area = level.bounds;
+        _clipSet = false;
+        return;
+    }
+    SDL_SetRenderTarget(_renderer, targets->target);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    _origin = {level.bounds.x, level.bounds.y};
+    _area = level.bounds;
+    _clipSet = false;
+    _masks.push_back(level);
+}
+
+void SdlDrawListRenderer::EndMask() {
+    if (_masks.empty()) return;  // an end without a beginning draws nothing
+    Flush();
+    const MaskLevel level = _masks.back();
+    _masks.pop_back();
+    _area = _masks.empty() ? SDL_Rect{_box.x, _box.y, _box.width, _box.height} : _masks.back().bounds;
+    if (!_masks.empty() && _masks.back().skip) _area = {0, 0, 0, 0};
+    _clipSet = false;
+    if (level.skip || !level.shape) return;
+
+    const int w = level.bounds.w;
+    const int h = level.bounds.h;
+    const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    if (_contentPixels.size() < bytes) _contentPixels.resize(bytes);
+    if (_shapePixels.size() < bytes) _shapePixels.resize(bytes);
+    const SDL_Rect local{0, 0, w, h};
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderReadPixels(_renderer, &local, SDL_PIXELFORMAT_ARGB8888, _contentPixels.data(), w * 4);
+
+    // The shape's coverage: the mask graphic drawn alone, opaque white, into the cleared target.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    Engine::DrawQuad shape = *level.shape;
+    shape.color = Color::White();
+    shape.material = nullptr;
+    shape.blend = BlendMode::Alpha;
+    const int quads = _stats.quads;
+    DrawQuad(shape);
+    Flush();
+    _stats.quads = quads;
+    SDL_RenderReadPixels(_renderer, &local, SDL_PIXELFORMAT_ARGB8888, _shapePixels.data(), w * 4);
+
+    // Blending into a clear target leaves colours multiplied by their alpha: undo that while applying the shape.
+    for (size_t i = 0; i < bytes; i += 4) {
+        uint32_t content;
+        uint32_t cover;
+        std::memcpy(&content, &_contentPixels[i], 4);
+        std::memcpy(&cover, &_shapePixels[i], 4);
+        uint32_t a = content >> 24;
+        uint32_t r = (content >> 16) & 0xFF;
+        uint32_t g = (content >> 8) & 0xFF;
+        uint32_t b = content & 0xFF;
+        a = std::max({a, r, g, b});  // additive light on a clear target carries no alpha of its own
+        const uint32_t m = cover >> 24;
+        uint32_t out = 0;
+        if (a > 0 && m > 0) {
+            r = std::min(255u, (r * 255 + a / 2) / a);
+            g = std::min(255u, (g * 255 + a / 2) / a);
+            b = std::min(255u, (b * 255 + a / 2) / a);
+            const uint32_t oa = (a * m + 127) / 255;
+            out = (oa << 24) | (r << 16) | (g << 8) | b;
+        }
+        std::memcpy(&_contentPixels[i], &out, 4);
+    }
+    TargetPair& targets = _targetPool[_masks.size()];
+    SDL_UpdateTexture(targets.result, &local, _contentPixels.data(), w * 4);
+
+    SDL_SetRenderTarget(_renderer, level.previousTarget);
+    _origin = level.previousOrigin;
+    const SDL_Rect area{_area.x - _origin.x, _area.y - _origin.y, _area.w, _area.h};
+    SDL_RenderSetClipRect(_renderer, &area);
+    const SDL_Rect dst{level.bounds.x - _origin.x, level.bounds.y - _origin.y, w, h};
+    SDL_RenderCopy(_renderer, targets.result, &local, &dst);
+    ++_stats.drawCalls;
+    _clipSet = false;
+}
+
+SdlDrawListRenderer::CachedTexture* SdlDrawListRenderer::TextureFor(const std::shared_ptr<const Texture>& texture) {
     auto it = _textures.find(texture->Id());
-    if (it != _textures.end()) return it->second.texture;
+    if (it != _textures.end()) return &it->second;
     CachedTexture cached;
     cached.owner = texture;
     const int w = texture->Width();
@@ -251,8 +660,7 @@ SDL_Texture* SdlDrawListRenderer::TextureFor(const std::shared_ptr<const Texture
         Log::Error("Renderer: texture '" + texture->Path() + "' of " + std::to_string(w) + " x " + std::to_string(h) +
                    " is larger than this renderer can hold");
     } else if (!texture->Pixels().empty()) {
-        cached.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (cached.texture) SDL_UpdateTexture(cached.texture, nullptr, texture->Pixels().data(), w * 4);
+        cached.texture = UploadRgba(texture->Pixels(), w, h);
     } else if (!texture->Path().empty()) {
         cached.texture = IMG_LoadTexture(_renderer, texture->Path().c_str());
     }
@@ -262,22 +670,45 @@ SDL_Texture* SdlDrawListRenderer::TextureFor(const std::shared_ptr<const Texture
     } else if (w > 0 && h > 0) {
         Log::Error("Renderer: cannot upload texture '" + texture->Path() + "': " + SDL_GetError());
     }
-    return _textures.emplace(texture->Id(), cached).first->second.texture;
+    return &_textures.emplace(texture->Id(), cached).first->second;
+}
+
+SDL_Texture* SdlDrawListRenderer::UploadRgba(const std::vector<uint8_t>& rgba, int w, int h) {
+    // Kept as 32-bit ARGB, the layout of window surfaces and most renderers: SDL's software renderer copies and
+    // blends it about twice as fast as other layouts.
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) return nullptr;
+    std::vector<uint8_t> argb(rgba.size());
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4);
+    SDL_UpdateTexture(texture, nullptr, argb.data(), w * 4);
+    return texture;
+}
+
+SDL_Texture* SdlDrawListRenderer::SilhouetteFor(const Texture& source, CachedTexture& cached) {
+    if (cached.silhouette || source.Pixels().empty()) return cached.silhouette;
+    const int w = source.Width();
+    const int h = source.Height();
+    std::vector<uint8_t> white(source.Pixels());
+    for (size_t i = 0; i + 3 < white.size(); i += 4) white[i] = white[i + 1] = white[i + 2] = 255;
+    cached.silhouette = UploadRgba(white, w, h);
+    if (cached.silhouette) SDL_SetTextureScaleMode(cached.silhouette, SDL_ScaleModeLinear);
+    return cached.silhouette;
 }
 
 void SdlDrawListRenderer::Prune() {
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (it->second.owner.expired()) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.silhouette) SDL_DestroyTexture(it->second.silhouette);
             it = _textures.erase(it);
         } else {
             ++it;
         }
     }
-    for (auto it = _texts.begin(); it != _texts.end();) {
-        if (_frame - it->second.lastUsed > kTextKeepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = _texts.erase(it);
+    for (auto it = _atlases.begin(); it != _atlases.end();) {
+        if ((*it)->font.expired() || _frame - (*it)->lastUsed > kAtlasKeepFrames) {
+            if ((*it)->texture) SDL_DestroyTexture((*it)->texture);
+            it = _atlases.erase(it);
         } else {
             ++it;
         }

@@ -1,30 +1,39 @@
 #pragma once
 
+#include <SDL_blendmode.h>
+#include <SDL_rect.h>
+#include <SDL_render.h>
+
 #include <array>
-#include <compare>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Letterbox.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
-
 namespace Engine {
 
+class Font;
 class Texture;
 
-// Draws a frame's draw list through an SDL_Renderer (a window's or a software one on a surface): quads with
-// SDL_RenderGeometry, text rendered by SDL_ttf with the layout's own faces, clip rectangles as the renderer's clip.
-// Uploaded textures and rendered text are cached; a text not drawn for a while, and the copy of a texture nobody
-// holds any more, are let go.
+// Draws a frame's draw list through an SDL_Renderer (a window's or a software one on a surface). Quads that follow
+// one another with the same texture, blend mode and clip go out as one SDL_RenderGeometry call; text is drawn
+// from a glyph atlas per font and pixel size, so a new string costs no rasterising once its characters are known;
+// masks by a sprite's shape draw their content into a render target and keep it where the shape is opaque.
+// Uploaded textures are cached and let go once nobody holds them; atlases not drawn for a while are freed.
 class SdlDrawListRenderer {
 public:
+    struct FrameStats {
+        int drawCalls = 0;  // SDL_RenderGeometry and copy calls
+        int quads = 0;      // quads sent, glyphs and the copies of outlines included
+        int culled = 0;     // turned-away items not drawn
+        int masks = 0;
+    };
+
     // The renderer must outlive this object.
     explicit SdlDrawListRenderer(SDL_Renderer* renderer);
     ~SdlDrawListRenderer();
@@ -35,41 +44,104 @@ public:
     // Nothing is drawn outside the game area.
     void Draw(const DrawList& list, const Letterbox& box, Color background, Color bars = Color::Black());
 
+    // Off: every quad is its own draw call, as a renderer without batching would do (the benchmarks compare).
+    void SetBatching(bool on) { _batching = on; }
+    const FrameStats& LastFrameStats() const { return _stats; }
     size_t CachedTextureCount() const { return _textures.size(); }
-    size_t CachedTextCount() const { return _texts.size(); }
+    size_t GlyphAtlasCount() const { return _atlases.size(); }
+    // Glyphs rasterised since this renderer was made.
+    uint64_t RasterisedGlyphs() const { return _rasterised; }
 
 private:
     struct CachedTexture {
         std::weak_ptr<const Texture> owner;
-        SDL_Texture* texture = nullptr;  // null: the upload failed, and is not tried again
+        SDL_Texture* texture = nullptr;     // null: the upload failed, and is not tried again
+        SDL_Texture* silhouette = nullptr;  // white with the texture's alpha, for flashes; made on first use
     };
-    struct CachedText {
+    struct Glyph {
+        SDL_Rect rect{};  // in the atlas; empty for a glyph without ink
+        int advance = 0;
+        bool ok = false;
+    };
+    struct GlyphAtlas {
+        std::weak_ptr<const Font> font;
+        const Font* key = nullptr;
+        bool bold = false;
+        int pixelSize = 0;
+        int outline = 0;  // pixels of outline around each glyph: an atlas of outlines
         SDL_Texture* texture = nullptr;
+        int side = 0;
+        int penX = 0;
+        int penY = 0;
+        int rowHeight = 0;
+        int height = 0;  // the face's line height in pixels
+        std::unordered_map<uint32_t, Glyph> glyphs;
         uint64_t lastUsed = 0;
     };
-    struct TextKey {
-        std::string fontPath;
-        int pixelSize;
-        std::string text;
-        auto operator<=>(const TextKey&) const = default;
+    struct MaskLevel {
+        SDL_Rect bounds{};  // in output pixels
+        SDL_Texture* previousTarget = nullptr;
+        SDL_Point previousOrigin{};
+        const DrawQuad* shape = nullptr;
+        bool skip = false;  // nothing of it can show: its items are passed over
+    };
+    struct TargetPair {
+        SDL_Texture* target = nullptr;
+        SDL_Texture* result = nullptr;
+        int w = 0;
+        int h = 0;
     };
 
-    void DrawQuad(const Engine::DrawQuad& quad, const Letterbox& box);
-    void DrawText(const Engine::DrawText& text, const Letterbox& box);
-    // Four corners in game pixels and their texture coordinates (origin bottom-left) as two triangles.
-    void Geometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs,
-                  Color color, const Letterbox& box);
+    void DrawQuad(const Engine::DrawQuad& quad);
+    void DrawText(const Engine::DrawText& text, std::string_view chars);
+    void BeginMask(const DrawMaskBegin& mask, int clip, const DrawList& list);
+    void EndMask();
+    // Queues two triangles; flushes first when the texture, blend mode or clip differ from the batch.
+    void Push(SDL_Texture* texture, SDL_BlendMode blend, const std::array<Vector2, 4>& corners,
+              const std::array<Vector2, 4>& uvs, Color color);
+    void Flush();
     // A repeating texture whose coordinates leave 0..1 is drawn as one piece per repeat.
-    bool DrawTiled(SDL_Texture* texture, const Engine::DrawQuad& quad, const Letterbox& box);
-    SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
-    // Sets the renderer's clip for an item; false when nothing of it can show.
-    bool ApplyClip(int clip, const DrawList& list, const Letterbox& box);
+    bool DrawTiled(SDL_Texture* texture, SDL_BlendMode blend, const Engine::DrawQuad& quad, Color color);
+    // Glyphs placed by the advances of `fill`, drawn from `pictures` (the fill atlas itself or its outlines).
+    void DrawTextPass(GlyphAtlas& fill, GlyphAtlas& pictures, std::string_view chars,
+                      const std::array<Vector2, 4>& corners, Vector2 offset, Color color, int totalAdvance);
+    CachedTexture* TextureFor(const std::shared_ptr<const Texture>& texture);
+    SDL_Texture* UploadRgba(const std::vector<uint8_t>& rgba, int w, int h);
+    SDL_Texture* SilhouetteFor(const Texture& source, CachedTexture& cached);
+    GlyphAtlas* AtlasFor(const std::shared_ptr<const Font>& font, bool bold, int pixelSize, int outline = 0);
+    const Glyph& GlyphFor(GlyphAtlas& atlas, uint32_t codepoint);
+    // The renderer's clip for an item; false when nothing of it can show.
+    bool ClipFor(int clip, const DrawList& list, SDL_Rect& out) const;
+    void SetClip(const SDL_Rect& rect);
+    TargetPair* TargetsFor(size_t level, int w, int h);
+    SDL_Texture* WhiteTexel();
     void Prune();
 
     SDL_Renderer* _renderer;
+    bool _batching = true;
+    bool _targets = false;
+    Letterbox _box{};
+    SDL_Point _origin{};  // output pixel at the current target's top-left
+    SDL_Rect _area{};     // the visible region (game area, narrowed by masks) in output pixels
+
+    // The batch being gathered.
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    SDL_Texture* _batchTexture = nullptr;
+    SDL_BlendMode _batchBlend = SDL_BLENDMODE_BLEND;
+    SDL_Rect _clip{};
+    bool _clipSet = false;
+
     std::unordered_map<uint64_t, CachedTexture> _textures;
-    std::map<TextKey, CachedText> _texts;
+    std::vector<std::unique_ptr<GlyphAtlas>> _atlases;
+    std::vector<MaskLevel> _masks;
+    std::vector<TargetPair> _targetPool;
+    SDL_Texture* _white = nullptr;
+    std::vector<uint8_t> _contentPixels;
+    std::vector<uint8_t> _shapePixels;
+    FrameStats _stats;
     uint64_t _frame = 0;
+    uint64_t _rasterised = 0;
     int _maxTextureWidth = 0;
     int _maxTextureHeight = 0;
 };

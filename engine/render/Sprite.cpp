@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <cmath>
+
 namespace Engine {
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit)
@@ -20,6 +22,22 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
     return Create(Texture::Load(path));
+}
+
+void Sprite::SetBorder(SpriteBorder b) {
+    auto width = [](float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; };
+    b = {width(b.left), width(b.bottom), width(b.right), width(b.top)};
+    if (b.left + b.right > _rect.width) {
+        const float k = _rect.width / (b.left + b.right);
+        b.left *= k;
+        b.right *= k;
+    }
+    if (b.bottom + b.top > _rect.height) {
+        const float k = _rect.height / (b.bottom + b.top);
+        b.bottom *= k;
+        b.top *= k;
+    }
+    _border = b;
 }
 
 Vector2 Sprite::UvMin() const {

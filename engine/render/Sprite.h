@@ -10,6 +10,16 @@
 
 namespace Engine {
 
+// The widths, in texture pixels, of the edges of a sprite that keep their size when it is stretched (sliced and
+// tiled images).
+struct SpriteBorder {
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    bool IsZero() const { return left <= 0.0f && bottom <= 0.0f && right <= 0.0f && top <= 0.0f; }
+};
+
 // A picture: a rectangle of a texture. Shared by the images that show it; the asset system hands these out.
 class Sprite : public Object {
 public:
@@ -26,6 +36,9 @@ public:
     Vector2 PixelSize() const { return _rect.Size(); }
     Vector2 Pivot() const { return _pivot; }
     float PixelsPerUnit() const { return _pixelsPerUnit; }
+    SpriteBorder Border() const { return _border; }
+    // Negative widths count as zero; edges wider than the picture are narrowed to fit it.
+    void SetBorder(SpriteBorder border);
     // Texture coordinates (0..1, origin bottom-left) of the rect's corners.
     Vector2 UvMin() const;
     Vector2 UvMax() const;
@@ -37,6 +50,7 @@ private:
     Rect _rect;
     Vector2 _pivot;
     float _pixelsPerUnit;
+    SpriteBorder _border;
 };
 
 }  // namespace Engine

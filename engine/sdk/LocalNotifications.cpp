@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DurableFile.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/SdkFiles.h"
 
@@ -147,10 +148,14 @@ const NotificationChannel* LocalNotifications::FindChannel(const std::string& id
 void LocalNotifications::Load() {
     const std::string path = FilePath();
     if (path.empty()) return;
-    const auto text = SdkFiles::ReadText(path);
-    if (!text) return;
+    DurableFile::ReadResult read = DurableFile::Read(path);
+    if (read.outcome == DurableFile::ReadOutcome::Missing) return;
+    if (read.outcome != DurableFile::ReadOutcome::Read) {
+        KeepAside(path, "unreadable", read.error);
+        return;
+    }
     try {
-        const json doc = json::parse(*text);
+        const json doc = json::parse(read.text);
         _nextId = std::max(1, doc.value("nextId", 1));
         _permission = PermissionFromName(doc.value("permission", ""));
         for (const auto& g : doc.value("groups", json::array()))
@@ -159,11 +164,7 @@ void LocalNotifications::Load() {
         for (const auto& s : doc.value("scheduled", json::array())) _scheduled.push_back(NotificationFromJson(s));
         for (const auto& s : doc.value("shown", json::array())) _shown.push_back(NotificationFromJson(s));
     } catch (const std::exception& e) {
-        // Kept aside for a person to look at; the schedule starts empty.
-        Log::Error(
-            fmt::format("Notifications: '{}' could not be read ({}); starting with an empty schedule", path, e.what()));
-        std::error_code ec;
-        std::filesystem::rename(path, path + ".broken", ec);
+        KeepAside(path, "broken", e.what());
         _groups.clear();
         _channels.clear();
         _scheduled.clear();
@@ -175,9 +176,25 @@ void LocalNotifications::Load() {
     Log::Info(fmt::format("Notifications: {} scheduled, {} shown, from '{}'", _scheduled.size(), _shown.size(), path));
 }
 
+bool LocalNotifications::KeepAside(const std::string& path, const char* label, const std::string& why) {
+    // Kept for a person to look at, never replaced by a later one; the schedule starts empty.
+    std::string error;
+    const auto aside = DurableFile::KeepAside(path, label, error);
+    if (aside) {
+        Log::Error(
+            fmt::format("Notifications: '{}' could not be read ({}); kept as '{}', starting with an empty "
+                        "schedule",
+                        path, why, aside->string()));
+        return true;
+    }
+    _fileBlocked = fmt::format("'{}' could not be read ({}) nor kept aside ({})", path, why, error);
+    Log::Error("Notifications: " + _fileBlocked + "; the schedule lives in memory and the file is left alone");
+    return false;
+}
+
 void LocalNotifications::Save() const {
     const std::string path = FilePath();
-    if (path.empty()) return;
+    if (path.empty() || !_fileBlocked.empty()) return;
     json doc{{"nextId", _nextId}, {"permission", NotificationPermissionStatusName(_permission)}};
     json groups = json::array();
     for (const auto& g : _groups) groups.push_back({{"id", g.Id}, {"name", g.Name}, {"description", g.Description}});

@@ -59,6 +59,8 @@ private:
     std::chrono::system_clock::time_point Now() const;
     const NotificationChannel* FindChannel(const std::string& id) const;
     void Load();
+    // A schedule file that could not be read nor kept aside: never written over.
+    bool KeepAside(const std::string& path, const char* label, const std::string& why);
     void Save() const;
 
     LocalNotificationsSettings _settings;
@@ -68,6 +70,7 @@ private:
     std::vector<ScheduledNotification> _shown;
     NotificationPermissionStatus _permission = NotificationPermissionStatus::NotRequested;
     int _nextId = 1;
+    std::string _fileBlocked;  // why the file must not be written, when it must not
     SdkCallLog _calls;
     std::shared_ptr<int> _life = std::make_shared<int>(0);
 };

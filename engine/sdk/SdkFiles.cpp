@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/DurableFile.h"
 #include "engine/core/Log.h"
 
 namespace Engine::Sdk {
@@ -45,20 +46,9 @@ bool SdkFiles::AppendJsonLine(std::string_view fileName, const nlohmann::json& l
 bool SdkFiles::WriteAtomic(const std::string& path, std::string_view text) {
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc | std::ios::binary);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            Log::Warning(fmt::format("Could not write '{}'", temp));
-            return false;
-        }
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        Log::Warning(fmt::format("Could not replace '{}': {}", path, ec.message()));
-        fs::remove(temp, ec);
+    std::string error;
+    if (!DurableFile::WriteReplace(path, text, error)) {
+        Log::Warning(fmt::format("Could not replace '{}': {}", path, error));
         return false;
     }
     return true;

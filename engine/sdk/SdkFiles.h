@@ -15,7 +15,8 @@ public:
     static std::string DataFilePath(std::string_view fileName);
     // Appends one compact JSON line; false (with a warning) when it cannot be written.
     static bool AppendJsonLine(std::string_view fileName, const nlohmann::json& line);
-    // Writes a temporary file and renames it over the old one, so a crash leaves either the old or the new text.
+    // Writes and syncs a temporary file and renames it over the old one, so a crash or a power cut leaves either
+    // the old or the new text.
     static bool WriteAtomic(const std::string& path, std::string_view text);
     static std::optional<std::string> ReadText(const std::string& path);
 };

@@ -17,20 +17,28 @@ Canvas::Canvas(const Canvas& other)
       _mode(other._mode),
       _camera(other._camera),
       _planeDistance(other._planeDistance),
-      _sortingOrder(other._sortingOrder) {}
+      _sortingOrder(other._sortingOrder),
+      _overrideSorting(other._overrideSorting) {}
+
+namespace {
+// The first enabled canvas on the object; walks the components in place, as this is asked every frame.
+Canvas* EnabledCanvas(const GameObject* go) {
+    for (int i = 0; i < go->ComponentCount(); ++i)
+        if (auto* c = dynamic_cast<Canvas*>(go->GetComponentAt(i)); c && c->IsActiveAndEnabled()) return c;
+    return nullptr;
+}
+}  // namespace
 
 bool Canvas::IsRootCanvas() const {
     for (const Transform* t = GetTransform() ? GetTransform()->Parent() : nullptr; t; t = t->Parent())
-        for (Canvas* c : t->GetGameObject()->GetComponents<Canvas>())
-            if (c->IsActiveAndEnabled()) return false;
+        if (EnabledCanvas(t->GetGameObject())) return false;
     return true;
 }
 
 Canvas* Canvas::RootCanvas() {
     Canvas* root = this;
     for (const Transform* t = GetTransform() ? GetTransform()->Parent() : nullptr; t; t = t->Parent())
-        for (Canvas* c : t->GetGameObject()->GetComponents<Canvas>())
-            if (c->IsActiveAndEnabled()) root = c;
+        if (Canvas* c = EnabledCanvas(t->GetGameObject())) root = c;
     return root;
 }
 

@@ -28,6 +28,10 @@ public:
     void SetPlaneDistance(float distance) { _planeDistance = distance; }
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
+    // A canvas under another one draws its tree in its own SortingOrder among the root canvases (above a popup,
+    // say) instead of in its place in the hierarchy.
+    bool OverrideSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool value) { _overrideSorting = value; }
     float ScaleFactor() const { return _scaleFactor; }
 
     // Whether the canvas lays itself out (no enabled canvas above it).
@@ -52,6 +56,7 @@ private:
     Ref<Camera> _camera;
     float _planeDistance = 100.0f;
     int _sortingOrder = 0;
+    bool _overrideSorting = false;
     float _scaleFactor = 1.0f;
     int _order = 0;  // registration order, breaks ties between canvases
 };

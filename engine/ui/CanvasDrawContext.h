@@ -22,6 +22,12 @@ struct CanvasDrawContext {
         const Vector3 world = t.TransformPoint(local);
         return camera ? camera->WorldToScreenPoint(world).XY() : world.XY();
     }
+    // Whether the transform mirrors what it draws (a negative scale on one axis): its corners then wind backwards
+    // without the graphic being turned away.
+    static bool Mirrored(const Transform& t) {
+        const Vector3 s = t.LossyScale();
+        return (s.x < 0.0f) != (s.y < 0.0f);
+    }
     // Bottom-left, top-left, top-right, bottom-right.
     std::array<Vector2, 4> Corners(const Transform& t, Rect r) const {
         return {ToScreen(t, {r.x, r.y}), ToScreen(t, {r.x, r.YMax()}), ToScreen(t, {r.XMax(), r.YMax()}),

@@ -1,5 +1,8 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Mathf.h"
 #include "engine/core/RectTransform.h"
 
@@ -21,10 +24,110 @@ void Image::SetNativeSize() {
     rt->SetSizeDelta(NativeSize());
 }
 
+DrawQuad Image::Piece(const CanvasDrawContext& context, Rect r, Vector2 uvMin, Vector2 uvMax, bool backFacing) const {
+    const RectTransform* rt = GetRectTransform();
+    DrawQuad quad;
+    quad.corners = context.Corners(*rt, r);
+    const Material& material = *GetMaterial();
+    const Vector2 scale = material.MainTextureScale();
+    const Vector2 offset = material.MainTextureOffset();
+    auto uv = [&](float u, float v) { return Vector2{u * scale.x + offset.x, v * scale.y + offset.y}; };
+    quad.uvs = {uv(uvMin.x, uvMin.y), uv(uvMin.x, uvMax.y), uv(uvMax.x, uvMax.y), uv(uvMax.x, uvMin.y)};
+    if (_sprite) quad.texture = _sprite->GetTexture();
+    quad.color = FinalColor(context);
+    quad.backFacing = backFacing;
+    quad.blend = _blend;
+    if (HasOwnMaterial()) quad.material = GetMaterial().get();
+    return quad;
+}
+
+DrawQuad Image::ShapeQuad(const CanvasDrawContext& context) const {
+    const RectTransform* rt = GetRectTransform();
+    const Rect r = rt ? rt->GetRect() : Rect{};
+    const Vector2 uvMin = _sprite ? _sprite->UvMin() : Vector2{0, 0};
+    const Vector2 uvMax = _sprite ? _sprite->UvMax() : Vector2{1, 1};
+    DrawQuad quad = rt ? Piece(context, r, uvMin, uvMax, false) : DrawQuad{};
+    if (rt) quad.backFacing = DrawList::IsBackFacing(quad.corners) != context.Mirrored(*rt);
+    return quad;
+}
+
+void Image::EmitSliced(CanvasDrawContext& context, bool tiled, bool backFacing) const {
+    const Rect r = GetRectTransform()->GetRect();
+    const SpriteBorder b = _sprite->Border();
+    const Vector2 uvMin = _sprite->UvMin();
+    const Vector2 uvMax = _sprite->UvMax();
+    const Vector2 px = _sprite->PixelSize();
+    const float units = 100.0f / _sprite->PixelsPerUnit();  // canvas units per sprite pixel
+    // Borders in canvas units, shrunk together when the rect is smaller than both of them.
+    float left = b.left * units, right = b.right * units, bottom = b.bottom * units, top = b.top * units;
+    const float w = std::fabs(r.width), h = std::fabs(r.height);
+    if (left + right > w && left + right > 0) {
+        const float k = w / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > h && bottom + top > 0) {
+        const float k = h / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    const float xs[4] = {r.x, r.x + left, r.XMax() - right, r.XMax()};
+    const float ys[4] = {r.y, r.y + bottom, r.YMax() - top, r.YMax()};
+    const float du = px.x > 0 ? (uvMax.x - uvMin.x) / px.x : 0.0f;
+    const float dv = px.y > 0 ? (uvMax.y - uvMin.y) / px.y : 0.0f;
+    const float us[4] = {uvMin.x, uvMin.x + b.left * du, uvMax.x - b.right * du, uvMax.x};
+    const float vs[4] = {uvMin.y, uvMin.y + b.bottom * dv, uvMax.y - b.top * dv, uvMax.y};
+    // The stretched middle starts and ends at texel centres, so filtering does not smear the border's texels
+    // into it.
+    const float mu = us[2] - us[1] > du ? du * 0.5f : 0.0f;
+    const float mv = vs[2] - vs[1] > dv ? dv * 0.5f : 0.0f;
+    const float u0s[3] = {us[0], us[1] + mu, us[2]};
+    const float u1s[3] = {us[1], us[2] - mu, us[3]};
+    const float v0s[3] = {vs[0], vs[1] + mv, vs[2]};
+    const float v1s[3] = {vs[1], vs[2] - mv, vs[3]};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            const bool centre = i == 1 && j == 1;
+            if (centre && !_fillCenter) continue;
+            if (!centre || !tiled) {
+                context.list->Add(Piece(context, Rect::MinMax({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}),
+                                        {u0s[i], v0s[j]}, {u1s[i], v1s[j]}, backFacing),
+                                  context.clip);
+                continue;
+            }
+            // The middle repeats at the sprite's size from its bottom-left corner; the last row and column are cut.
+            float tileW = (px.x - b.left - b.right) * units;
+            float tileH = (px.y - b.bottom - b.top) * units;
+            if (!(tileW > 0) || !(tileH > 0)) continue;
+            const float spanW = xs[2] - xs[1], spanH = ys[2] - ys[1];
+            // A tiny sprite over a huge rect would mean thousands of pieces: grow the tiles instead.
+            constexpr float kMaxTilesPerAxis = 32.0f;
+            tileW = std::max(tileW, spanW / kMaxTilesPerAxis);
+            tileH = std::max(tileH, spanH / kMaxTilesPerAxis);
+            for (float y = ys[1]; y < ys[2] - 1e-4f; y += tileH) {
+                const float y1 = std::min(y + tileH, ys[2]);
+                const float fv = (y1 - y) / tileH;
+                for (float x = xs[1]; x < xs[2] - 1e-4f; x += tileW) {
+                    const float x1 = std::min(x + tileW, xs[2]);
+                    const float fu = (x1 - x) / tileW;
+                    context.list->Add(Piece(context, Rect::MinMax({x, y}, {x1, y1}), {us[1], vs[1]},
+                                            {us[1] + (us[2] - us[1]) * fu, vs[1] + (vs[2] - vs[1]) * fv}, backFacing),
+                                      context.clip);
+                }
+            }
+        }
+}
+
 void Image::EmitDrawItems(CanvasDrawContext& context) const {
     const RectTransform* rt = GetRectTransform();
     if (!rt || !context.list) return;
     Rect r = rt->GetRect();
+    const bool backFacing = DrawList::IsBackFacing(context.Corners(*rt, r)) != context.Mirrored(*rt);
+    if ((_type == Type::Sliced || _type == Type::Tiled) && _sprite) {
+        EmitSliced(context, _type == Type::Tiled, backFacing);
+        return;
+    }
     Vector2 uvMin = _sprite ? _sprite->UvMin() : Vector2{0, 0};
     Vector2 uvMax = _sprite ? _sprite->UvMax() : Vector2{1, 1};
     if (_type == Type::Filled) {
@@ -54,18 +157,7 @@ void Image::EmitDrawItems(CanvasDrawContext& context) const {
             }
         }
     }
-    DrawQuad quad;
-    quad.corners = context.Corners(*rt, r);
-    const Material& material = *GetMaterial();
-    const Vector2 scale = material.MainTextureScale();
-    const Vector2 offset = material.MainTextureOffset();
-    auto uv = [&](float u, float v) { return Vector2{u * scale.x + offset.x, v * scale.y + offset.y}; };
-    quad.uvs = {uv(uvMin.x, uvMin.y), uv(uvMin.x, uvMax.y), uv(uvMax.x, uvMax.y), uv(uvMax.x, uvMin.y)};
-    if (_sprite) quad.texture = _sprite->GetTexture();
-    quad.color = FinalColor(context);
-    quad.backFacing = DrawList::IsBackFacing(quad.corners);
-    if (HasOwnMaterial()) quad.material = GetMaterial().get();
-    context.list->Add(std::move(quad), context.clip);
+    context.list->Add(Piece(context, r, uvMin, uvMax, backFacing), context.clip);
 }
 
 }  // namespace Engine

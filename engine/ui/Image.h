@@ -9,10 +9,11 @@
 namespace Engine {
 
 // A sprite (or a plain colour without one) stretched over the rect. A filled image shows only the part of it given
-// by FillAmount, cut along the fill method's axis from the fill origin.
+// by FillAmount, cut along the fill method's axis from the fill origin. A sliced image keeps the sprite's borders
+// at their size and stretches the middle (panels, buttons); a tiled one repeats the middle at the sprite's size.
 class Image : public Graphic, public ILayoutElement {
 public:
-    enum class Type { Simple, Filled };
+    enum class Type { Simple, Filled, Sliced, Tiled };
     enum class FillMethod { Horizontal, Vertical };
     // For Horizontal: Left = 0, Right = 1. For Vertical: Bottom = 0, Top = 1.
     enum FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1 };
@@ -40,14 +41,28 @@ public:
     float PreferredWidth() const override { return NativeSize().x; }
     float PreferredHeight() const override { return NativeSize().y; }
 
+    bool FillCenter() const { return _fillCenter; }
+    void SetFillCenter(bool fill) { _fillCenter = fill; }
+    // How to draw: alpha blending, or additive for glows.
+    BlendMode GetBlendMode() const { return _blend; }
+    void SetBlendMode(BlendMode mode) { _blend = mode; }
+
     void EmitDrawItems(CanvasDrawContext& context) const override;
+    // The quad of the whole rect as drawn (the shape of a mask on this image).
+    DrawQuad ShapeQuad(const CanvasDrawContext& context) const;
 
 private:
+    // One piece of the image: `r` in the rect's space, with the sprite's texture coordinates uvMin..uvMax.
+    DrawQuad Piece(const CanvasDrawContext& context, Rect r, Vector2 uvMin, Vector2 uvMax, bool backFacing) const;
+    void EmitSliced(CanvasDrawContext& context, bool tiled, bool backFacing) const;
+
     std::shared_ptr<Sprite> _sprite;
     Type _type = Type::Simple;
     FillMethod _fillMethod = FillMethod::Horizontal;
     int _fillOrigin = 0;
     float _fillAmount = 1.0f;
+    bool _fillCenter = true;
+    BlendMode _blend = BlendMode::Alpha;
 };
 
 }  // namespace Engine

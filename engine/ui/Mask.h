@@ -4,8 +4,9 @@
 
 namespace Engine {
 
-// Clips its children to its object's rect, like RectMask2D (masks are rectangular here), and can hide the
-// graphic on its own object while still clipping with it.
+// Shows its children only where the sprite of the image on its object is opaque (the gauge fill inside its
+// rounded track); without a sprite image it clips to the rect, like RectMask2D, which is cheaper. It can hide
+// the graphic on its own object while still masking with it. The pointer is clipped to the rect.
 class Mask : public Component {
 public:
     Mask() = default;

@@ -7,7 +7,24 @@
 
 namespace Engine {
 
-Text::Text(const Text& other) : Graphic(other), _text(other._text), _settings(other._settings) {}
+Text::Text(const Text& other)
+    : Graphic(other),
+      _text(other._text),
+      _settings(other._settings),
+      _outlineColor(other._outlineColor),
+      _outlineWidth(other._outlineWidth),
+      _shadowColor(other._shadowColor),
+      _shadowOffset(other._shadowOffset) {}
+
+void Text::SetOutline(Color color, float width) {
+    _outlineColor = color;
+    _outlineWidth = std::isfinite(width) && width > 0.0f ? width : 0.0f;
+}
+
+void Text::SetShadow(Color color, Vector2 offset) {
+    _shadowColor = color;
+    _shadowOffset = std::isfinite(offset.x) && std::isfinite(offset.y) ? offset : Vector2{};
+}
 
 void Text::SetText(std::string text) {
     if (text == _text) return;
@@ -91,19 +108,30 @@ void Text::EmitDrawItems(CanvasDrawContext& context) const {
     if (!rt || !context.list || _text.empty()) return;
     const TextLayoutResult& layout = Layout();
     const Color base = FinalColor(context);
+    const bool mirrored = context.Mirrored(*rt);
     for (const TextRun& run : layout.runs) {
         if (run.text.find_first_not_of(' ') == std::string::npos) continue;
         DrawText item;
-        item.text = run.text;
         item.font = _settings.font;
         item.bold = run.bold;
-        item.corners = context.Corners(*rt, run.Box());
+        const Rect box = run.Box();
+        item.corners = context.Corners(*rt, box);
         const float localHeight = run.ascent + run.descent;
         const float screenHeight = Vector2::Distance(item.corners[0], item.corners[1]);
-        item.pixelSize = localHeight > 0 ? run.size * screenHeight / localHeight : run.size;
+        const float unit = localHeight > 0 ? screenHeight / localHeight : 1.0f;  // screen pixels per canvas unit
+        item.pixelSize = localHeight > 0 ? run.size * unit : run.size;
         item.color = run.hasColor ? Color(run.color.r, run.color.g, run.color.b, run.color.a * base.a) : base;
-        item.backFacing = DrawList::IsBackFacing(item.corners);
-        context.list->Add(std::move(item), context.clip);
+        item.backFacing = DrawList::IsBackFacing(item.corners) != mirrored;
+        if (_outlineColor.a > 0.0f && _outlineWidth > 0.0f) {
+            item.outlineColor = _outlineColor.WithAlpha(_outlineColor.a * base.a);
+            item.outlineWidth = _outlineWidth * unit;
+        }
+        if (_shadowColor.a > 0.0f) {
+            item.shadowColor = _shadowColor.WithAlpha(_shadowColor.a * base.a);
+            const Vector2 from{box.x, box.y};
+            item.shadowOffset = context.ToScreen(*rt, from + _shadowOffset) - context.ToScreen(*rt, from);
+        }
+        context.list->Add(std::move(item), run.text, context.clip);
     }
 }
 

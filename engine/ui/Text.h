@@ -37,6 +37,16 @@ public:
     bool RichText() const { return _settings.richText; }
     void SetRichText(bool rich);
 
+    // An outline drawn `width` canvas units around the glyphs, so a number reads over busy art; a clear colour or
+    // a zero width draws none. Its alpha follows the text's own and its groups'.
+    Color OutlineColor() const { return _outlineColor; }
+    float OutlineWidth() const { return _outlineWidth; }
+    void SetOutline(Color color, float width = 2.0f);
+    // A copy of the text under it, moved by `offset` canvas units (down is negative y).
+    Color ShadowColor() const { return _shadowColor; }
+    Vector2 ShadowOffset() const { return _shadowOffset; }
+    void SetShadow(Color color, Vector2 offset = {2.0f, -2.0f});
+
     // The text laid out in the current rect (cached until the text, a setting or the rect size changes).
     const TextLayoutResult& Layout() const;
     // The links of the text, in order of appearance.
@@ -57,6 +67,10 @@ private:
     mutable TextLayoutResult _layout;
     mutable bool _layoutValid = false;
     mutable Rect _layoutRect{};
+    Color _outlineColor = Color::Clear();
+    float _outlineWidth = 0.0f;
+    Color _shadowColor = Color::Clear();
+    Vector2 _shadowOffset{};
 };
 
 }  // namespace Engine

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <tuple>
 
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -11,10 +13,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UIParticle.h"
 
 namespace Engine {
 
@@ -26,6 +30,7 @@ struct WalkState {
     int clip = -1;
     Rect clipRect{};
     bool clipped = false;
+    float particleScale = 1.0f;
 };
 
 // Applies the object's canvas groups to the state; returns its clipping rect transform (or null) and whether its
@@ -89,10 +94,18 @@ struct RaycastContext {
     std::vector<UiRaycastHit>* hits;
 };
 
-void RaycastWalk(Transform* t, WalkState s, RaycastContext& rc) {
+// A canvas below the layer's root that sorts itself is drawn as a layer of its own.
+bool SortsItself(const std::vector<UiComponentInfo>& infos) {
+    for (const UiComponentInfo& info : infos)
+        if (info.canvas && info.canvas->OverrideSorting() && info.canvas->IsActiveAndEnabled()) return true;
+    return false;
+}
+
+void RaycastWalk(Transform* t, WalkState s, RaycastContext& rc, const Transform* layerRoot) {
     GameObject* go = t->GetGameObject();
     if (!go->ActiveInHierarchy() || go->IsDestroyPending()) return;
     const std::vector<UiComponentInfo>& infos = rc.ui->ComponentsOf(go);
+    if (t != layerRoot && SortsItself(infos)) return;
     bool hideOwn = false;
     const RectTransform* clipper = ApplyNode(go, infos, s, hideOwn);
     if (s.blocksRaycasts) {
@@ -111,34 +124,58 @@ void RaycastWalk(Transform* t, WalkState s, RaycastContext& rc) {
         }
     }
     if (clipper) rc.masks.push_back(clipper);
-    for (Transform* child : t->Children()) RaycastWalk(child, s, rc);
+    for (Transform* child : t->Children()) RaycastWalk(child, s, rc, layerRoot);
     if (clipper) rc.masks.pop_back();
 }
 
-void DrawWalk(UiSystem& ui, Transform* t, WalkState s, CanvasDrawContext& context) {
+// The shape of a mask by a sprite: the sprite image on the mask's object; none for a plain rect (the clip does).
+const Image* MaskShape(const std::vector<UiComponentInfo>& infos) {
+    bool mask = false;
+    const Image* image = nullptr;
+    for (const UiComponentInfo& info : infos) {
+        if (info.mask && info.mask->IsActiveAndEnabled()) mask = true;
+        if (const auto* i = dynamic_cast<const Image*>(info.graphic); i && i->IsActiveAndEnabled() && i->GetSprite())
+            image = i;
+    }
+    return mask ? image : nullptr;
+}
+
+void DrawWalk(UiSystem& ui, Transform* t, WalkState s, CanvasDrawContext& context, const Transform* layerRoot) {
     GameObject* go = t->GetGameObject();
     if (!go->ActiveInHierarchy() || go->IsDestroyPending()) return;
     const std::vector<UiComponentInfo>& infos = ui.ComponentsOf(go);
+    if (t != layerRoot && SortsItself(infos)) return;
     bool hideOwn = false;
     const RectTransform* clipper = ApplyNode(go, infos, s, hideOwn);
-    if (s.alpha > 0.0f && !hideOwn) {
+    for (const UiComponentInfo& info : infos)
+        if (info.uiParticle && info.uiParticle->IsActiveAndEnabled()) s.particleScale = info.uiParticle->Scale();
+    if (s.alpha > 0.0f) {
         context.alpha = s.alpha;
         context.clip = s.clip;
         for (const UiComponentInfo& info : infos) {
-            if (!info.drawable) continue;
+            if (!info.drawable && !info.particles) continue;
             Component* c = info.component;
             if (!c->Enabled() || c->IsDestroyPending()) continue;
-            info.drawable->EmitDrawItems(context);
+            if (info.particles)
+                info.particles->AppendDrawItems(*context.list, context.camera, s.particleScale, s.alpha, s.clip);
+            else if (!hideOwn)
+                info.drawable->EmitDrawItems(context);
         }
     }
+    const Image* shape = nullptr;
     if (clipper) {
         Rect r = ScreenBounds(clipper, context.camera);
         if (s.clipped) r = Intersect(r, s.clipRect);
         s.clipRect = r;
         s.clipped = true;
         s.clip = context.list->AddClip(r);
+        if ((shape = MaskShape(infos))) {
+            context.alpha = 1.0f;
+            context.list->BeginMask(shape->ShapeQuad(context), s.clip);
+        }
     }
-    for (Transform* child : t->Children()) DrawWalk(ui, child, s, context);
+    for (Transform* child : t->Children()) DrawWalk(ui, child, s, context, layerRoot);
+    if (shape) context.list->EndMask();
 }
 
 }  // namespace
@@ -278,24 +315,98 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
     return out;
 }
 
+struct UiSystem::DrawLayer {
+    // Camera canvases, then particle systems outside any canvas, then overlays.
+    std::tuple<int, float, int, float, int> key;
+    Canvas* canvas = nullptr;  // null: the world's particle systems
+};
+
 std::vector<UiRaycastHit> UiSystem::RaycastAll(Vector2 point) {
     std::vector<UiRaycastHit> hits;
-    for (Canvas* canvas : SortedCanvases()) {
+    CollectLayers(false);
+    for (const DrawLayer& layer : _layers) {
+        Canvas* canvas = layer.canvas;
         Camera* camera = canvas->EventCamera();
-        RaycastContext rc{this, RectTransformUtility::ScreenPointRay(point, camera), canvas, camera, {}, &hits};
-        RaycastWalk(canvas->GetTransform(), WalkState{}, rc);
+        RaycastContext rc{this, RectTransformUtility::ScreenPointRay(point, camera), canvas->RootCanvas(), camera, {},
+                          &hits};
+        WalkState state;
+        Transform* t = canvas->GetTransform();
+        // A canvas sorting itself keeps the groups and clips of the objects above it.
+        AncestorsOf(canvas);
+        for (auto it = _chain.rbegin(); it != _chain.rend(); ++it) {
+            bool hide = false;
+            GameObject* go = (*it)->GetGameObject();
+            if (const RectTransform* clipper = ApplyNode(go, ComponentsOf(go), state, hide)) rc.masks.push_back(clipper);
+        }
+        RaycastWalk(t, state, rc, t);
     }
     std::reverse(hits.begin(), hits.end());
     PruneNodeCache();
     return hits;
 }
 
+void UiSystem::AncestorsOf(Canvas* canvas) {
+    _chain.clear();
+    if (canvas->IsRootCanvas()) return;
+    for (Transform* up = canvas->GetTransform()->Parent(); up; up = up->Parent()) _chain.push_back(up);
+}
+
+void UiSystem::CollectLayers(bool withWorld) {
+    _layers.clear();
+    for (Canvas* c : _canvases) {
+        if (!c->IsActiveAndEnabled()) continue;
+        const bool root = c->IsRootCanvas();
+        if (!root && !c->OverrideSorting()) continue;
+        Camera* cam = c->EventCamera();
+        _layers.push_back({std::make_tuple(cam ? 0 : 2, cam ? cam->Depth() : 0.0f, c->SortingOrder(),
+                                           cam ? -c->RootCanvas()->PlaneDistance() : 0.0f, c->_order),
+                           c});
+    }
+    _worldParticles.clear();
+    if (withWorld) {
+        for (ParticleSystem* p : Runtime::Current().GetService<AnimationSystem>().ParticleSystems())
+            if (p && p->ParticleCount() > 0 && p->IsActiveAndEnabled() &&
+                !p->GetGameObject()->GetComponentInParent<Canvas>())
+                _worldParticles.push_back(p);
+        if (!_worldParticles.empty()) _layers.push_back({std::make_tuple(1, 0.0f, 0, 0.0f, 0), nullptr});
+    }
+    // Keys are unique (registration order breaks ties), so an unstable sort, which allocates nothing, will do.
+    std::sort(_layers.begin(), _layers.end(), [](const DrawLayer& a, const DrawLayer& b) { return a.key < b.key; });
+}
+
 void UiSystem::BuildDrawList(DrawList& list) {
-    for (Canvas* canvas : SortedCanvases()) {
+    CollectLayers(true);
+    for (const DrawLayer& layer : _layers) {
         CanvasDrawContext context;
         context.list = &list;
-        context.camera = canvas->EventCamera();
-        DrawWalk(*this, canvas->GetTransform(), WalkState{}, context);
+        if (!layer.canvas) {
+            context.camera = Camera::Main();
+            // Stable by hand: std::stable_sort takes a buffer from the heap.
+            for (size_t i = 1; i < _worldParticles.size(); ++i)
+                for (size_t j = i; j > 0 && _worldParticles[j - 1]->Renderer().SortingOrder >
+                                                _worldParticles[j]->Renderer().SortingOrder;
+                     --j)
+                    std::swap(_worldParticles[j - 1], _worldParticles[j]);
+            for (ParticleSystem* p : _worldParticles) p->AppendDrawItems(list, context.camera);
+            continue;
+        }
+        context.camera = layer.canvas->EventCamera();
+        WalkState state;
+        Transform* t = layer.canvas->GetTransform();
+        // A canvas drawn out of its place keeps the fades and rectangular clips of the objects above it.
+        AncestorsOf(layer.canvas);
+        for (auto it = _chain.rbegin(); it != _chain.rend(); ++it) {
+            bool hide = false;
+            GameObject* go = (*it)->GetGameObject();
+            if (const RectTransform* clipper = ApplyNode(go, ComponentsOf(go), state, hide)) {
+                Rect r = ScreenBounds(clipper, context.camera);
+                if (state.clipped) r = Intersect(r, state.clipRect);
+                state.clipRect = r;
+                state.clipped = true;
+                state.clip = list.AddClip(r);
+            }
+        }
+        DrawWalk(*this, t, state, context, t);
     }
     PruneNodeCache();
 }
@@ -324,6 +435,9 @@ const std::vector<UiComponentInfo>& UiSystem::ComponentsOf(const GameObject* go)
             info.layoutElement = dynamic_cast<ILayoutElement*>(c);
             info.mask = dynamic_cast<Mask*>(c);
             info.clipper = info.mask || dynamic_cast<RectMask2D*>(c);
+            info.particles = dynamic_cast<ParticleSystem*>(c);
+            info.uiParticle = dynamic_cast<UIParticle*>(c);
+            info.canvas = dynamic_cast<Canvas*>(c);
         }
         node.components.push_back(info);
     }

@@ -20,6 +20,8 @@ class Graphic;
 class ICanvasDrawable;
 class ILayoutElement;
 class Mask;
+class ParticleSystem;
+class UIParticle;
 
 // The user-interface roles of one component of an object (null where it plays none).
 struct UiComponentInfo {
@@ -31,6 +33,9 @@ struct UiComponentInfo {
     ILayoutElement* layoutElement = nullptr;
     Mask* mask = nullptr;
     bool clipper = false;  // a Mask or a RectMask2D
+    ParticleSystem* particles = nullptr;
+    UIParticle* uiParticle = nullptr;
+    Canvas* canvas = nullptr;
 };
 
 struct UiRaycastHit {
@@ -89,6 +94,11 @@ private:
         int lastUsedFrame = 0;
     };
     void PruneNodeCache();
+    // The root canvases and the nested canvases that sort themselves, in drawing order (with the world's
+    // particle systems as one layer when asked).
+    void CollectLayers(bool withWorld);
+    // The objects above a nested canvas, nearest first, into _chain; none for a root canvas.
+    void AncestorsOf(Canvas* canvas);
 
     std::unordered_map<int, NodeCache> _nodes;  // by the object's instance id, which is never reused
     int _lastPruneFrame = 0;
@@ -102,6 +112,11 @@ private:
     int _nextCanvasOrder = 0;
     std::function<void(const DrawList&)> _consumer;
     DrawList _frameList;
+    // Reused by BuildDrawList from frame to frame.
+    struct DrawLayer;
+    std::vector<DrawLayer> _layers;
+    std::vector<ParticleSystem*> _worldParticles;
+    std::vector<Transform*> _chain;
     Runtime::HookId _inputHook = 0;
     Runtime::HookId _renderHook = 0;
 };

@@ -1,11 +1,13 @@
 #include "framework/core/Context.h"
 
+#include <cctype>
 #include <exception>
 #include <stdexcept>
 
 #include "engine/async/Async.h"
 #include "engine/core/Log.h"
 #include "framework/core/AudioManagerBase.h"
+#include "framework/core/ErrorScreen.h"
 #include "framework/core/PlatformService.h"
 #include "framework/core/PrefsKeys.h"
 #include "framework/core/PrefsStore.h"
@@ -35,6 +37,9 @@ void Context::Awake() {
     LastBootError().clear();
     try {
         PrefsStore::Init();
+        // Nothing may read or write the player's data before the store is open.
+        if (!PrefsStore::IsInitialized())
+            throw std::runtime_error("The player's data cannot be opened: " + PrefsStore::OpenError());
         if (PrefsStore::HasKey(PrefsKeys::HapticsEnabled))
             PlatformService::Haptics().SetEnabled(PrefsStore::GetBool(PrefsKeys::HapticsEnabled));
         auto settings = ProjectSettings::Instance();
@@ -46,10 +51,19 @@ void Context::Awake() {
             audio->SetMasterVolume(PrefsStore::GetFloat(PrefsKeys::MasterVolume));
         }
         Published() = this;
+        if (!PrefsStore::SavingProblem().empty()) ShowSavingNotice();
     } catch (const std::exception& e) {
         LastBootError() = e.what();
         Engine::Log::Error(std::string("Boot failed: ") + e.what(), this);
     }
+}
+
+void Context::ShowSavingNotice() {
+    std::string problem = PrefsStore::SavingProblem();
+    problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
+    ErrorScreen::Show(
+        "Your progress is not being saved", problem + ".\n\nYou can play on, but nothing you do now is kept.", [] {},
+        "Play anyway");
 }
 
 void Context::OnDestroy() {

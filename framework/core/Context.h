@@ -68,6 +68,9 @@ public:
     }
 
 private:
+    // Once per run, on top of the start-up screens: the player must know that progress is not kept.
+    static void ShowSavingNotice();
+
     std::unique_ptr<ManagerRegistry> _registry = std::make_unique<ManagerRegistry>();
 };
 

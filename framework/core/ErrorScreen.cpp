@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -57,6 +58,11 @@ Engine::GameObject* ErrorScreen::Show(const std::string& title, const std::strin
     text->SetText(message.empty() ? std::string("(no reason was given)") : message);
 
     if (retry) {
+        // Before (or without) a scene's UI set-up there is no event system, and the button must still take a
+        // click. It lives apart from the screen, so that closing the screen does not take it away from the game.
+        if (!Engine::EventSystem::Current())
+            Engine::EventSystem::SetCurrent(
+                Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>());
         Engine::GameObject* buttonObject = Engine::GameObject::CreateUI("Retry", root->GetTransform());
         Engine::RectTransform* rt = buttonObject->GetRectTransform();
         rt->SetAnchorMin({0.5f, 0.2f});

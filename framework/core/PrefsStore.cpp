@@ -20,6 +20,8 @@ struct PrefsSettings {
 struct State {
     std::unique_ptr<Engine::EncryptedPrefs> store = std::make_unique<Engine::EncryptedPrefs>();
     bool initialized = false;
+    std::string openError;
+    std::string savingProblem;
 };
 
 State& S() {
@@ -27,22 +29,41 @@ State& S() {
     return state;
 }
 
-std::string ReadPassphrase() {
+std::string ReadPassphrase(std::string& error) {
     const std::string path = Engine::Application::AssetsPath() + "/settings/Prefs.json";
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     if (in) text << in.rdbuf();
     PrefsSettings settings;
-    if (!in || !Engine::FromJsonText(text.str(), settings)) Engine::Log::Error("Prefs settings unreadable: " + path);
+    if (!in || !Engine::FromJsonText(text.str(), settings)) {
+        error = "the store's settings (" + path + ") cannot be read";
+        Engine::Log::Error("Prefs settings unreadable: " + path);
+    } else if (settings.passphrase.empty()) {
+        error = "the store's settings (" + path + ") give no passphrase";
+    }
     return settings.passphrase;
 }
 
 }  // namespace
 
 void PrefsStore::Init() {
-    S().store = std::make_unique<Engine::EncryptedPrefs>();
-    S().store->Open(FileName, ReadPassphrase());
-    S().initialized = true;
+    State& s = S();
+    s.store = std::make_unique<Engine::EncryptedPrefs>();
+    s.openError.clear();
+    s.savingProblem.clear();
+    const std::string passphrase = ReadPassphrase(s.openError);
+    s.store->Open(FileName, passphrase);
+    s.initialized = s.store->IsOpen();
+    if (!s.initialized) {
+        if (s.openError.empty()) s.openError = s.store->OpenError();
+        Engine::Log::Error("The player's data cannot be opened: " + s.openError);
+        return;
+    }
+    std::string problem;
+    if (!s.store->CheckWritable(problem)) {
+        s.savingProblem = problem;
+        Engine::Log::Error("Progress will not be kept: " + problem);
+    }
 }
 
 bool PrefsStore::IsInitialized() {
@@ -51,9 +72,18 @@ bool PrefsStore::IsInitialized() {
 void PrefsStore::SetIsInitialized(bool value) {
     S().initialized = value;
 }
+const std::string& PrefsStore::OpenError() {
+    return S().openError;
+}
+const std::string& PrefsStore::SavingProblem() {
+    return S().savingProblem;
+}
 
 bool PrefsStore::HasKey(std::string_view key) {
     return S().store->HasKey(key);
+}
+std::vector<std::string> PrefsStore::KeysWithPrefix(std::string_view prefix) {
+    return S().store->KeysWithPrefix(prefix);
 }
 bool PrefsStore::GetBool(std::string_view key) {
     return S().store->GetBool(key);
@@ -89,7 +119,13 @@ void PrefsStore::DeleteKey(std::string_view key) {
     S().store->DeleteKey(key);
 }
 bool PrefsStore::Save() {
-    return S().store->Save();
+    if (!S().initialized) {
+        Engine::Log::Error("Prefs: nothing is saved while the store is not open");
+        return false;
+    }
+    if (S().store->Save()) return true;
+    Engine::Log::Error("Prefs: the player's data was not saved; it is kept in memory and the next save tries again");
+    return false;
 }
 
 Engine::EncryptedPrefs& PrefsStore::Store() {
@@ -99,6 +135,8 @@ Engine::EncryptedPrefs& PrefsStore::Store() {
 void PrefsStore::Reset() {
     S().store = std::make_unique<Engine::EncryptedPrefs>();
     S().initialized = false;
+    S().openError.clear();
+    S().savingProblem.clear();
 }
 
 }  // namespace BrelFramework::Fw

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/prefs/BigInteger.h"
 #include "engine/prefs/EncryptedPrefs.h"
@@ -16,12 +17,18 @@ public:
     static constexpr const char* FileName = "savedata.dat";
 
     // Opens the store on its file and loads every stored value. The passphrase is a setting
-    // (settings/Prefs.json under the assets folder).
+    // (settings/Prefs.json under the assets folder). A store that could not open stays uninitialised, and
+    // OpenError says why.
     static void Init();
     static bool IsInitialized();
     static void SetIsInitialized(bool value);
+    static const std::string& OpenError();
+    // Empty while progress can be kept; otherwise why it cannot (a data folder that cannot be written, a store
+    // saved by a newer version), for the player to be told.
+    static const std::string& SavingProblem();
 
     static bool HasKey(std::string_view key);
+    static std::vector<std::string> KeysWithPrefix(std::string_view prefix);
     static bool GetBool(std::string_view key);
     static void SetBool(std::string_view key, bool value);
     static int GetInt(std::string_view key);
@@ -33,6 +40,8 @@ public:
     static Engine::BigInteger GetBigInteger(std::string_view key);
     static void SetBigInteger(std::string_view key, const Engine::BigInteger& value);
     static void DeleteKey(std::string_view key);
+    // Writes every value to the file. A failed write is logged as an error; the values stay in memory and the
+    // next Save writes them again.
     static bool Save();
 
     // The store itself (tests look at its status).

@@ -1,10 +1,12 @@
 #include "game/app/BattleSaveData.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/app/SaveArithmetic.h"
 #include "game/master/CardData.h"
 #include "game/master/CardPickupSettings.h"
 #include "game/master/MasterManager.h"
@@ -18,19 +20,19 @@ const CardPickupSettings* Pickup() {
 }  // namespace
 
 void BattleSaveData::AdvanceWave() {
-    ++_currentWaveNo;
-    ++_waveClearCount;
+    _currentWaveNo = SaveArithmetic::Add(_currentWaveNo, 1);
+    _waveClearCount = SaveArithmetic::Add(_waveClearCount, 1);
     if (_rareCardPickupWave < _waveClearCount) DrawRareCardPickupWave(false);
     if (_lockCardPickupWave < _waveClearCount) DrawLockCardPickupWave();
 }
 
 void BattleSaveData::AdvanceStage(const MasterManager& masters) {
-    ++_waveClearCount;
+    _waveClearCount = SaveArithmetic::Add(_waveClearCount, 1);
     if (_rareCardPickupWave < _waveClearCount) DrawRareCardPickupWave(false);
-    ++_currentStageId;
+    _currentStageId = SaveArithmetic::Add(_currentStageId, 1);
     _currentWaveNo = 1;
     if (!StageWaveInfo::FindFirstWave(masters, _currentAreaId, _currentStageId)) {
-        ++_currentAreaId;
+        _currentAreaId = SaveArithmetic::Add(_currentAreaId, 1);
         _currentStageId = 1;
         if (!StageWaveInfo::FindFirstWave(masters, _currentAreaId, 1)) _currentAreaId = 1;
     }
@@ -43,7 +45,7 @@ void BattleSaveData::SetGameOver(std::vector<int> carryOverCardIds) {
     _ownCardIds.reset();
     _carryOverCardIds = std::move(carryOverCardIds);
     _autoReviveCount = 0;
-    ++_gameOverCount;
+    _gameOverCount = SaveArithmetic::Add(_gameOverCount, 1);
 }
 
 void BattleSaveData::DrawRareCardPickupWave(bool first) {
@@ -52,11 +54,14 @@ void BattleSaveData::DrawRareCardPickupWave(bool first) {
     if (interval <= 0) {
         // No interval in the data: offer the rare card at every clear rather than divide by zero.
         Engine::Log::Error("Card pickup settings have no rare card interval");
-        _rareCardPickupWave = _waveClearCount + 1;
+        _rareCardPickupWave = SaveArithmetic::Add(_waveClearCount, 1);
         return;
     }
-    const int block = (_waveClearCount + (first ? 0 : interval)) / interval;
-    _rareCardPickupWave = Engine::Random::Range(block * interval, (block + 1) * interval);
+    // In 64 bits: near the top of the counter the block's end is past the int range, and the draw stops there.
+    const int64_t block = (static_cast<int64_t>(_waveClearCount) + (first ? 0 : interval)) / interval;
+    const int low = SaveArithmetic::Clamp(block * interval);
+    const int high = SaveArithmetic::Clamp((block + 1) * interval);
+    _rareCardPickupWave = low < high ? Engine::Random::Range(low, high) : low;
     if (first) _rareCardPickupWave = pickup->RareCardFirstWave();
     Engine::Log::Info("Next rare card pickup at wave clear " + std::to_string(_rareCardPickupWave));
 }
@@ -65,7 +70,9 @@ void BattleSaveData::DrawLockCardPickupWave() {
     const CardPickupSettings* pickup = Pickup();
     const int lo = pickup ? pickup->LockCardIntervalMin() : 1;
     const int hi = pickup ? pickup->LockCardIntervalMax() : 1;
-    _lockCardPickupWave = _waveClearCount + Engine::Random::Range(lo, std::max(lo, hi) + 1);
+    const int r =
+        lo < std::numeric_limits<int>::max() ? Engine::Random::Range(lo, SaveArithmetic::Add(std::max(lo, hi), 1)) : lo;
+    _lockCardPickupWave = SaveArithmetic::Add(_waveClearCount, r);
     Engine::Log::Info("Next locked card pickup at wave clear " + std::to_string(_lockCardPickupWave));
 }
 

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/json/JsonRecord.h"
+#include "game/app/SaveArithmetic.h"
 
 // Lifetime records and counters.
 class RecordSaveData {
@@ -19,13 +20,13 @@ public:
     int HighestWorldId() const { return _highestWorldId; }
 
     void UpdateHighestProgress(int areaId, int stageId, int waveNo);
-    void CountRareCardPickup() { ++_rareCardPickupCount; }
-    void CountGameOver() { ++_gameOverCount; }
+    void CountRareCardPickup() { _rareCardPickupCount = SaveArithmetic::Add(_rareCardPickupCount, 1); }
+    void CountGameOver() { _gameOverCount = SaveArithmetic::Add(_gameOverCount, 1); }
     void UpdateHighestBossChallengeId(int id) {
         if (id >= _highestBossChallengeId) _highestBossChallengeId = id;
     }
-    void CountBossChallenge() { ++_bossChallengeCount; }
-    void AddMergeCount(int n) { _totalMergeCount += n; }
+    void CountBossChallenge() { _bossChallengeCount = SaveArithmetic::Add(_bossChallengeCount, 1); }
+    void AddMergeCount(int n) { _totalMergeCount = SaveArithmetic::Add(_totalMergeCount, n); }
 
     void Repair();
 

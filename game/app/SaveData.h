@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/json/JsonRecord.h"
 #include "game/app/BattleSaveData.h"
@@ -27,8 +28,13 @@ public:
     const std::shared_ptr<CardBookSaveData>& CardBook() const { return _cardBookSaveData; }
     const std::shared_ptr<ConfigSaveData>& Config() const { return _configSaveData; }
 
-    // Reads a stored text and repairs it; throws SaveDataFormatError when the text is not a save document.
-    static std::shared_ptr<SaveData> FromText(const std::string& text, const MasterManager& masters);
+    // Reads a stored text member by member and repairs it: a member that cannot be read keeps its constructed
+    // value, and its path and the reason are logged and added to `problems`. Throws SaveDataFormatError only when
+    // the text is not a JSON object at all.
+    static std::shared_ptr<SaveData> FromText(const std::string& text, const MasterManager& masters,
+                                              std::vector<std::string>* problems = nullptr);
+    // The document's text. Members and records that this version does not know (a newer version wrote them) are
+    // written back as they were read.
     std::string ToText() const;
 
     // The repair after a read: every record present repairs itself, then the missing ones are created.
@@ -50,6 +56,8 @@ private:
     std::shared_ptr<RecordSaveData> _recordSaveData;
     std::shared_ptr<CardBookSaveData> _cardBookSaveData;
     std::shared_ptr<ConfigSaveData> _configSaveData;
+    // The text's object as it was read, for the members this version does not know.
+    Engine::Json _stored;
 };
 
 // A stored text that is not a save document.

@@ -1,5 +1,11 @@
 #include "game/app/SaveDataService.h"
 
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdlib>
+
 #include "engine/core/Log.h"
 #include "framework/core/PrefsStore.h"
 #include "game/app/ApplicationManager.h"
@@ -10,6 +16,31 @@ const MasterManager* SaveDataService::Masters() const {
     if (_masters) return _masters;
     ApplicationManager* app = ApplicationManager::Instance();
     return app ? app->MasterManager() : nullptr;
+}
+
+std::vector<std::string> SaveDataService::DamagedSaveDataKeys() {
+    // The number is zero-padded, so byte order is the order they were kept in.
+    return PrefsStore::KeysWithPrefix(DamagedSaveDataKeyPrefix);
+}
+
+void SaveDataService::KeepDamagedText(const std::string& text) {
+    std::vector<std::string> kept = DamagedSaveDataKeys();
+    // The same text again (a start whose mended document could not be saved) is kept once.
+    if (!kept.empty() && PrefsStore::GetString(kept.back()) == text) return;
+    unsigned long number = 0;
+    if (!kept.empty())
+        number =
+            std::strtoul(kept.back().c_str() + std::char_traits<char>::length(DamagedSaveDataKeyPrefix), nullptr, 10);
+    const std::string key =
+        fmt::format("{}{:06}.{:%Y%m%dT%H%M%SZ}", DamagedSaveDataKeyPrefix, number + 1,
+                    fmt::gmtime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())));
+    PrefsStore::SetString(key, text);
+    kept.push_back(key);
+    while (kept.size() > KeptDamagedTexts) {
+        PrefsStore::DeleteKey(kept.front());
+        kept.erase(kept.begin());
+    }
+    Engine::Log::Warning("The stored save document was kept as it was under '" + key + "'");
 }
 
 void SaveDataService::LoadSaveData() {
@@ -27,20 +58,26 @@ void SaveDataService::LoadSaveData() {
         SaveSaveData();
     }
     const std::string text = PrefsStore::GetString(SaveData::SaveDataKey).value_or(std::string());
+    std::vector<std::string> problems;
     try {
-        _saveData = SaveData::FromText(text, *masters);
+        _saveData = SaveData::FromText(text, *masters, &problems);
     } catch (const SaveDataFormatError& e) {
         // A damaged document must not block every later start: keep it aside and begin afresh.
         Engine::Log::Error(std::string(e.what()) + "; kept aside, starting a new save");
-        PrefsStore::SetString(DamagedSaveDataKey, text);
+        problems.push_back(e.what());
         _saveData = std::make_shared<SaveData>();
         _saveData->AfterLoad(*masters);
-        SaveSaveData();
     }
+    if (problems.empty()) return;
+    // The damaged text is kept before the mended document takes its key.
+    KeepDamagedText(text);
+    SaveSaveData();
 }
 
-void SaveDataService::SaveSaveData() {
-    if (!_saveData) return;
+bool SaveDataService::SaveSaveData() {
+    if (!_saveData) return false;
     PrefsStore::SetString(SaveData::SaveDataKey, _saveData->ToText());
-    PrefsStore::Save();
+    if (PrefsStore::Save()) return true;
+    Engine::Log::Error("The player's progress could not be saved now; the next save tries again");
+    return false;
 }

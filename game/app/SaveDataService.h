@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/app/SaveData.h"
 
@@ -10,18 +12,26 @@ class MasterManager;
 // request, and hands out its records.
 class SaveDataService {
 public:
-    // The key a document that could not be read is kept under, so that nothing the player had is destroyed.
-    static constexpr const char* DamagedSaveDataKey = "SaveData.Damaged";
+    // A stored text that did not read whole is kept under its own key "SaveData.Damaged.<number>.<UTC time>", so
+    // that nothing the player had is destroyed; the newest KeptDamagedTexts are kept.
+    static constexpr const char* DamagedSaveDataKeyPrefix = "SaveData.Damaged.";
+    static constexpr size_t KeptDamagedTexts = 5;
 
     SaveDataService() = default;
     // Tests give their own masters; the game's come from the application manager.
     explicit SaveDataService(const MasterManager* masters) : _masters(masters) {}
 
-    // Reads the stored document (storing a new one first when there is none) and holds it. A stored text that
-    // does not read is kept aside under DamagedSaveDataKey, logged, and replaced by a new document.
+    // Reads the stored document (storing a new one first when there is none) and holds it. A member that does not
+    // read starts afresh and the rest is kept; a text that is no JSON object starts a new document. Either way the
+    // stored text is first kept aside and the mended document saved.
     void LoadSaveData();
-    void SaveSaveData();
+    // Writes the held document and flushes the store. False (logged) when the write failed: the document stays in
+    // memory and the next save writes it again.
+    bool SaveSaveData();
     bool IsLoaded() const { return static_cast<bool>(_saveData); }
+
+    // The keys of the kept damaged texts, oldest first.
+    static std::vector<std::string> DamagedSaveDataKeys();
 
     std::shared_ptr<CommonSaveData> GetCommonSaveData() const { return Get(&SaveData::Common); }
     std::shared_ptr<BattleSaveData> GetBattleSaveData() const { return Get(&SaveData::Battle); }
@@ -37,6 +47,7 @@ private:
         return _saveData ? (_saveData.get()->*record)() : nullptr;
     }
     const MasterManager* Masters() const;
+    static void KeepDamagedText(const std::string& text);
 
     const MasterManager* _masters = nullptr;
     std::shared_ptr<SaveData> _saveData;

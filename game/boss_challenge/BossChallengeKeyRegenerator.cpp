@@ -10,7 +10,6 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/reactive/EveryUpdate.h"
-#include "framework/core/PrefsStore.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/KeyedNotificationScheduler.h"
 #include "game/app/MessageTextTable.h"
@@ -18,7 +17,6 @@
 #include "game/boss_challenge/BossChallengeKeyModel.h"
 #include "game/master/MasterManager.h"
 
-using BrelFramework::Fw::PrefsStore;
 using Engine::DateTime;
 
 namespace {
@@ -120,7 +118,8 @@ void BossChallengeKeyRegenerator::OnKeyCountChanged(int count) {
         common->SetBossChallengeKeyLastTicks(_lastTick);
     }
     ScheduleKeysFullNotification(static_cast<int64_t>(max) - count, now);
-    PrefsStore::Save();
+    // The document itself is written, not only the store: the next scene start reads it afresh.
+    _saveDataService->SaveSaveData();
 }
 
 void BossChallengeKeyRegenerator::ScheduleKeysFullNotification(int64_t missing, int64_t now) {

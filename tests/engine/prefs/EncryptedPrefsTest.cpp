@@ -170,7 +170,12 @@ TEST_P(PrefsDamage, IsDetectedAndTheBackupUsed) {
     EXPECT_EQ(prefs.Open(kFile, kPassphrase), PrefsStatus::RestoredFromBackup);
     EXPECT_EQ(prefs.FileFault(), c.fault);
     EXPECT_EQ(prefs.GetInt("coins"), 1);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, PrefsFaultText(c.fault)));
+    // The unusable file is moved aside at once, and the warning names where it went.
+    ASSERT_EQ(prefs.KeptAside().size(), 1u);
+    EXPECT_EQ(ReadAll(prefs.KeptAside()[0]), bytes);
+    EXPECT_FALSE(fs::exists(File()));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, PrefsFaultText(c.fault)));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, prefs.KeptAside()[0].string()));
 
     // Saving mends the file and keeps the good backup.
     prefs.SetInt("coins", 3);
@@ -197,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"emptied", [](Bytes& b) { b.clear(); }, PrefsFault::Truncated},
                       DamageCase{"foreign", [](Bytes& b) { b = ToByteVector("{\"coins\": 1000000}"); },
                                  PrefsFault::Foreign},
-                      DamageCase{"newer_version", [](Bytes& b) { b[4] = 2; }, PrefsFault::UnsupportedVersion}),
+                      DamageCase{"unknown_older_version", [](Bytes& b) { b[4] = 0; }, PrefsFault::UnsupportedVersion}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EncryptedPrefsTest, CrashAfterWritingTheNewFileKeepsTheOldState) {
@@ -249,16 +254,15 @@ TEST_F(EncryptedPrefsTest, WrongPassphraseIsRefusedAndItsFilesAreKeptAside) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "wrong key"));
     EXPECT_EQ(log.Entries().back().message.find(kPassphrase), std::string::npos);
 
-    // Saving under the other passphrase must not destroy the files it could not read.
+    // Opening under the other passphrase must not destroy the files it could not read.
+    ASSERT_EQ(other.KeptAside().size(), 2u);
     other.SetInt("coins", 7);
     ASSERT_TRUE(other.Save());
-    ASSERT_TRUE(fs::exists(File(".unreadable")));
-    ASSERT_TRUE(fs::exists(File(".bak.unreadable")));
     EncryptedPrefs again;
     EXPECT_EQ(again.Open(kFile, "another passphrase"), PrefsStatus::Loaded);
     EXPECT_EQ(again.GetInt("coins"), 7);
 
-    fs::rename(File(".unreadable"), File());
+    fs::rename(other.KeptAside()[0], File());
     EncryptedPrefs original;
     EXPECT_EQ(original.Open(kFile, kPassphrase), PrefsStatus::Loaded);
     EXPECT_EQ(original.GetInt("coins"), 2);
@@ -272,13 +276,59 @@ TEST_F(EncryptedPrefsTest, BothFilesDamagedStartsEmptyAndKeepsThemAside) {
     EXPECT_EQ(prefs.Open(kFile, kPassphrase), PrefsStatus::Unreadable);
     EXPECT_EQ(prefs.FileFault(), PrefsFault::Foreign);
     EXPECT_EQ(prefs.BackupFault(), PrefsFault::Truncated);
+    ASSERT_EQ(prefs.KeptAside().size(), 2u);
+    EXPECT_EQ(ReadAll(prefs.KeptAside()[0]), ToByteVector("garbage"));
     prefs.SetInt("coins", 4);
     ASSERT_TRUE(prefs.Save());
-    EXPECT_EQ(ReadAll(File(".unreadable")), ToByteVector("garbage"));
-    EXPECT_TRUE(fs::exists(File(".bak.unreadable")));
     EncryptedPrefs reopened;
     EXPECT_EQ(reopened.Open(kFile, kPassphrase), PrefsStatus::Loaded);
     EXPECT_EQ(reopened.GetInt("coins"), 4);
+}
+
+TEST_F(EncryptedPrefsTest, DamagedFilesKeptAsideNeverReplaceOneKeptEarlier) {
+    std::vector<fs::path> kept;
+    for (const char* garbage : {"first", "second", "third"}) {
+        fs::create_directories(folder);
+        WriteAll(File(), ToByteVector(garbage));
+        EncryptedPrefs prefs;
+        EXPECT_EQ(prefs.Open(kFile, kPassphrase), PrefsStatus::Unreadable);
+        ASSERT_EQ(prefs.KeptAside().size(), 1u);
+        kept.push_back(prefs.KeptAside()[0]);
+    }
+    EXPECT_EQ(ReadAll(kept[0]), ToByteVector("first"));
+    EXPECT_EQ(ReadAll(kept[1]), ToByteVector("second"));
+    EXPECT_EQ(ReadAll(kept[2]), ToByteVector("third"));
+}
+
+TEST_F(EncryptedPrefsTest, AFileOfANewerVersionIsNeverReplaced) {
+    SaveTwice();
+    Bytes newer = ReadAll(File());
+    newer[4] = 2;
+    WriteAll(File(), newer);
+    EncryptedPrefs prefs;
+    EXPECT_EQ(prefs.Open(kFile, kPassphrase), PrefsStatus::RestoredFromBackup);
+    EXPECT_EQ(prefs.FileFault(), PrefsFault::NewerVersion);
+    EXPECT_TRUE(prefs.IsReadOnly());
+    EXPECT_NE(prefs.ReadOnlyReason().find("newer version"), std::string::npos);
+    EXPECT_EQ(prefs.GetInt("coins"), 1) << "the older backup still reads";
+    prefs.SetInt("coins", 9);
+    EXPECT_FALSE(prefs.Save());
+    std::string why;
+    EXPECT_FALSE(prefs.CheckWritable(why));
+    EXPECT_EQ(ReadAll(File()), newer);
+    EXPECT_TRUE(prefs.KeptAside().empty());
+}
+
+TEST_F(EncryptedPrefsTest, ABackupOfANewerVersionIsKeptAsideRatherThanReplaced) {
+    SaveTwice();
+    Bytes newer = ReadAll(File(".bak"));
+    newer[4] = 7;
+    WriteAll(File(".bak"), newer);
+    EncryptedPrefs prefs;
+    ASSERT_EQ(prefs.Open(kFile, kPassphrase), PrefsStatus::Loaded);
+    ASSERT_TRUE(prefs.Save());
+    ASSERT_EQ(prefs.KeptAside().size(), 1u);
+    EXPECT_EQ(ReadAll(prefs.KeptAside()[0]), newer);
 }
 
 TEST_F(EncryptedPrefsTest, RefusesBadOpensAndUseBeforeOpen) {

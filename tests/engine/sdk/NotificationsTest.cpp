@@ -156,13 +156,39 @@ TEST_F(NotificationsTest, BrokenScheduleFileIsSetAsideAndGroupsAreKept) {
     WriteData("notifications.json", "{ broken");
     LocalNotifications n(Settings());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be read"));
-    EXPECT_TRUE(std::filesystem::exists(dataDir / "notifications.json.broken"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "notifications.json.broken."));
     n.RegisterChannelGroup(NotificationChannelGroup{"g", "Group", "All of them"});
     NotificationChannel channel{"c", "C", "", "g"};
     n.RegisterChannel(channel);
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "unknown group"));
     EXPECT_EQ(File()["groups"][0]["name"], "Group");
     EXPECT_EQ(File()["channels"][0]["group"], "g");
+}
+
+TEST_F(NotificationsTest, DamagedScheduleFilesAreEachKeptAndAnUnreadableOneIsNeverOverwritten) {
+    for (const char* text : {"{ first", "{ second"}) {
+        WriteData("notifications.json", text);
+        LocalNotifications n(Settings());
+    }
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+        if (entry.path().filename().string().starts_with("notifications.json.broken."))
+            kept.push_back(ReadData(entry.path().filename().string()));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"{ first", "{ second"}));
+
+    // A schedule that cannot be read (here a folder in its place) is moved aside before a new one is written.
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir / "notifications.json" / "inside");
+    LocalNotifications n(Settings());
+    n.RegisterChannel(NotificationChannel{"game", "Game", "", ""});
+    n.Schedule(Note("x", 10s), "game");
+    EXPECT_EQ(File()["scheduled"].size(), 1u);
+    int keptFolders = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+        if (entry.path().filename().string().starts_with("notifications.json.unreadable."))
+            keptFolders += std::filesystem::is_directory(entry.path() / "inside");
+    EXPECT_EQ(keptFolders, 1);
 }
 
 TEST_F(NotificationsTest, WithoutADataFolderTheScheduleLivesInMemory) {

@@ -22,13 +22,6 @@ protected:
         Screen::SetResolution(540, 960);  // half the reference: canvas units are half pixels
         canvas = MakeCanvas();
     }
-    DrawList Build() {
-        Canvas::ForceUpdateCanvases();
-        DrawList list;
-        runtime->GetService<UiSystem>().BuildDrawList(list);
-        return list;
-    }
-    static const DrawQuad& Quad(const DrawList& l, size_t i) { return std::get<DrawQuad>(l.Items().at(i).content); }
 
     Canvas* canvas = nullptr;
 };
@@ -117,8 +110,8 @@ TEST_F(DrawListBuildTest, TextRunsAndTurnedCardsCarryTheirScreenPlacement) {
     ASSERT_EQ(list.Size(), 3u);
     const DrawText& t0 = std::get<DrawText>(list.Items()[1].content);
     const DrawText& t1 = std::get<DrawText>(list.Items()[2].content);
-    EXPECT_EQ(t0.text, "12 ");
-    EXPECT_EQ(t1.text, "+5");
+    EXPECT_EQ(list.TextOf(t0), "12 ");
+    EXPECT_EQ(list.TextOf(t1), "+5");
     EXPECT_NEAR(t0.pixelSize, 24, 1e-3f);  // 48 canvas units on a half-size screen
     EXPECT_EQ(t1.color, Color(1, 0, 0, 1));
     EXPECT_FALSE(t0.backFacing);

@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerInput.h"
+#include "engine/ui/UiSystem.h"
 #include "support/EngineFixture.h"
 
 namespace Testing {
@@ -44,6 +45,17 @@ protected:
                                   Engine::Vector2 size) {
         Engine::RectTransform* rt = MakeRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
         return rt->GetGameObject()->AddComponent<Engine::Image>();
+    }
+
+    // Lays the canvases out for the current screen and lists what they draw.
+    Engine::DrawList Build() {
+        Engine::Canvas::ForceUpdateCanvases();
+        Engine::DrawList list;
+        runtime->GetService<Engine::UiSystem>().BuildDrawList(list);
+        return list;
+    }
+    static const Engine::DrawQuad& Quad(const Engine::DrawList& l, size_t i) {
+        return std::get<Engine::DrawQuad>(l.Items().at(i).content);
     }
 
     void Down(Engine::Vector2 p, int id = 0) { Engine::PointerInput::Inject(Engine::PointerAction::Down, id, p); }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/assets/AssetSystem.h"
 #include "engine/async/Async.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "framework/core/Context.h"
 #include "framework/core/PrefsStore.h"
 #include "framework/core/ProjectSettings.h"
@@ -203,6 +208,52 @@ TEST_F(BootTest, MissingProjectSettingsYieldNoneAndAreRetried) {
     EXPECT_EQ(ProjectSettings::Instance(), nullptr);
     WriteProjectSettings({});
     EXPECT_NE(ProjectSettings::Instance(), nullptr);
+}
+
+// All the texts of the screen named ErrorScreen, joined; empty when there is none.
+std::string ErrorScreenText() {
+    GameObject* screen = GameObject::Find("ErrorScreen");
+    if (!screen) return {};
+    std::string all;
+    for (const Text* text : screen->GetComponentsInChildren<Text>()) all += text->GetText() + "\n";
+    return all;
+}
+
+TEST_F(BootTest, AStoreWithoutItsPassphraseEndsTheBootBeforeAnythingReadsPlayerData) {
+    WriteProjectSettings(Standard());
+    WriteAsset("settings/Prefs.json", R"({"passphrase": ""})");
+    Boot();
+    EXPECT_EQ(Context::Instance(), nullptr);
+    EXPECT_FALSE(PrefsStore::IsInitialized());
+    EXPECT_NE(Context::BootError().find("player's data cannot be opened"), std::string::npos) << Context::BootError();
+    EXPECT_NE(Context::BootError().find("passphrase"), std::string::npos);
+    EXPECT_TRUE(g_initOrder.empty()) << "no manager was built";
+    PrefsStore::SetInt("x", 1);
+    EXPECT_FALSE(PrefsStore::Save());
+    EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
+}
+
+TEST_F(BootTest, AnUnusableDataFolderIsShownOnceOnTopOfTheStartUp) {
+    WriteProjectSettings(Standard());
+    // A folder that cannot exist, whoever runs the test: its parent is a file.
+    std::ofstream(data.Path() / "file") << "x";
+    Application::SetPersistentDataPath((data.Path() / "file" / "vessin").string());
+    Boot();
+    ASSERT_NE(Context::Instance(), nullptr) << "the game plays on";
+    EXPECT_NE(PrefsStore::SavingProblem().find("cannot be written"), std::string::npos) << PrefsStore::SavingProblem();
+    const std::string shown = ErrorScreenText();
+    EXPECT_NE(shown.find("not being saved"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(PrefsStore::SavingProblem().substr(1)), std::string::npos);
+    EXPECT_NE(shown.find("Play anyway"), std::string::npos);
+}
+
+TEST_F(BootTest, AWritableDataFolderShowsNoNotice) {
+    WriteProjectSettings(Standard());
+    Boot();
+    ASSERT_NE(Context::Instance(), nullptr);
+    EXPECT_TRUE(PrefsStore::SavingProblem().empty()) << PrefsStore::SavingProblem();
+    EXPECT_EQ(GameObject::Find("ErrorScreen"), nullptr);
+    EXPECT_TRUE(std::filesystem::is_empty(data.Path())) << "the write check leaves nothing behind";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "framework/core/PrefsStore.h"
 #include "framework/core/SafeBool.h"
 #include "framework/core/SafeFloat.h"
@@ -46,6 +49,42 @@ TEST_F(PrefsStoreTest, SavedValuesSurviveAReopenAndUnsavedOnesDoNot) {
     EXPECT_FALSE(PrefsStore::HasKey("unsaved"));
     PrefsStore::DeleteKey("i");
     EXPECT_FALSE(PrefsStore::HasKey("i"));
+}
+
+TEST_F(PrefsStoreTest, AStoreThatCannotOpenIsNotInitialised) {
+    for (const char* settings : {R"({"passphrase": ""})", R"({"passphrase": )", R"({})"}) {
+        PrefsStore::Reset();
+        WriteAsset("settings/Prefs.json", settings);
+        PrefsStore::Init();
+        EXPECT_FALSE(PrefsStore::IsInitialized()) << settings;
+        EXPECT_FALSE(PrefsStore::OpenError().empty()) << settings;
+        PrefsStore::SetString("SaveData", "{}");
+        EXPECT_FALSE(PrefsStore::HasKey("SaveData"));
+        EXPECT_FALSE(PrefsStore::Save());
+    }
+}
+
+TEST_F(PrefsStoreTest, AStoreSavedByANewerVersionOpensButSavesNothing) {
+    PrefsStore::Init();
+    PrefsStore::SetInt("coins", 2);
+    ASSERT_TRUE(PrefsStore::Save());
+    const auto file = data.Path() / PrefsStore::FileName;
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    bytes[4] = 2;  // the format version
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    PrefsStore::Reset();
+    PrefsStore::Init();
+    EXPECT_TRUE(PrefsStore::IsInitialized());
+    EXPECT_NE(PrefsStore::SavingProblem().find("newer version"), std::string::npos) << PrefsStore::SavingProblem();
+    PrefsStore::SetInt("coins", 3);
+    EXPECT_FALSE(PrefsStore::Save());
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
 }
 
 TEST(SafeValuesTest, GiveThePlainValueBack) {

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "engine/core/Random.h"
 #include "framework/core/PrefsStore.h"
@@ -177,26 +180,133 @@ TEST_F(SaveDataTest, RunOperations) {
     b.AdvanceWave();
     EXPECT_EQ(b.CurrentWaveNo(), 2);
     EXPECT_EQ(b.WaveClearCount(), 1);
-    b.AdvanceStage(*masters);
-    EXPECT_EQ(b.CurrentStageId(), 2);
-    EXPECT_EQ(b.CurrentWaveNo(), 1);
-    // Past the last stage of the last area: back to the start.
-    for (int i = 0; i < 20; ++i) b.AdvanceStage(*masters);
-    EXPECT_GE(b.CurrentAreaId(), 1);
     b.SetGameOver({7, 7});
     EXPECT_EQ(b.CurrentAreaId(), 1);
     EXPECT_FALSE(b.OwnCardIds().has_value());
     EXPECT_EQ(b.GameOverCount(), 1);
     EXPECT_EQ(b.AutoReviveCount(), 0);
+    EXPECT_EQ(b.WaveClearCount(), 1) << "a game over keeps the clear count";
 
     RecordSaveData& r = *data->Record();
     r.UpdateHighestProgress(2, 5, 3);
     r.UpdateHighestProgress(2, 2, 7);
     EXPECT_EQ(std::tuple(r.HighestAreaId(), r.HighestStageId(), r.HighestWaveNo()), std::tuple(2, 5, 7));
     r.UpdateHighestProgress(1, 9, 9);
-    EXPECT_EQ(r.HighestStageId(), 5);
+    EXPECT_EQ(std::tuple(r.HighestAreaId(), r.HighestStageId(), r.HighestWaveNo()), std::tuple(2, 5, 7));
     r.UpdateHighestProgress(2, 6, 1);
     EXPECT_EQ(std::tuple(r.HighestAreaId(), r.HighestStageId(), r.HighestWaveNo()), std::tuple(2, 6, 1));
+    r.UpdateHighestProgress(3, 1, 1);
+    EXPECT_EQ(std::tuple(r.HighestAreaId(), r.HighestStageId(), r.HighestWaveNo()), std::tuple(3, 1, 1));
+}
+
+// The fixture's stages: area 1 has stages 1 and 2, area 2 has stages 1 and 2.
+struct StageCase {
+    int area, stage, toArea, toStage;
+};
+
+TEST_F(SaveDataTest, AdvanceStageMovesThroughStagesAndAreasAndStartsOverAfterTheLast) {
+    for (const StageCase c :
+         {StageCase{1, 1, 1, 2}, StageCase{1, 2, 2, 1}, StageCase{2, 1, 2, 2}, StageCase{2, 2, 1, 1}}) {
+        auto data = Read(fmt::format(R"({{"_battleSaveData":{{"_currentAreaId":{},"_currentStageId":{},)"
+                                     R"("_currentWaveNo":3,"_waveClearCount":40}}}})",
+                                     c.area, c.stage));
+        BattleSaveData& b = *data->Battle();
+        b.AdvanceStage(*masters);
+        EXPECT_EQ(std::tuple(b.CurrentAreaId(), b.CurrentStageId(), b.CurrentWaveNo()),
+                  std::tuple(c.toArea, c.toStage, 1))
+            << "from area " << c.area << " stage " << c.stage;
+        EXPECT_EQ(b.WaveClearCount(), 41);
+    }
+}
+
+// Interval 5, first rare wave 2, lock interval 3..6 in the fixture.
+std::string Pickups(int clears, int rare, int lock) {
+    return fmt::format(
+        R"({{"_battleSaveData":{{"_waveClearCount":{},"_rareCardPickupWave":{},"_lockCardPickupWave":{}}}}})", clears,
+        rare, lock);
+}
+
+TEST_F(SaveDataTest, AdvanceWaveRedrawsAPickupWaveOnlyOnceTheClearCountPassesIt) {
+    for (int seed = 1; seed <= 20; ++seed) {
+        Engine::Random::InitState(static_cast<unsigned>(seed));
+        // Equal after the clear: nothing is redrawn and both pickups are due.
+        auto due = Read(Pickups(9, 10, 10));
+        due->Battle()->AdvanceWave();
+        EXPECT_EQ(due->Battle()->WaveClearCount(), 10);
+        EXPECT_EQ(due->Battle()->RareCardPickupWave(), 10);
+        EXPECT_EQ(due->Battle()->LockCardPickupWave(), 10);
+        EXPECT_TRUE(due->Battle()->IsRareCardInPickup());
+        EXPECT_TRUE(due->Battle()->IsLockCardInPickup());
+
+        // One below: both are redrawn past the new count.
+        auto passed = Read(Pickups(9, 9, 9));
+        passed->Battle()->AdvanceWave();
+        const int rare = passed->Battle()->RareCardPickupWave();
+        const int lock = passed->Battle()->LockCardPickupWave();
+        EXPECT_GE(rare, 15) << "the block after the current one";
+        EXPECT_LT(rare, 20);
+        EXPECT_GE(lock, 13);
+        EXPECT_LE(lock, 16);
+        EXPECT_FALSE(passed->Battle()->IsRareCardInPickup());
+        EXPECT_FALSE(passed->Battle()->IsLockCardInPickup());
+    }
+}
+
+TEST_F(SaveDataTest, AdvanceStageRedrawsTheRareWaveButNeverTheLockWave) {
+    for (int seed = 1; seed <= 20; ++seed) {
+        Engine::Random::InitState(static_cast<unsigned>(seed));
+        auto data = Read(Pickups(9, 9, 3));
+        data->Battle()->AdvanceStage(*masters);
+        EXPECT_EQ(data->Battle()->LockCardPickupWave(), 3);
+        EXPECT_GE(data->Battle()->RareCardPickupWave(), 15);
+        EXPECT_LT(data->Battle()->RareCardPickupWave(), 20);
+
+        auto due = Read(Pickups(9, 10, 3));
+        due->Battle()->AdvanceStage(*masters);
+        EXPECT_EQ(due->Battle()->RareCardPickupWave(), 10);
+    }
+}
+
+TEST_F(SaveDataTest, PickupsAreDueFromTheirWaveOn) {
+    struct Case {
+        int clears, rare, lock;
+        bool rareDue, lockDue;
+    };
+    for (const Case c : {Case{10, 10, 11, true, false}, Case{10, 11, 10, false, true}, Case{10, 9, 9, true, true},
+                         Case{10, 11, 11, false, false}}) {
+        auto data = Read(Pickups(c.clears, c.rare, c.lock));
+        EXPECT_EQ(data->Battle()->IsRareCardInPickup(), c.rareDue) << c.clears << " " << c.rare;
+        EXPECT_EQ(data->Battle()->IsLockCardInPickup(), c.lockDue) << c.clears << " " << c.lock;
+    }
+}
+
+TEST_F(SaveDataTest, CountersStopAtTheirMaximum) {
+    const int max = std::numeric_limits<int>::max();
+    auto data = Read(fmt::format(
+        R"({{"_battleSaveData":{{"_currentAreaId":2,"_currentStageId":2,"_currentWaveNo":{0},"_waveClearCount":{0},)"
+        R"("_gameOverCount":{0},"_rareCardPickupWave":1,"_lockCardPickupWave":1}},)"
+        R"("_recordSaveData":{{"_totalMergeCount":{1},"_gameOverCount":{0},"_rareCardPickupCount":{0},)"
+        R"("_bossChallengeCount":{0}}}}})",
+        max, max - 1));
+    BattleSaveData& b = *data->Battle();
+    b.AdvanceWave();
+    EXPECT_EQ(b.CurrentWaveNo(), max);
+    EXPECT_EQ(b.WaveClearCount(), max);
+    EXPECT_GE(b.RareCardPickupWave(), 0) << "drawn without overflowing";
+    EXPECT_GE(b.LockCardPickupWave(), 0);
+    b.AdvanceStage(*masters);
+    EXPECT_EQ(b.WaveClearCount(), max);
+    b.SetGameOver({});
+    EXPECT_EQ(b.GameOverCount(), max);
+
+    RecordSaveData& r = *data->Record();
+    r.AddMergeCount(5);
+    EXPECT_EQ(r.TotalMergeCount(), max);
+    r.CountGameOver();
+    r.CountRareCardPickup();
+    r.CountBossChallenge();
+    EXPECT_EQ(std::tuple(r.GameOverCount(), r.RareCardPickupCount(), r.BossChallengeCount()),
+              std::tuple(max, max, max));
 }
 
 TEST_F(SaveDataTest, PickupDraws) {
@@ -253,10 +363,13 @@ TEST_F(SaveDataServiceTest, ADamagedDocumentIsKeptAsideAndReplaced) {
     service.LoadSaveData();
     ASSERT_TRUE(service.IsLoaded());
     EXPECT_EQ(service.GetBattleSaveData()->CurrentAreaId(), 1);
-    EXPECT_EQ(PrefsStore::GetString(SaveDataService::DamagedSaveDataKey), "{\"_commonSaveData\": [1, 2");
+    const auto kept = SaveDataService::DamagedSaveDataKeys();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(PrefsStore::GetString(kept[0]), "{\"_commonSaveData\": [1, 2");
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "kept aside"));
+    const int errors = log.Count(Engine::LogLevel::Error);
     service.LoadSaveData();
-    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1) << "the new document reads cleanly";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), errors) << "the new document reads cleanly";
 }
 
 }  // namespace

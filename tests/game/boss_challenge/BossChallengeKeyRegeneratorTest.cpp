@@ -162,7 +162,7 @@ TEST_F(BossChallengeKeyRegeneratorTest, TheKeyClockAndTheNotificationIdSurviveAR
     const int pending = KeysFull()->Id;
     // Where the next key is counted from: 5 minutes into the interval.
     EXPECT_EQ(saves->GetCommonSaveData()->BossChallengeKeyLastTicks(), MinutesAgo(5));
-    saves->SaveSaveData();
+    // No save of anyone else's: the regenerator saved the keys and their clock itself.
     Stop();
 
     // The game ends; 25 minutes later it starts again from storage.

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Font.h"
+#include "engine/render/Material.h"
+#include "engine/render/SdlDrawListRenderer.h"
+#include "engine/render/Texture.h"
+#include "support/EngineFixture.h"
+
+using namespace Engine;
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+std::shared_ptr<Texture> Pixels(int w, int h, std::vector<uint8_t> rgba) {
+    return Texture::FromPixels(w, h, std::move(rgba));
+}
+
+std::shared_ptr<Texture> Solid(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
+    return Pixels(1, 1, {r, g, b, a});
+}
+
+DrawQuad Box(float x0, float y0, float x1, float y1, Color color = Color::White()) {
+    DrawQuad q;
+    q.corners = {Vector2{x0, y0}, Vector2{x0, y1}, Vector2{x1, y1}, Vector2{x1, y0}};
+    q.color = color;
+    return q;
+}
+
+// Draws lists on a 64 x 64 software surface over black and reads pixels back (origin bottom-left).
+class DrawRulesTest : public Testing::EngineFixture {
+protected:
+    DrawRulesTest() {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        drawer = std::make_unique<SdlDrawListRenderer>(renderer);
+    }
+    ~DrawRulesTest() override {
+        drawer.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    void Draw(const DrawList& list) {
+        drawer->Draw(list, Letterbox::Whole(64, 64), Color::Black());
+        SDL_RenderFlush(renderer);
+    }
+    Rgb At(int x, int y) const {
+        const auto* p = static_cast<const uint8_t*>(surface->pixels) + (63 - y) * surface->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+    void ExpectAt(int x, int y, Rgb expected, int tolerance = 3) const {
+        const Rgb c = At(x, y);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(c[i], expected[i], tolerance) << "at " << x << "," << y << " channel " << i;
+    }
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlDrawListRenderer> drawer;
+};
+
+TEST_F(DrawRulesTest, RunsOfOneTextureAndBlendShareADrawCall) {
+    const auto a = Solid(255, 0, 0);
+    const auto b = Solid(0, 0, 255);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::shared_ptr<Texture>, BlendMode>> quads;
+        int clipFrom;  // items from here on are clipped (-1: none)
+        int drawCalls;
+    };
+    const std::vector<Case> cases{
+        {"one texture", {{a, BlendMode::Alpha}, {a, BlendMode::Alpha}, {a, BlendMode::Alpha}}, -1, 1},
+        {"textures alternate", {{a, BlendMode::Alpha}, {b, BlendMode::Alpha}, {a, BlendMode::Alpha}}, -1, 3},
+        {"blend changes", {{a, BlendMode::Alpha}, {a, BlendMode::Additive}, {a, BlendMode::Additive}}, -1, 2},
+        {"clip changes", {{a, BlendMode::Alpha}, {a, BlendMode::Alpha}, {a, BlendMode::Alpha}}, 2, 2},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        const int clip = list.AddClip({0, 0, 32, 64});
+        for (size_t i = 0; i < c.quads.size(); ++i) {
+            DrawQuad q = Box(static_cast<float>(i) * 10, 0, static_cast<float>(i) * 10 + 8, 8);
+            q.texture = c.quads[i].first;
+            q.blend = c.quads[i].second;
+            list.Add(q, c.clipFrom >= 0 && static_cast<int>(i) >= c.clipFrom ? clip : -1);
+        }
+        Draw(list);
+        EXPECT_EQ(drawer->LastFrameStats().drawCalls, c.drawCalls) << c.name;
+    }
+}
+
+TEST_F(DrawRulesTest, TurnedAwayQuadsAreCulledAndAdditiveAdds) {
+    DrawList list;
+    list.Add(Box(0, 0, 32, 32, Color(0.5f, 0, 0)));
+    DrawQuad back = Box(0, 0, 32, 32, Color(0, 1, 0));
+    back.backFacing = true;
+    list.Add(back);
+    DrawQuad glow = Box(32, 0, 64, 32, Color(0, 0, 1, 0.5f));
+    list.Add(Box(32, 0, 64, 32, Color(0.5f, 0, 0)));
+    glow.blend = BlendMode::Additive;
+    list.Add(glow);
+    Draw(list);
+    ExpectAt(16, 16, {128, 0, 0});
+    ExpectAt(48, 16, {128, 0, 128});
+    EXPECT_EQ(drawer->LastFrameStats().culled, 1);
+}
+
+TEST_F(DrawRulesTest, MaterialFadeAndFlashAreDrawn) {
+    Material faded;
+    faded.SetFloat(Material::kFade, 0.5f);
+    Material flashed;
+    flashed.SetColor(Material::kFlashColor, Color(0, 1, 0));
+    flashed.SetFloat(Material::kFlashAmount, 1.0f);
+    // The flash covers only the sprite's opaque texels: the left one.
+    const auto halfSeen = Pixels(2, 1, {255, 0, 0, 255, 255, 0, 0, 0});
+    DrawList list;
+    DrawQuad a = Box(0, 0, 32, 32);
+    a.texture = Solid(255, 0, 0);
+    a.material = &faded;
+    list.Add(a);
+    DrawQuad b = Box(32, 0, 64, 32);
+    b.texture = halfSeen;
+    b.material = &flashed;
+    list.Add(b);
+    Draw(list);
+    ExpectAt(16, 16, {128, 0, 0});
+    ExpectAt(36, 16, {255, 255, 0});
+    ExpectAt(60, 16, {0, 0, 0});
+}
+
+TEST_F(DrawRulesTest, UnknownMaterialValuesAreLoggedOnce) {
+    Material m;
+    m.SetName("Boss");
+    m.SetFloat("_Dissolve", 0.3f);
+    m.SetFloat("_Dissolve", 0.4f);
+    m.SetColor("_Glow", Color::White());
+    m.SetFloat(Material::kFade, 0.2f);
+    m.SetColor(Material::kColor, Color(1, 0, 0));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'_Dissolve' is not a value drawing understands"));
+    EXPECT_FLOAT_EQ(m.GetFloat("_Dissolve"), 0.4f);
+    EXPECT_EQ(m.GetColor(), Color(1, 0, 0));
+    EXPECT_FLOAT_EQ(m.FadeAlpha(), 0.8f);
+    EXPECT_EQ(m.Flash().a, 0.0f);  // no amount: no flash
+}
+
+TEST_F(DrawRulesTest, AMaskKeepsItsContentWhereTheShapeIsOpaque) {
+    // The shape: left half opaque, right half clear.
+    DrawQuad shape = Box(8, 8, 56, 56);
+    shape.texture = Pixels(2, 1, {255, 255, 255, 255, 255, 255, 255, 0});
+    DrawList list;
+    list.Add(Box(0, 0, 64, 64, Color(0, 0, 1)));
+    list.BeginMask(shape);
+    list.Add(Box(0, 0, 64, 64, Color(1, 0, 0)));
+    list.BeginMask(Box(0, 0, 64, 20));  // nested: only the bottom rows
+    list.Add(Box(0, 0, 64, 64, Color(0, 1, 0)));
+    list.EndMask();
+    list.EndMask();
+    list.Add(Box(60, 60, 64, 64, Color(1, 1, 1)));  // after the mask: drawn normally
+    Draw(list);
+    ExpectAt(16, 40, {255, 0, 0});
+    ExpectAt(16, 12, {0, 255, 0});
+    ExpectAt(48, 40, {0, 0, 255});  // the shape is clear there
+    ExpectAt(4, 40, {0, 0, 255});   // outside the shape's rect
+    ExpectAt(62, 62, {255, 255, 255});
+    EXPECT_EQ(drawer->LastFrameStats().masks, 2);
+
+    // A lone end, and a mask never ended, leave the frame drawable.
+    DrawList broken;
+    broken.EndMask();
+    broken.BeginMask(shape);
+    broken.Add(Box(0, 0, 64, 64, Color(1, 0, 0)));
+    Draw(broken);
+    ExpectAt(16, 40, {255, 0, 0});
+    ExpectAt(48, 40, {0, 0, 0});
+}
+
+TEST_F(DrawRulesTest, TextComesFromTheAtlasWithItsOutline) {
+    DrawText t;
+    t.font = Font::Default();
+    t.pixelSize = 40;
+    t.corners = {Vector2{4, 8}, Vector2{4, 56}, Vector2{40, 56}, Vector2{40, 8}};
+    t.color = Color(1, 1, 0);
+    t.outlineColor = Color(0, 0, 1);
+    t.outlineWidth = 3;
+    DrawList list;
+    list.Add(t, "\u2588");
+    Draw(list);
+    // Inside the block the fill, just beside it the outline.
+    int fill = 0, outline = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const Rgb c = At(x, y);
+            if (c[0] > 200 && c[1] > 200 && c[2] < 60) ++fill;
+            if (c[0] < 60 && c[1] < 60 && c[2] > 200) ++outline;
+        }
+    EXPECT_GT(fill, 200);
+    EXPECT_GT(outline, 40);
+
+    // A shadow lies under the text, moved by its offset.
+    DrawText shadowed = t;
+    shadowed.outlineColor = Color::Clear();
+    shadowed.shadowColor = Color(1, 0, 0);
+    shadowed.shadowOffset = {12, -6};
+    list.Clear();
+    list.Add(shadowed, "\u2588");
+    Draw(list);
+    int red = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const Rgb c = At(x, y);
+            if (c[0] > 200 && c[1] < 60) {
+                ++red;
+                EXPECT_GE(x, 10) << "shadow left of its offset";
+            }
+        }
+    EXPECT_GT(red, 40);
+
+    // Numbers made of known digits rasterise nothing new.
+    list.Clear();
+    list.Add(t, "1234567890");
+    Draw(list);
+    const uint64_t known = drawer->RasterisedGlyphs();
+    for (const char* s : {"42", "9001", "31415", "-7"}) {
+        list.Clear();
+        list.Add(t, s);
+        Draw(list);
+    }
+    EXPECT_EQ(drawer->RasterisedGlyphs(), known + 2);  // only the minus sign, and its outline
+    EXPECT_EQ(drawer->GlyphAtlasCount(), 2u);           // the glyphs and their outlines
+}
+
+TEST(FontFacesTest, FacesStayBoundedWhateverTheSizes) {
+    const auto font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    for (int px = 1; px <= 300; ++px) ASSERT_NE(font->FaceFor(static_cast<float>(px), false), nullptr);
+    EXPECT_LE(font->OpenFaceCount(), Font::kMaxFacesPerStyle);
+    EXPECT_GT(font->MeasureWidth("abc", 20, false), 0.0f);  // measuring still works after closing faces
+}
+
+}  // namespace
