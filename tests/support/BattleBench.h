@@ -377,7 +377,9 @@ private:
         GameServicesAssets::Register(Catalog());
         CardsAssets::Register(Catalog());
         BattleCardAssets::Register(Catalog());
-        WriteProjectSettings({FrameworkAssets::SceneManagerKey, FrameworkAssets::FirebaseAppKey,
+        // The performance monitor feeds the mediation's periodic log, which comes after 30 s of battle.
+        WriteProjectSettings({FrameworkAssets::SceneManagerKey, FrameworkAssets::PerformanceMonitorKey,
+                              FrameworkAssets::FirebaseAppKey,
                               FrameworkAssets::MediationManagerKey, FrameworkAssets::RemoteConfigKey,
                               GameServicesAssets::SoundManagerKey, GameAppAssets::ApplicationManagerKey});
         Engine::AssetSystem& system = Engine::AssetSystem::Current();
