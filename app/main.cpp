@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/DataFolder.h"
+#include "app/DisplayOptions.h"
 #include "app/GameBoot.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Application.h"
@@ -63,6 +64,7 @@ void PrintUsage() {
         "  --font-dir DIR    where DejaVuSans.ttf and DejaVuSans-Bold.ttf are (default: Debian's fonts-dejavu-core)\n"
         "  --seed N          seed of the engine's random generator\n"
         "  --scene NAME      start in that scene, without the splash (SampleClear, SampleShop, SampleStageSelect)");
+    std::puts(DisplayOptionsUsage());
 }
 
 bool ParseInt(const char* text, long min, long max, long& out) {
@@ -124,7 +126,8 @@ int main(int argc, char** argv) {
         PrintUsage();
         return 0;
     }
-    if (!Parse(argc, argv, options)) {
+    DisplayOptions display;
+    if (!TakeDisplayOptions(argc, argv, display) || !Parse(argc, argv, options)) {
         PrintUsage();
         return 2;
     }
@@ -157,7 +160,7 @@ int main(int argc, char** argv) {
     // The window comes first, so that the boot lays its canvases out for the real screen.
     if (!options.headless) {
         std::string error;
-        window = Engine::WindowHost::Create(runtime, Engine::WindowSettings{}, error);
+        window = Engine::WindowHost::Create(runtime, WindowSettingsOf(display), error);
         if (!window) {
             Engine::Log::Error("Cannot open the window: " + error + " (vessin --headless runs without one)");
             return 1;

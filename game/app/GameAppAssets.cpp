@@ -103,7 +103,7 @@ void BuildStartupScene(Engine::Scene&) {
     SpriteImage("Field", root->GetTransform(), "Bg/1", {0.0f, 1.0f - 1050.0f / 1920.0f},
                 {1.0f, 1.0f - 170.0f / 1920.0f});
     SpriteImage("Knight", root->GetTransform(), "Sprite/Player/Knight", {0.12f, 0.5f}, {0.30f, 0.6f});
-    Caption("Title", root->GetTransform(), "Vessin", 96, Engine::Color::FromHex(0xF5C542), 0.30f, 0.38f, true);
+    Caption("Title", root->GetTransform(), "Vessin", 64, Engine::Color::FromHex(0xF5C542), 0.30f, 0.38f, true);
     Caption("Ready", root->GetTransform(), "Your knight is ready.", 40, Engine::Color::FromHex(0xF4F1E8), 0.24f, 0.29f,
             false);
     root->AddComponent<StartupSceneView>();
