@@ -19,6 +19,7 @@
 namespace {
 
 constexpr const char* kCardBackSprite = "Sprite/UI/CardBack";
+constexpr const char* kSparkSprite = "Sprite/Effect/HitSpark";
 constexpr Engine::Color kSpark = Engine::Color::FromHex(0xF5C542);
 
 std::shared_ptr<Engine::Sprite> Art(const char* key) {
@@ -54,14 +55,21 @@ BattleCardView* BattleCardAssets::BuildBattleCard(Engine::Transform* parent) {
     main.Duration = 0.4f;
     main.Loop = false;
     main.PlayOnAwake = false;
-    main.StartLifetime = {0.3f, 0.5f};
-    main.StartSpeed = {260.0f, 420.0f};
-    main.StartSize = {14.0f, 26.0f};
+    main.StartLifetime = {0.35f, 0.6f};
+    main.StartSpeed = {220.0f, 420.0f};
+    main.StartSize = {28.0f, 48.0f};
+    main.StartRotation = {0.0f, 360.0f};
     main.StartColor = kSpark;
     main.StopAction = Engine::ParticleSystemStopAction::Callback;
     system->Emission().RateOverTime = 0.0f;
-    system->Emission().Bursts = {{0.0f, 18}};
-    system->Shape().Radius = 40.0f;
+    system->Emission().Bursts = {{0.0f, 22}};
+    system->Shape().Radius = 50.0f;
+    system->SizeOverLifetime().Enabled = true;
+    system->SizeOverLifetime().Size.keys = {{0.0f, 1.0f}, {1.0f, 0.3f}};
+    system->ColorOverLifetime().Enabled = true;
+    system->ColorOverLifetime().Color.keys = {{0.0f, Engine::Color::White()}, {1.0f, Engine::Color(1, 1, 1, 0)}};
+    system->Renderer().Sprite = Art(kSparkSprite);
+    system->Renderer().Blend = Engine::BlendMode::Alpha;
     auto* particle = sparks->AddComponent<ParticleController>();
     particle->Reset();
 

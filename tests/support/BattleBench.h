@@ -267,13 +267,22 @@ protected:
     // Off stands for a phase other than Battling: the countdown is not ticked.
     bool laneTicking = true;
 
-    // The frame as the player would see it, written to `path` (canvas reference size at `scale`).
-    bool Screenshot(const std::string& path, float scale = 0.5f) {
-        Engine::Screen::SetResolution(static_cast<int>(1080 * scale), static_cast<int>(1920 * scale));
+    // The fade that uncovers the loaded scene, as the entry point's start-up runs it.
+    void RevealScene() {
+        Engine::Task<void> reveal = ApplicationManager::Instance()->LoadedScene();
+        reveal.Start();
+        ASSERT_TRUE(host->RunUntil([&] { return reveal.IsCompleted(); }, 300)) << Errors();
+        reveal.GetResult();
+    }
+
+    // The frame as the player would see it (after RevealScene), at the screen's resolution: set that before Start,
+    // since the cards' movements keep the world positions they started from.
+    bool Screenshot(const std::string& path) {
         Engine::HeadlessBackend backend;
         backend.SetKeepLastFrame(true);
-        runtime->GetService<Engine::UiSystem>().SetDrawListConsumer(
-            [&backend](const Engine::DrawList& list) { backend.Render(list, Engine::Screen::Width(), Engine::Screen::Height()); });
+        runtime->GetService<Engine::UiSystem>().SetDrawListConsumer([&backend](const Engine::DrawList& list) {
+            backend.Render(list, Engine::Screen::Width(), Engine::Screen::Height());
+        });
         Step();
         const bool saved = backend.SaveScreenshot(path);
         runtime->GetService<Engine::UiSystem>().SetDrawListConsumer(nullptr);
