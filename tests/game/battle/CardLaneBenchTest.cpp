@@ -99,6 +99,8 @@ TEST_F(CardLaneBenchTest, ADeckOfTenRunsDownTheLaneFiresOnTheTimerAndReturns) {
     ASSERT_EQ(Deck().Cards().size(), 10u);
     EXPECT_EQ(Lane().CardCount(), 10);
     EXPECT_EQ(Lane().TotalCardLevel(), 12) << "eight level-1 cards and two level-2 cards";
+    EXPECT_EQ(Engine::AssetSystem::Current().ReferenceCount(BattleCardAssets::BattleCardKey), 1)
+        << "ten cards made at once share one template load";
     ASSERT_TRUE(StepUntilLane(CardLaneState::AllInGraveyard)) << Errors();
 
     // Fired from the top of the pile down, one interval apart on the card clock.
@@ -305,6 +307,28 @@ TEST_F(CardLaneBenchTest, WeaponCardsShowTheWeaponPowerAndFacesFollowTheBook) {
         EXPECT_EQ(stars, 2);
     }
     for (size_t i = 0; i < powers.size(); ++i) EXPECT_EQ(Deck().Cards()[i]->Power(), powers[i]);
+}
+
+// The presenter's side: a card disposed mid-run stays where it was, in state LaneMoving.
+TEST_F(CardLaneBenchTest, ACardDestroyedOnTheLaneStaysLaneMoving) {
+    Start({.data = Testing::BattleData::Shipped, .saveData = Deck({1, 5})});
+    ASSERT_FALSE(HasFatalFailure());
+    StartLane();
+    ASSERT_TRUE(StepUntil([&] { return Lane().InDeckCount() == 1; }, 200));
+    std::shared_ptr<BattleCardModel> card = Deck().Cards()[1];
+    ASSERT_EQ(card->State(), BattleCardState::LaneMoving);
+    Step(10);
+    int destroyed = 0;
+    for (BattleCardView* v : Live<BattleCardView>())
+        if (v->GetTransform()->Position().x < Anchors().Deck->Position().x - 1.0f) {
+            Engine::Object::Destroy(v->GetGameObject());  // the one that left the pile
+            ++destroyed;
+        }
+    ASSERT_EQ(destroyed, 1);
+    Step(200);
+    EXPECT_EQ(card->State(), BattleCardState::LaneMoving);
+    EXPECT_EQ(Lane().GraveyardCount(), 0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << Errors();
 }
 
 // The lane's six times per deck level, and one card's measured run from the deck to the graveyard.
