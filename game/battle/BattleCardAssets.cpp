@@ -1,35 +1,19 @@
 #include "game/battle/BattleCardAssets.h"
 
-#include <exception>
-
-#include <fmt/format.h>
-
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/AssetCatalog.h"
-#include "engine/assets/AssetSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/battle/BattleCardView.h"
+#include "game/cards/CardsAssets.h"
 #include "game/services/ParticleController.h"
 #include "game/services/RectStretchUtility.h"
 
 namespace {
 
-constexpr const char* kCardBackSprite = "Sprite/UI/CardBack";
 constexpr const char* kSparkSprite = "Sprite/Effect/HitSpark";
 constexpr Engine::Color kSpark = Engine::Color::FromHex(0xF5C542);
-
-std::shared_ptr<Engine::Sprite> Art(const char* key) {
-    try {
-        return Engine::AssetSystem::Current().LoadAssetAsync<Engine::Sprite>(key).WaitForCompletion();
-    } catch (const std::exception& e) {
-        Engine::Log::Error(fmt::format("Battle card art {} missing: {}", key, e.what()));
-        return nullptr;
-    }
-}
 
 }  // namespace
 
@@ -45,7 +29,7 @@ BattleCardView* BattleCardAssets::BuildBattleCard(Engine::Transform* parent) {
     RectStretchUtility::StretchToParent(*back->GetRectTransform());
     back->GetTransform()->SetLocalRotation(Engine::Quaternion::Euler({0.0f, 180.0f, 0.0f}));
     auto* backImage = back->AddComponent<Engine::Image>();
-    backImage->SetSprite(Art(kCardBackSprite));
+    backImage->SetSprite(CardsAssets::Art(CardsAssets::CardBackSprite));
     backImage->SetRaycastTarget(false);
     back->SetActive(false);
 
@@ -68,7 +52,7 @@ BattleCardView* BattleCardAssets::BuildBattleCard(Engine::Transform* parent) {
     system->SizeOverLifetime().Size.keys = {{0.0f, 1.0f}, {1.0f, 0.3f}};
     system->ColorOverLifetime().Enabled = true;
     system->ColorOverLifetime().Color.keys = {{0.0f, Engine::Color::White()}, {1.0f, Engine::Color(1, 1, 1, 0)}};
-    system->Renderer().Sprite = Art(kSparkSprite);
+    system->Renderer().Sprite = CardsAssets::Art(kSparkSprite);
     system->Renderer().Blend = Engine::BlendMode::Alpha;
     auto* particle = sparks->AddComponent<ParticleController>();
     particle->Reset();

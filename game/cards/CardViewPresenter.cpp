@@ -28,55 +28,28 @@ CardViewPresenter::CardViewPresenter(Engine::Ref<CardView> view, std::shared_ptr
     view_->SetPower(_card->Power);
 
     Engine::AddTo(_model->CardId.Subscribe([this](int id) { OnCardIdChanged(id); }), owner);
-    Engine::AddTo(_model->Focused.Subscribe([this](bool on) {
-        if (_view) _view->SetFocus(on);
-    }),
-                  owner);
-    Engine::AddTo(_model->SellingPriceVisible.Subscribe([this](bool on) {
-        if (_view) _view->SetSellingPriceVisible(on);
-    }),
-                  owner);
-    Engine::AddTo(_model->KeepVisible.Subscribe([this](bool on) {
-        if (_view) _view->SetKeepVisible(on);
-    }),
-                  owner);
+    BindToView(_model->Focused, &CardView::SetFocus);
+    BindToView(_model->SellingPriceVisible, &CardView::SetSellingPriceVisible);
+    BindToView(_model->KeepVisible, &CardView::SetKeepVisible);
     Engine::AddTo(_model->DestroyRequested.Subscribe([this](const Engine::Unit&) {
         if (_view) _view->DestroySelf();
         _view.Reset();
     }),
                   owner);
-    Engine::AddTo(_model->DetailButtonVisible.Subscribe([this](bool on) {
-        if (_view) _view->SetDetailButtonVisible(on);
-    }),
-                  owner);
-    Engine::AddTo(_model->RareEffectVisible.Subscribe([this](bool on) {
-        if (_view) _view->SetRareEffectVisible(on);
-    }),
-                  owner);
-    Engine::AddTo(_model->Locked.Subscribe([this](bool on) {
-        if (_view) _view->SetLockVisible(on);
-    }),
-                  owner);
-    Engine::AddTo(_model->AdditivePower.Subscribe([this](int value) {
-        if (_view) _view->SetAdditivePower(value);
-    }),
-                  owner);
+    BindToView(_model->DetailButtonVisible, &CardView::SetDetailButtonVisible);
+    BindToView(_model->RareEffectVisible, &CardView::SetRareEffectVisible);
+    BindToView(_model->Locked, &CardView::SetLockVisible);
+    BindToView(_model->AdditivePower, &CardView::SetAdditivePower);
     view_->OnRootScaleChanged = [this](Engine::Vector3 scale) { _model->RootScale = scale; };
     if (Engine::Button* button = view_->DetailButton())
         Engine::AddTo(button->OnClickAsObservable().Subscribe([this](const Engine::Unit&) { OnDetailButtonClicked(); }),
                       owner);
-    Engine::AddTo(_model->Power.Subscribe([this](int power) {
-        if (_view) _view->SetPower(power);
-    }),
-                  owner);
+    BindToView(_model->Power, &CardView::SetPower);
     _model->SetBasePower(_card->Power);
     if (_card->PowerCalcType == CardPowerBasis::TotalCardLevel && _lane)
         Engine::AddTo(_lane->TotalCardLevelChanged().Subscribe([this](int level) { _model->SetBasePower(level); }),
                       owner);
-    Engine::AddTo(_model->Rank.Subscribe([this](int rank) {
-        if (_view) _view->SetRank(rank);
-    }),
-                  owner);
+    BindToView(_model->Rank, &CardView::SetRank);
     Engine::AddTo(_model->RankUpRequested.Subscribe([this](int rank) { OnRankUp(rank); }), owner);
     Engine::AddTo(_model->ExperienceChanged.Subscribe([this](int exp) { OnExperienceChanged(exp); }), owner);
 }

@@ -5,7 +5,9 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/core/Ref.h"
 #include "engine/di/Deps.h"
+#include "engine/reactive/AddTo.h"
 #include "engine/reactive/Disposable.h"
+#include "engine/reactive/ReactiveProperty.h"
 #include "game/app/SaveDataService.h"
 #include "game/battle/CardLaneModel.h"
 #include "game/cards/CardDetailModel.h"
@@ -26,6 +28,14 @@ public:
     void Dispose() override;
 
 private:
+    // The view's setter hears every value of `property` while the view lives.
+    template <class T>
+    void BindToView(const Engine::ReactiveProperty<T>& property, void (CardView::*setter)(T)) {
+        Engine::AddTo(property.Subscribe([this, setter](const T& value) {
+            if (_view) (_view.Get()->*setter)(value);
+        }),
+                      _view.Get());
+    }
     void OnCardIdChanged(int cardId);
     void RefreshFromCardBook(int cardId);
     void OnRankUp(int newRank);

@@ -27,15 +27,6 @@ constexpr Engine::Color kText = Engine::Color::FromHex(0xF4F1E8);
 constexpr Engine::Color kHeal = Engine::Color::FromHex(0x46C46E);
 constexpr Engine::Color kWindow = Engine::Color::FromHex(0xF4F1E8, 0.85f);
 
-std::shared_ptr<Engine::Sprite> Art(const char* key) {
-    try {
-        return Engine::AssetSystem::Current().LoadAssetAsync<Engine::Sprite>(key).WaitForCompletion();
-    } catch (const std::exception& e) {
-        Engine::Log::Error(fmt::format("Card art {} missing: {}", key, e.what()));
-        return nullptr;
-    }
-}
-
 Engine::RectTransform* Box(const char* name, Engine::Transform* parent, Engine::Vector2 anchor, Engine::Vector2 position,
                            Engine::Vector2 size) {
     Engine::GameObject* go = Engine::GameObject::CreateUI(name, parent);
@@ -73,7 +64,7 @@ Engine::Text* Label(Engine::RectTransform* rect, std::string text, float size, b
 Engine::GameObject* Badge(const char* name, Engine::Transform* parent, Engine::Vector2 anchor, Engine::Vector2 position,
                           Engine::Vector2 size, Engine::Color fill, std::string text, Engine::Text** label = nullptr) {
     Engine::RectTransform* rect = Box(name, parent, anchor, position, size);
-    Picture(rect, Art(CardsAssets::PanelSprite), fill);
+    Picture(rect, CardsAssets::Art(CardsAssets::PanelSprite), fill);
     Engine::RectTransform* textRect = Box("Text", rect, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
     Engine::Text* t = Label(textRect, std::move(text), size.y * 0.62f, true, kOutline, Engine::TextAnchor::MiddleCenter);
     if (label) *label = t;
@@ -81,6 +72,15 @@ Engine::GameObject* Badge(const char* name, Engine::Transform* parent, Engine::V
 }
 
 }  // namespace
+
+std::shared_ptr<Engine::Sprite> CardsAssets::Art(const char* key) {
+    try {
+        return Engine::AssetSystem::Current().LoadAssetAsync<Engine::Sprite>(key).WaitForCompletion();
+    } catch (const std::exception& e) {
+        Engine::Log::Error(fmt::format("Card art {} missing: {}", key, e.what()));
+        return nullptr;
+    }
+}
 
 CardView* CardsAssets::BuildCardView(Engine::Transform* parent) {
     Engine::GameObject* root =

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 namespace Engine {
 class AssetCatalog;
+class Sprite;
 class Transform;
 }  // namespace Engine
 
@@ -21,6 +24,8 @@ struct CardsAssets {
     static constexpr int kRankStars = 4;
 
     static void Register(Engine::AssetCatalog& catalog);
+    // A picture for a card template, loaded at once; none (logged) when the key is missing.
+    static std::shared_ptr<Engine::Sprite> Art(const char* key);
     // A card face under `parent` (a template of its own when none).
     static CardView* BuildCardView(Engine::Transform* parent);
 };

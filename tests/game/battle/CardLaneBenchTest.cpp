@@ -85,6 +85,15 @@ protected:
         return -1.0;
     }
     const CardLaneTiming& Timing() { return *Lane().Timing(); }
+    // The flow's steps from the start to the card pickup after the first wave.
+    void ReachCardPickup() {
+        PhaseModel().SetBattlePrepare();
+        PhaseModel().SetWaveMoving();
+        PhaseModel().SetBattling();
+        PhaseModel().SetEnemyAllDead();
+        PhaseModel().EndWave();
+        PhaseModel().SetCardPickup();
+    }
 
     // The deck as built (the return reshuffles the controller's list), and what each of its cards went through.
     std::vector<std::shared_ptr<BattleCardModel>> watched;
@@ -193,12 +202,7 @@ TEST_F(CardLaneBenchTest, ACardPickedMidLaneJoinsOnTopOfThePile) {
     StartTen();
     ASSERT_TRUE(StepUntil([&] { return Lane().InDeckCount() == 6; }));
     // Four cards are out; the pickup pauses the cards, and the flow has reached the card pickup.
-    PhaseModel().SetBattlePrepare();
-    PhaseModel().SetWaveMoving();
-    PhaseModel().SetBattling();
-    PhaseModel().SetEnemyAllDead();
-    PhaseModel().EndWave();
-    PhaseModel().SetCardPickup();
+    ReachCardPickup();
     GameClocks::CardClock().SetPaused(true);
     std::vector<Engine::Vector3> graveyardTargets;
     std::vector<int> owned;
@@ -240,12 +244,7 @@ TEST_F(CardLaneBenchTest, ACardPickedWhileTheDeckReturnsLeavesTheReturnWhole) {
     StartTen();
     ASSERT_TRUE(StepUntilLane(CardLaneState::AllInGraveyard));
     Step(2);
-    PhaseModel().SetBattlePrepare();
-    PhaseModel().SetWaveMoving();
-    PhaseModel().SetBattling();
-    PhaseModel().SetEnemyAllDead();
-    PhaseModel().EndWave();
-    PhaseModel().SetCardPickup();
+    ReachCardPickup();
     Deck().AddNewCard(45, {540.0f, 1300.0f, 0.0f}, {1.0f, 1.0f, 1.0f});
     ASSERT_TRUE(StepUntil([&] { return Deck().PendingCard() && Deck().PendingCard()->State() == BattleCardState::NewCardStay; }, 30));
     Deck().InsertPendingCard();  // the card merge's insert, while the return still goes over the deck
