@@ -20,6 +20,7 @@
 #include "game/services/GameServicesAssets.h"
 #include "game/services/LoadingScreenView.h"
 #include "game/services/RectStretchUtility.h"
+#include "game/services/UiBuildUtil.h"
 
 namespace {
 
@@ -79,14 +80,7 @@ Engine::Text* Caption(const char* name, Engine::Transform* parent, std::string t
     rt->SetAnchorMax({0.95f, yMax});
     rt->SetOffsetMin({});
     rt->SetOffsetMax({});
-    auto* label = go->AddComponent<Engine::Text>();
-    label->SetText(std::move(text));
-    label->SetFontSize(size);
-    label->SetBold(bold);
-    label->SetColor(color);
-    label->SetAlignment(Engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
+    return UiBuildUtil::AddLabel(rt, std::move(text), size, bold, color);
 }
 
 // The knight on the meadow, waiting for the battle.

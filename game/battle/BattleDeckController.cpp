@@ -4,6 +4,7 @@
 
 #include "engine/async/Async.h"
 #include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
 #include "game/app/BattleSaveData.h"
 #include "game/battle/GameClocks.h"
 #include "game/services/CollectionUtil.h"
@@ -21,14 +22,14 @@ public:
 
 }  // namespace
 
-BattleDeckController::BattleDeckController(std::shared_ptr<BattleCardAnchors> anchors,
+BattleDeckController::BattleDeckController(Engine::Ref<IMainCanvas> canvas,
                                            std::shared_ptr<IBattleCardFactory> cardFactory,
                                            std::shared_ptr<CardLaneModel> lane,
                                            std::shared_ptr<SaveDataService> saveData,
                                            std::shared_ptr<BattlePhaseModel> phase,
                                            std::shared_ptr<ReadCardListModel> deckList,
                                            std::shared_ptr<CardBookModel> cardBook)
-    : _anchors(std::move(anchors)),
+    : _canvas(std::move(canvas)),
       _cardFactory(std::move(cardFactory)),
       _lane(std::move(lane)),
       _saveData(std::move(saveData)),
@@ -69,11 +70,27 @@ Engine::Task<std::shared_ptr<BattleCardModel>> BattleDeckController::CreateDeckC
     Engine::CancellationToken ct) {
     if (listPosition < 0) listPosition = self->_lane->InDeckCount();
     auto param = std::make_shared<BattleCardInitParam>(std::move(card), listPosition, deckSize, faceUp,
-                                                       self->_anchors->Anchors);
+                                                       self->CardAnchors());
     Engine::Task<std::shared_ptr<BattleCardModel>> create = self->_cardFactory->CreateBattleCardAsync(param, ct);
     std::shared_ptr<BattleCardModel> model = co_await create;
     self->Watch(model);
     co_return model;
+}
+
+BattleCardInitParam::Anchors BattleDeckController::CardAnchors() const {
+    BattleCardInitParam::Anchors anchors;
+    IMainCanvas* canvas = _canvas.Get();
+    if (!canvas) {
+        Engine::Log::Error("BattleDeckController: no battle screen to place the cards on");
+        return anchors;
+    }
+    anchors.Deck = canvas->GetLocator(LocatorKind::CardDeck);
+    anchors.LaneStart = canvas->GetLocator(LocatorKind::CardLaneStart);
+    anchors.LaneEnd = canvas->GetLocator(LocatorKind::CardLaneEnd);
+    anchors.Activate = canvas->GetLocator(LocatorKind::CardActivate);
+    anchors.Graveyard = canvas->GetLocator(LocatorKind::CardGraveyard);
+    anchors.NewCard = canvas->GetLocator(LocatorKind::NewCard);
+    return anchors;
 }
 
 void BattleDeckController::Watch(const std::shared_ptr<BattleCardModel>& card) {
@@ -104,7 +121,7 @@ std::shared_ptr<std::vector<int>> BattleDeckController::GetCardIdList() const {
 
 void BattleDeckController::SetOwnedCardIds(std::shared_ptr<std::vector<int>> cardIds) {
     if (!cardIds) cardIds = std::make_shared<std::vector<int>>();
-    _deckList->CardIds = cardIds;
+    _deckList->SetCardIds(cardIds);
     int total = 0;
     for (const CardData::Ptr& card : CardData::GetByIds(*cardIds))
         if (card) total += card->Level;
@@ -174,7 +191,7 @@ Engine::Task<void> BattleDeckController::AddNewCardAsync(BattleDeckController* s
                                                          Engine::Vector3 position, Engine::Vector3 scale,
                                                          Engine::CancellationToken ct) {
     auto param = std::make_shared<BattleCardInitParam>(std::move(card), self->_lane->InDeckCount(), true,
-                                                       self->_anchors->Anchors, position, scale);
+                                                       self->CardAnchors(), position, scale);
     Engine::Task<std::shared_ptr<BattleCardModel>> create = self->_cardFactory->CreateBattleCardAsync(param, ct);
     std::shared_ptr<BattleCardModel> model = co_await create;
     self->Watch(model);

@@ -8,12 +8,14 @@
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/Disposable.h"
 #include "game/app/SaveDataService.h"
-#include "game/battle/BattleCardAnchors.h"
+#include "engine/core/Ref.h"
+#include "game/battle/BattleCardInitParam.h"
 #include "game/battle/BattleCardModel.h"
 #include "game/battle/BattlePhaseModel.h"
 #include "game/battle/CardLaneModel.h"
 #include "game/battle/IBattleCardFactory.h"
 #include "game/battle/IBattleDeckController.h"
+#include "game/battle/IMainCanvas.h"
 #include "game/cards/CardBookModel.h"
 #include "game/cards/ReadCardListModel.h"
 #include "game/master/CardData.h"
@@ -23,9 +25,9 @@
 // plays the list from its end down to position 0.
 class BattleDeckController : public IBattleDeckController, public Engine::IDisposable {
 public:
-    using Dependencies = Engine::Deps<BattleCardAnchors, IBattleCardFactory, CardLaneModel, SaveDataService,
+    using Dependencies = Engine::Deps<Engine::Ref<IMainCanvas>, IBattleCardFactory, CardLaneModel, SaveDataService,
                                       BattlePhaseModel, ReadCardListModel, CardBookModel>;
-    BattleDeckController(std::shared_ptr<BattleCardAnchors> anchors, std::shared_ptr<IBattleCardFactory> cardFactory,
+    BattleDeckController(Engine::Ref<IMainCanvas> canvas, std::shared_ptr<IBattleCardFactory> cardFactory,
                          std::shared_ptr<CardLaneModel> lane, std::shared_ptr<SaveDataService> saveData,
                          std::shared_ptr<BattlePhaseModel> phase, std::shared_ptr<ReadCardListModel> deckList,
                          std::shared_ptr<CardBookModel> cardBook);
@@ -56,12 +58,14 @@ private:
     void OnCardStateChanged(BattleCardState state);
     void OnNewCardStay();
     std::shared_ptr<std::vector<int>> CardIdsOfCards() const;
+    // The battle screen's card anchors, looked up for each new card.
+    BattleCardInitParam::Anchors CardAnchors() const;
 
     Engine::CompositeDisposable _subscriptions;
     Engine::CancellationTokenSource _cancellation;
     std::vector<std::shared_ptr<BattleCardModel>> _cards;
     std::shared_ptr<BattleCardModel> _pendingCard;
-    std::shared_ptr<BattleCardAnchors> _anchors;
+    Engine::Ref<IMainCanvas> _canvas;
     std::shared_ptr<IBattleCardFactory> _cardFactory;
     std::shared_ptr<CardLaneModel> _lane;
     std::shared_ptr<SaveDataService> _saveData;

@@ -8,18 +8,19 @@ enum class CardDetailVisibility : int {
     Show = 1,
 };
 
-// Which card the card detail popup shows, and whether it is open.
+// The card detail popup of a scene: callers set the card, then show it. The popup fills itself from CardId.
 class CardDetailModel : public Engine::IDisposable {
 public:
     CardDetailModel() = default;
     CardDetailModel(const CardDetailModel&) = delete;
     CardDetailModel& operator=(const CardDetailModel&) = delete;
 
-    // The same id again is announced again, so the popup refills (and shows the card's current rank).
-    void SetCardId(int cardId);
+    Engine::ReactiveProperty<CardDetailVisibility> Visibility{CardDetailVisibility::Hide};
+    // 0: no card.
+    Engine::ReactiveProperty<int> CardId{0};
+
+    // The same id is announced again, so reopening a card shows its current rank.
+    void SetCardId(int cardId) { CardId.SetValueAndForceNotify(cardId); }
     void Show() { Visibility.SetValue(CardDetailVisibility::Show); }
     void Dispose() override;
-
-    Engine::ReactiveProperty<CardDetailVisibility> Visibility{CardDetailVisibility::Hide};
-    Engine::ReactiveProperty<int> CardId{0};
 };

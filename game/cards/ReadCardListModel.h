@@ -11,17 +11,23 @@ enum class ReadCardListVisibility : int {
     Hide = 1,
 };
 
-// The read-only deck list: the deck's card ids and whether the list is open. The ids are the deck controller's
-// own list, shared: the list shows whatever the deck holds when it opens.
+// The read-only deck list of a scene. The deck controller shares its own id list here rather than a copy, so
+// the list always opens on the deck as it stands.
 class ReadCardListModel : public Engine::IDisposable {
 public:
     ReadCardListModel() = default;
     ReadCardListModel(const ReadCardListModel&) = delete;
     ReadCardListModel& operator=(const ReadCardListModel&) = delete;
 
+    Engine::ReactiveProperty<ReadCardListVisibility> Visibility{ReadCardListVisibility::Hide};
+
+    void SetCardIds(std::shared_ptr<const std::vector<int>> cardIds) { _cardIds = std::move(cardIds); }
+    // Empty until the deck controller has shared its list.
+    const std::vector<int>& CardIds() const;
+
     void Show() { Visibility.SetValue(ReadCardListVisibility::Show); }
     void Dispose() override { Visibility.Dispose(); }
 
-    std::shared_ptr<std::vector<int>> CardIds = std::make_shared<std::vector<int>>();
-    Engine::ReactiveProperty<ReadCardListVisibility> Visibility{ReadCardListVisibility::Hide};
+private:
+    std::shared_ptr<const std::vector<int>> _cardIds;
 };

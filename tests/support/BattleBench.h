@@ -18,22 +18,27 @@
 // into the prefs store as the stored document, read like a player's own whenever the game loads its save;
 // `saveData` adds further members of the document ({"_playerSaveData": {"_currentHp": 3}}).
 //
-// The card lane (LaneBench below): the battle's lane, deck and card services are in the scope, and the scene has a
-// lane canvas whose anchors stand in for the main canvas's. StartLane does what the entry point will do for the
-// lane: set the deck level's timings, build the deck from the saved cards, start the countdown, tick it every frame
-// on the card clock and answer the lane's AllInGraveyard and AllInDeck. The art (assets/catalog.json and its
-// sprites) is copied in, so faces load their pictures and a screenshot shows them.
-//
-//     Start({.data = Testing::BattleData::Shipped, .saveData = Testing::BattleBench::Deck({1, 5, 9})});
-//     StartLane();
-//     StepUntil([&] { return Lane().State() == CardLaneState::AllInGraveyard; });
-//
 // Extending it, as the battle grows:
 // - services of the battle scene's scope go into BattleBenchScope::Configure, in the scope's own order; a test's
 //   own stand-ins go into `registrations` (registered after the battle's, so they hide them);
 // - objects of the battle scene go into BuildBattleScene; a test's own into `objects`;
 // - once the battle scene and its entry point exist, load that scene here (kSceneName) and drop
 //   RestoreSavedRun, which stands in for the entry point's restore of the saved run.
+//
+// The battle screen: `mainCanvas` puts the main canvas template (MainCanvasAssets) into the scene, over the
+// shipped catalogue and pictures, with the scope's registrations of the canvas and its background; `sounds` adds
+// the shipped sounds (loaded with LoadSounds). Canvas() is the screen; RenderScreenshot writes the frame drawn
+// last to a PNG.
+//
+// The card lane, on the battle screen (`mainCanvas`): the scope holds the lane, deck and card services, and
+// StartLane does what the entry point will do for the lane: set the deck level's timings, build the deck from
+// the saved cards, start the countdown, tick it every frame on the card clock (while `laneTicking`) and answer the
+// lane's AllInGraveyard and AllInDeck.
+//
+//     Start({.data = Testing::BattleData::Shipped, .saveData = Testing::BattleBench::Deck({1, 5, 9}),
+//            .mainCanvas = true});
+//     StartLane();
+//     StepUntil([&] { return Lane().State() == CardLaneState::AllInGraveyard; });
 
 #include <gtest/gtest.h>
 
@@ -51,11 +56,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/json/Json.h"
+#include "engine/render/HeadlessBackend.h"
 #include "engine/render/SpriteAssets.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/core/Context.h"
 #include "framework/core/PrefsStore.h"
 #include "framework/services/FrameworkAssets.h"
@@ -63,20 +72,18 @@
 #include "game/app/GameAppAssets.h"
 #include "game/app/SaveData.h"
 #include "game/app/SaveDataService.h"
-#include "engine/core/Screen.h"
-#include "engine/render/HeadlessBackend.h"
-#include "engine/render/Sprite.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UiSystem.h"
-#include "game/battle/BattleCardAnchors.h"
+#include "game/app/SoundUtil.h"
+#include "game/battle/BattleBgModel.h"
+#include "game/battle/BattleBgPresenter.h"
 #include "game/battle/BattleCardAssets.h"
 #include "game/battle/BattleCardFactory.h"
 #include "game/battle/BattleDeckController.h"
 #include "game/battle/BattlePhaseModel.h"
 #include "game/battle/CardLaneModel.h"
 #include "game/battle/GameClocks.h"
+#include "game/battle/IMainCanvas.h"
+#include "game/battle/MainCanvas.h"
+#include "game/battle/MainCanvasAssets.h"
 #include "game/cards/CardBookModel.h"
 #include "game/cards/CardDetailModel.h"
 #include "game/cards/CardViewFactory.h"
@@ -113,6 +120,9 @@ struct BattleStart {
     Engine::Json saveData = Engine::Json::object();
     std::vector<ScopeRegistration> registrations;
     std::vector<SceneObjects> objects;
+    // The battle screen (the main canvas) and the shipped sounds.
+    bool mainCanvas = false;
+    bool sounds = false;
 };
 
 // The battle scene's root scope, as far as the battle is built.
@@ -122,8 +132,7 @@ public:
     BattleBenchScope(const BattleBenchScope& other) = default;
 
     std::vector<ScopeRegistration> registrations;
-    // The lane canvas's anchors, standing in for the main canvas's locators.
-    std::shared_ptr<BattleCardAnchors> anchors = std::make_shared<BattleCardAnchors>();
+    Engine::Ref<MainCanvas> mainCanvas;
 
 protected:
     void Configure(Engine::ContainerBuilder& builder) override {
@@ -131,13 +140,18 @@ protected:
         builder.Register<BattleDeckController>(Lifetime::Singleton).As<IBattleDeckController>().AsSelf();
         builder.Register<CardViewFactory>(Lifetime::Singleton).As<ICardViewFactory>();
         builder.Register<CardDetailModel>(Lifetime::Singleton);
-        builder.RegisterInstance(anchors);
-        builder.Register<BattlePhaseModel>(Lifetime::Singleton);
+        if (MainCanvas* canvas = mainCanvas.Get()) builder.RegisterComponent(canvas).As<IMainCanvas>();
+        builder.Register<BattlePhaseModel>(Engine::Lifetime::Singleton);
         builder.Register<CardLaneModel>(Lifetime::Singleton);
         builder.Register<BattleCardFactory>(Lifetime::Singleton).As<IBattleCardFactory>();
         builder.Register<PlayerAttackBuffModel>(Lifetime::Singleton);
         builder.Register<ReadCardListModel>(Lifetime::Singleton);
         builder.Register<CardBookModel>(Lifetime::Singleton);
+        if (MainCanvas* canvas = mainCanvas.Get()) {
+            builder.RegisterComponent(canvas->GetBattleBgView());
+            builder.Register<BattleBgModel>(Engine::Lifetime::Singleton);
+            builder.Register<BattleBgPresenter>(Engine::Lifetime::Singleton);
+        }
         for (const ScopeRegistration& add : registrations) add(builder);
     }
 };
@@ -165,6 +179,7 @@ protected:
     BattleBench() { ResetBattleStatics(); }
     ~BattleBench() override {
         if (_clockHook) runtime->RemoveHook(_clockHook);
+        if (_drawing) runtime->GetService<Engine::UiSystem>().SetDrawListConsumer(nullptr);
         if (_laneHook) runtime->RemoveHook(_laneHook);
         ResetBattleStatics();
     }
@@ -222,6 +237,38 @@ protected:
     }
     Engine::GameObject* FindObject(std::string_view name) const { return Engine::GameObject::Find(name); }
     SaveDataService& SaveService() { return *_saveData; }
+    // The battle screen, with `mainCanvas`.
+    MainCanvas* Canvas() const {
+        const std::vector<MainCanvas*> found = Live<MainCanvas>();
+        return found.empty() ? nullptr : found.front();
+    }
+    // Loads the shipped sounds (with `sounds`); fails the test when they do not load.
+    void LoadSounds() {
+        Engine::Task<void> load = SoundUtil::PreloadAllAsync({});
+        load.Start();
+        ASSERT_TRUE(host->RunUntil([&] { return load.IsCompleted(); }, 300)) << Errors();
+        load.GetResult();
+    }
+    // What every arriving scene does (and the battle's entry point will): the loading screen goes, the screen fades
+    // in and the input mask lifts.
+    void Arrive() {
+        ApplicationManager* app = ApplicationManager::Instance();
+        app->SetLoadingScreen(false);
+        Engine::Task<void> fade = app->LoadedScene();
+        fade.Start();
+        ASSERT_TRUE(host->RunUntil([&] { return fade.IsCompleted(); }, 300)) << Errors();
+        fade.GetResult();
+        app->SetProcessingMask(false);
+    }
+    // Draws every frame from now on into the headless backend; RenderScreenshot writes the last one.
+    void KeepFrames() {
+        _backend.SetKeepLastFrame(true);
+        runtime->GetService<Engine::UiSystem>().SetDrawListConsumer([this](const Engine::DrawList& list) {
+            _backend.Render(list, Engine::Screen::Width(), Engine::Screen::Height());
+        });
+        _drawing = true;
+    }
+    bool RenderScreenshot(const std::string& path) { return _backend.SaveScreenshot(path); }
     const MasterManager& Masters() const { return *ApplicationManager::Instance()->MasterManager(); }
     // The error lines logged so far, one a line (for a failing expectation's message).
     std::string Errors() const {
@@ -231,10 +278,10 @@ protected:
         return text;
     }
 
-    // ---- the card lane
+    // ---- the card lane (with `mainCanvas`)
     CardLaneModel& Lane() { return *_lane; }
     BattleDeckController& Deck() { return *_deck; }
-    const BattleCardInitParam::Anchors& Anchors() const { return _anchors->Anchors; }
+    Engine::RectTransform* Locator(LocatorKind kind) const { return Canvas() ? Canvas()->GetLocator(kind) : nullptr; }
     // The deck level's timings, the deck built from the saved cards, the countdown started and ticked each frame.
     void StartLane() {
         _lane = Resolve<CardLaneModel>();
@@ -267,74 +314,20 @@ protected:
     // Off stands for a phase other than Battling: the countdown is not ticked.
     bool laneTicking = true;
 
-    // The fade that uncovers the loaded scene, as the entry point's start-up runs it.
-    void RevealScene() {
-        Engine::Task<void> reveal = ApplicationManager::Instance()->LoadedScene();
-        reveal.Start();
-        ASSERT_TRUE(host->RunUntil([&] { return reveal.IsCompleted(); }, 300)) << Errors();
-        reveal.GetResult();
-    }
-
-    // The frame as the player would see it (after RevealScene), at the screen's resolution: set that before Start,
-    // since the cards' movements keep the world positions they started from.
-    bool Screenshot(const std::string& path) {
-        Engine::HeadlessBackend backend;
-        backend.SetKeepLastFrame(true);
-        runtime->GetService<Engine::UiSystem>().SetDrawListConsumer([&backend](const Engine::DrawList& list) {
-            backend.Render(list, Engine::Screen::Width(), Engine::Screen::Height());
-        });
-        Step();
-        const bool saved = backend.SaveScreenshot(path);
-        runtime->GetService<Engine::UiSystem>().SetDrawListConsumer(nullptr);
-        return saved;
-    }
-
     // The battle's objects. Later battle code builds the scene here (or loads the real battle scene instead).
     static void BuildBattleScene(Engine::Scene& scene, const BattleStart& start) {
         auto* scope = Engine::GameObject::Create(kScopeObjectName)->AddComponent<BattleBenchScope>();
         scope->registrations = start.registrations;
-        scope->anchors->Anchors = BuildLaneCanvas();
+        if (start.mainCanvas) {
+            // The battle scene brings the event system the screen's buttons need, unless one is running.
+            if (!Engine::EventSystem::Current())
+                Engine::EventSystem::SetCurrent(
+                    Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>());
+            Engine::GameObject* screen =
+                Engine::AssetSystem::Current().InstantiateAsync(MainCanvasAssets::MainCanvasKey).WaitForCompletion();
+            scope->mainCanvas = screen ? screen->GetComponentInChildren<MainCanvas>(true) : nullptr;
+        }
         for (const SceneObjects& build : start.objects) build(scene);
-    }
-
-    // The lane's part of the battle screen (canvas units from the bottom left): the deck pile at the right, the
-    // belt across the middle running to the left, the activation point above its left end, the graveyard below
-    // it, and the picked card's slot above the middle.
-    static BattleCardInitParam::Anchors BuildLaneCanvas() {
-        Engine::GameObject* root = Engine::GameObject::CreateUI("LaneCanvas");
-        root->AddComponent<Engine::Canvas>();
-        auto* scaler = root->AddComponent<Engine::CanvasScaler>();
-        scaler->SetMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-        scaler->SetReferenceResolution({1080.0f, 1920.0f});
-        auto place = [root](const char* name, Engine::Vector2 position, Engine::Vector2 size) {
-            Engine::GameObject* go = Engine::GameObject::CreateUI(name, root->GetTransform());
-            Engine::RectTransform* rect = go->GetRectTransform();
-            rect->SetAnchorMin({0.0f, 0.0f});
-            rect->SetAnchorMax({0.0f, 0.0f});
-            rect->SetAnchoredPosition(position);
-            rect->SetSizeDelta(size);
-            return go;
-        };
-        auto art = [](const char* key) -> std::shared_ptr<Engine::Sprite> {
-            return Engine::AssetSystem::Current().Catalog().Contains(key)
-                       ? Engine::AssetSystem::Current().LoadAssetAsync<Engine::Sprite>(key).WaitForCompletion()
-                       : nullptr;
-        };
-        auto* night = place("Night", {540, 960}, {1080, 1920})->AddComponent<Engine::Image>();
-        night->SetColor(Engine::Color::FromHex(0x1B2240));
-        auto* lane = place("LanePanel", {540, 440}, {1080, 580})->AddComponent<Engine::Image>();
-        lane->SetColor(Engine::Color::FromHex(0x2B3563));
-        auto* belt = place("Belt", {560, 440}, {720, 120})->AddComponent<Engine::Image>();
-        belt->SetSprite(art("Sprite/UI/Belt"));
-        BattleCardInitParam::Anchors anchors;
-        anchors.LaneStart = place("CardLaneStart", {820, 440}, {0, 0})->GetTransform();
-        anchors.LaneEnd = place("CardLaneEnd", {300, 440}, {0, 0})->GetTransform();
-        anchors.Activate = place("CardActivate", {140, 600}, {0, 0})->GetTransform();
-        anchors.Graveyard = place("CardGraveyard", {140, 270}, {0, 0})->GetTransform();
-        anchors.NewCard = place("NewCard", {540, 640}, {0, 0})->GetTransform();
-        // Last, so that the cards under it are drawn over the rest of the lane.
-        anchors.Deck = place("CardDeck", {970, 440}, {0, 0})->GetTransform();
-        return anchors;
     }
 
 private:
@@ -355,10 +348,13 @@ private:
 
     void PrepareData(const BattleStart& start) {
         const auto master = assets.Path() / "master";
-        std::filesystem::copy(ShippedAssets() / "sprites", assets.Path() / "sprites",
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-        std::filesystem::copy_file(ShippedAssets() / "catalog.json", assets.Path() / "catalog.json",
-                                   std::filesystem::copy_options::overwrite_existing);
+        if (start.mainCanvas || start.sounds) {
+            std::filesystem::copy_file(ShippedAssets() / "catalog.json", assets.Path() / "catalog.json",
+                                       std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy(ShippedAssets() / "sprites", assets.Path() / "sprites",
+                                  std::filesystem::copy_options::recursive);
+        }
+        if (start.sounds) std::filesystem::copy(ShippedAssets() / "sounds", assets.Path() / "sounds");
         if (start.data == BattleData::Shipped)
             for (const auto& entry : std::filesystem::directory_iterator(ShippedAssets() / "master"))
                 if (entry.path().extension() == ".json")
@@ -384,6 +380,7 @@ private:
         FrameworkAssets::Register(Catalog());
         Engine::RegisterSpriteAssetType(Catalog());
         GameServicesAssets::Register(Catalog());
+        MainCanvasAssets::Register(Catalog());
         CardsAssets::Register(Catalog());
         BattleCardAssets::Register(Catalog());
         // The performance monitor feeds the mediation's periodic log, which comes after 30 s of battle.
@@ -411,7 +408,6 @@ private:
         Engine::GameObject* scopeObject = Engine::GameObject::Find(kScopeObjectName);
         ASSERT_NE(scopeObject, nullptr);
         _scope = scopeObject->GetComponent<Engine::LifetimeScope>();
-        _anchors = scopeObject->GetComponent<BattleBenchScope>()->anchors;
         ASSERT_TRUE(_scope && _scope->IsBuilt()) << Errors();
         _phase = Resolve<BattlePhaseModel>();
         _saveData = Engine::LifetimeScope::ApplicationRoot()->Resolver()->Resolve<SaveDataService>();
@@ -446,7 +442,8 @@ private:
     std::vector<PhaseStep> _history;
     ClockTotals _clocks;
     Engine::Runtime::HookId _clockHook = 0;
-    std::shared_ptr<BattleCardAnchors> _anchors;
+    Engine::HeadlessBackend _backend;
+    bool _drawing = false;
     std::shared_ptr<CardLaneModel> _lane;
     std::shared_ptr<BattleDeckController> _deck;
     Engine::DisposablePtr _laneSubscription;

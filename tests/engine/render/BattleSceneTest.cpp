@@ -121,8 +121,8 @@ protected:
         back->SetColor(Color::FromHex(0x8E98B5));
         MakeBox("Face", card, {0, 0}, {180, 240})->SetColor(Color::FromHex(0xF28C28));  // turned away: culled
 
-        RectTransform* number = MakeRect("Number", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -400},
-                                         {600, 200});
+        RectTransform* number =
+            MakeRect("Number", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -400}, {600, 200});
         auto* text = number->GetGameObject()->AddComponent<Text>();
         text->SetText("1234");
         text->SetFontSize(120);
@@ -262,7 +262,7 @@ TEST_F(BattleSceneTest, TheSceneMatchesItsGoldenImage) {
     const std::string path = (folder.Path() / "scene.png").string();
     ASSERT_TRUE(HeadlessBackend::WritePng(list, 270, 480, Color::FromHex(0x1B2240), path));
 
-    const auto golden = Testing::GoldenPath("tests/engine/render", "battle_scene.png", __FILE__);
+    const auto golden = Testing::GoldenPath("engine/render/data/battle_scene.png");
     // The same frame drawn in a real window, for a look under a display server.
     if (const char* shot = std::getenv("VESSIN_SCENE_WINDOW_SHOT")) {
         WindowSettings settings;
@@ -277,7 +277,11 @@ TEST_F(BattleSceneTest, TheSceneMatchesItsGoldenImage) {
         window->Present();
         EXPECT_TRUE(window->SaveScreenshot(shot));
     }
-    Testing::ExpectMatchesGolden(path, golden);
+    // Glyph edges and filtering may move by a shade between library versions: count clearly different pixels.
+    Testing::ImageDifference difference;
+    Testing::CompareWithGolden(path, golden, 24, difference);
+    if (HasFatalFailure()) return;
+    EXPECT_LT(difference.differing, 270 * 480 / 200) << "pixels differing from " << golden;
 }
 
 }  // namespace

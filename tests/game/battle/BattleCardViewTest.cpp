@@ -28,9 +28,9 @@ TEST(BattleCardViewBlendTest, EulerAnglesBlendComponentByComponent) {
 class BattleCardViewTest : public Testing::BattleBench {
 protected:
     void SetUp() override {
-        Start({.data = Testing::BattleData::Shipped});
+        Start({.data = Testing::BattleData::Shipped, .mainCanvas = true});
         ASSERT_FALSE(HasFatalFailure());
-        view = BattleCardAssets::BuildBattleCard(Anchors().Deck.Get());
+        view = BattleCardAssets::BuildBattleCard(Locator(LocatorKind::CardDeck));
         Step();
     }
     void TearDown() override { cts.Cancel(); }
@@ -41,7 +41,7 @@ protected:
         return StepUntil([&] { return task.IsCompleted(); }, maxFrames);
     }
     Vector3 RootEuler() const { return view->CardRootTransform()->EulerAngles(); }
-    Vector3 Far() const { return Anchors().LaneEnd->Position(); }
+    Vector3 Far() const { return Locator(LocatorKind::CardLaneEnd)->Position(); }
 
     BattleCardView* view = nullptr;
     Engine::CancellationTokenSource cts;
@@ -65,13 +65,13 @@ TEST_F(BattleCardViewTest, AFaceDownCardTurnsOverOnItsWayToTheLane) {
 
 TEST_F(BattleCardViewTest, GrowingAtTheActivationPointShrinksBackInTheGraveyard) {
     view->GetTransform()->SetLocalScale({1.4f, 1.4f, 1.0f});
-    Engine::Task<void> grow = view->MoveToActivateAsync(0.25f, Anchors().Activate->Position(), cts.Token());
+    Engine::Task<void> grow = view->MoveToActivateAsync(0.25f, Locator(LocatorKind::CardActivate)->Position(), cts.Token());
     ASSERT_TRUE(Run(grow));
     EXPECT_NEAR(view->GetTransform()->LocalScale().x, 1.4f * 1.25f, 1e-4f);
     Engine::Task<void> shake = view->ShakeAsync(0.12f, cts.Token());
     ASSERT_TRUE(Run(shake));
     ExpectEuler(RootEuler(), {0, 0, 0}, "upright after the shake");
-    Engine::Task<void> fall = view->MoveToGraveyardAsync(0.3f, Anchors().Graveyard->Position(), cts.Token());
+    Engine::Task<void> fall = view->MoveToGraveyardAsync(0.3f, Locator(LocatorKind::CardGraveyard)->Position(), cts.Token());
     ASSERT_TRUE(Run(fall));
     EXPECT_NEAR(view->GetTransform()->LocalScale().x, 1.0f, 1e-4f);
 }
@@ -83,15 +83,15 @@ TEST_F(BattleCardViewTest, ThePausedCardClockHoldsEveryMoveButThePickedCardsFlig
     ride.Start();
     Step(60);
     EXPECT_FALSE(ride.IsCompleted());
-    EXPECT_EQ(view->GetTransform()->Position(), start);
+    EXPECT_LT(Vector3::Distance(view->GetTransform()->Position(), start), 1e-5f);
     cts.Cancel();
     Step(2);
     EXPECT_EQ(ride.Status(), Engine::TaskStatus::Canceled) << "a cancelled move ends where it stands";
-    EXPECT_EQ(view->GetTransform()->Position(), start);
+    EXPECT_LT(Vector3::Distance(view->GetTransform()->Position(), start), 1e-5f);
 
     Engine::CancellationTokenSource second;
     view->GetTransform()->SetLocalScale({1.5f, 1.5f, 1.0f});
-    Engine::Task<void> toSlot = view->MoveToNewCardAsync(Anchors().NewCard->Position(), second.Token());
+    Engine::Task<void> toSlot = view->MoveToNewCardAsync(Locator(LocatorKind::NewCard)->Position(), second.Token());
     ASSERT_TRUE(Run(toSlot, 12)) << "0.1 s of engine time";
     EXPECT_NEAR(view->GetTransform()->LocalScale().x, 1.0f, 1e-4f);
     GameClocks::CardClock().SetPaused(false);
@@ -99,10 +99,10 @@ TEST_F(BattleCardViewTest, ThePausedCardClockHoldsEveryMoveButThePickedCardsFlig
 
 TEST_F(BattleCardViewTest, TheWayBackEndsWhenBothTimersHaveRun) {
     // Another card under the deck, drawn over this one until a fifth of the way back.
-    BattleCardAssets::BuildBattleCard(Anchors().Deck.Get());
+    BattleCardAssets::BuildBattleCard(Locator(LocatorKind::CardDeck));
     Step();
     ASSERT_EQ(view->GetTransform()->GetSiblingIndex(), 0);
-    Engine::Task<void> back = view->MoveToDeckAsync(0.5f, Anchors().Deck->Position(), cts.Token());
+    Engine::Task<void> back = view->MoveToDeckAsync(0.5f, Locator(LocatorKind::CardDeck)->Position(), cts.Token());
     back.Start();
     Step(4);
     EXPECT_EQ(view->GetTransform()->GetSiblingIndex(), 0);

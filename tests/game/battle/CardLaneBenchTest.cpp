@@ -32,7 +32,7 @@ struct CardLog {
 class CardLaneBenchTest : public Testing::BattleBench {
 protected:
     void StartTen(float speed = 1.0f) {
-        Start({.data = Testing::BattleData::Shipped, .saveData = Deck(kTenCards)});
+        Start({.data = Testing::BattleData::Shipped, .saveData = Deck(kTenCards), .mainCanvas = true});
         ASSERT_FALSE(HasFatalFailure());
         GameTimeScale::SetBaseSpeed(speed);
         StartLane();
@@ -227,7 +227,7 @@ TEST_F(CardLaneBenchTest, ACardPickedMidLaneJoinsOnTopOfThePile) {
     EXPECT_EQ(Lane().CardCount(), 11);
     EXPECT_EQ(Lane().InDeckCount(), 6) << "and the first to leave";
     EXPECT_EQ(owned, std::vector<int>{44});
-    EXPECT_EQ(Resolve<ReadCardListModel>()->CardIds->size(), 11u);
+    EXPECT_EQ(Resolve<ReadCardListModel>()->CardIds().size(), 11u);
     for (const auto& card : Deck().Cards()) EXPECT_EQ(card->DeckSize(), 11);
     // Every card, played or not, keeps a graveyard place of its own.
     std::set<int> places;
@@ -260,7 +260,7 @@ TEST_F(CardLaneBenchTest, ACardPickedWhileTheDeckReturnsLeavesTheReturnWhole) {
 TEST_F(CardLaneBenchTest, AnUnknownSavedCardIsLeftOutOfTheDeck) {
     std::vector<int> ids = kTenCards;
     ids[3] = 999;
-    Start({.data = Testing::BattleData::Shipped, .saveData = Deck(kTenCards)});
+    Start({.data = Testing::BattleData::Shipped, .saveData = Deck(kTenCards), .mainCanvas = true});
     ASSERT_FALSE(HasFatalFailure());
     // Past the load's own repair, which drops unknown ids: a catalogue that changed under a running battle.
     SaveService().GetBattleSaveData()->SetOwnCardIds(ids);
@@ -276,7 +276,7 @@ TEST_F(CardLaneBenchTest, AnUnknownSavedCardIsLeftOutOfTheDeck) {
 }
 
 TEST_F(CardLaneBenchTest, AnEmptyDeckNeverFires) {
-    Start({.data = Testing::BattleData::Shipped});
+    Start({.data = Testing::BattleData::Shipped, .mainCanvas = true});
     ASSERT_FALSE(HasFatalFailure());
     SaveService().GetBattleSaveData()->SetOwnCardIds(std::vector<int>{});  // the load deals a fresh deck for none
     StartLane();
@@ -310,7 +310,7 @@ TEST_F(CardLaneBenchTest, WeaponCardsShowTheWeaponPowerAndFacesFollowTheBook) {
 
 // The presenter's side: a card disposed mid-run stays where it was, in state LaneMoving.
 TEST_F(CardLaneBenchTest, ACardDestroyedOnTheLaneStaysLaneMoving) {
-    Start({.data = Testing::BattleData::Shipped, .saveData = Deck({1, 5})});
+    Start({.data = Testing::BattleData::Shipped, .saveData = Deck({1, 5}), .mainCanvas = true});
     ASSERT_FALSE(HasFatalFailure());
     StartLane();
     ASSERT_TRUE(StepUntil([&] { return Lane().InDeckCount() == 1; }, 200));
@@ -319,7 +319,7 @@ TEST_F(CardLaneBenchTest, ACardDestroyedOnTheLaneStaysLaneMoving) {
     Step(10);
     int destroyed = 0;
     for (BattleCardView* v : Live<BattleCardView>())
-        if (v->GetTransform()->Position().x < Anchors().Deck->Position().x - 1.0f) {
+        if (Engine::Vector3::Distance(v->GetTransform()->Position(), Locator(LocatorKind::CardDeck)->Position()) > 0.05f) {
             Engine::Object::Destroy(v->GetGameObject());  // the one that left the pile
             ++destroyed;
         }
@@ -332,7 +332,7 @@ TEST_F(CardLaneBenchTest, ACardDestroyedOnTheLaneStaysLaneMoving) {
 
 // The lane's six times per deck level, and one card's measured run from the deck to the graveyard.
 TEST_F(CardLaneBenchTest, LaneTimingsByDeckLevel) {
-    Start({.data = Testing::BattleData::Shipped, .saveData = Deck({1})});
+    Start({.data = Testing::BattleData::Shipped, .saveData = Deck({1}), .mainCanvas = true});
     ASSERT_FALSE(HasFatalFailure());
     StartLane();
     Watch();

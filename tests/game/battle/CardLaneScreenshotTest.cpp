@@ -16,9 +16,11 @@ class CardLaneScreenshotTest : public Testing::BattleBench {};
 // activation point and the first ones in the graveyard pile, the rest face down on the deck.
 TEST_F(CardLaneScreenshotTest, TheLaneInMidFlightMatchesItsGoldenImage) {
     Engine::Screen::SetResolution(540, 960);
-    Start({.data = Testing::BattleData::Shipped, .saveData = Deck({1, 5, 9, 13, 17, 21, 29, 41, 2, 45})});
+    Start({.data = Testing::BattleData::Shipped, .saveData = Deck({1, 5, 9, 13, 17, 21, 29, 41, 2, 45}), .mainCanvas = true});
     ASSERT_FALSE(HasFatalFailure());
-    RevealScene();
+    Arrive();
+    Resolve<BattleBgModel>()->ChangeBackground(1);
+    KeepFrames();
     StartLane();
     ASSERT_TRUE(StepUntil([&] { return Lane().InDeckCount() == 5; }, 900));
     bool fired = false;
@@ -30,9 +32,14 @@ TEST_F(CardLaneScreenshotTest, TheLaneInMidFlightMatchesItsGoldenImage) {
     Step(6);  // sparks on their way, the card shaking
     Testing::TempFolder folder;
     const std::string path = (folder.Path() / "lane.png").string();
-    ASSERT_TRUE(Screenshot(path));
+    ASSERT_TRUE(RenderScreenshot(path));
 
-    Testing::ExpectMatchesGolden(path, Testing::GoldenPath("tests/game/battle", "card_lane.png", __FILE__));
+    // Glyph edges and filtering may move by a shade between library versions: count clearly different pixels.
+    const auto golden = Testing::GoldenPath("game/battle/data/card_lane.png");
+    Testing::ImageDifference difference;
+    Testing::CompareWithGolden(path, golden, 24, difference);
+    if (HasFatalFailure()) return;
+    EXPECT_LT(difference.differing, difference.width * difference.height / 200) << "pixels differing from " << golden;
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << Errors();
 }
 

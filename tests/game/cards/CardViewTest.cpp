@@ -20,7 +20,7 @@ constexpr int kWildCard = 49;   // power is the deck's total card level
 class CardViewTest : public Testing::BattleBench {
 protected:
     void SetUp() override {
-        Start({.data = Testing::BattleData::Shipped});
+        Start({.data = Testing::BattleData::Shipped, .mainCanvas = true});
         ASSERT_FALSE(HasFatalFailure());
     }
 
@@ -30,7 +30,7 @@ protected:
     };
 
     Face Make(int cardId, float width = CardsAssets::kCardWidth) {
-        Engine::GameObject* slot = Engine::GameObject::CreateUI("Slot", FindObject("LaneCanvas")->GetTransform());
+        Engine::GameObject* slot = Engine::GameObject::CreateUI("Slot", Canvas()->GetTransform());
         slot->GetRectTransform()->SetSizeDelta({width, width * 4.0f / 3.0f});
         Engine::Task<std::shared_ptr<CardViewModel>> create =
             Resolve<ICardViewFactory>()->CreateAsync(CardViewInitParam(CardData::GetById(cardId), slot->GetTransform(), 0, true), {});
