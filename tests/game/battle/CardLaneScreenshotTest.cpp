@@ -35,7 +35,7 @@ TEST_F(CardLaneScreenshotTest, TheLaneInMidFlightMatchesItsGoldenImage) {
     ASSERT_TRUE(RenderScreenshot(path));
 
     // Glyph edges and filtering may move by a shade between library versions: count clearly different pixels.
-    const auto golden = Testing::GoldenPath("game/battle/data/card_lane.png");
+    const auto golden = Testing::GoldenPath("game/battle/golden/CardLane.png");
     Testing::ImageDifference difference;
     Testing::CompareWithGolden(path, golden, 24, difference);
     if (HasFatalFailure()) return;
