@@ -201,6 +201,10 @@ Engine::Button* BuildLane(Transform* canvas, std::vector<Engine::Ref<RectTransfo
     UiBuildUtil::AddSlicedImage(At("GraveyardMark", lane, 90.0f, 1690.0f, {130.0f, 120.0f}, top), "Sprite/UI/Panel",
                                 kPanelLight);
     Locator(locators, LocatorKind::NewCard, At("NewCard", lane, W / 2.0f, top, {0, 0}, top));
+    // The battle cards live under the deck anchor wherever they fly: it comes last, so they are drawn over the
+    // rest of the lane (the graveyard mark among it).
+    if (RectTransform* deckAnchor = locators[static_cast<size_t>(LocatorKind::CardDeck)].Get())
+        deckAnchor->SetAsLastSibling();
     return deckButton;
 }
 

@@ -39,6 +39,16 @@
 //     FireCard(1);
 //     Step(120);
 //     EXPECT_EQ(target->hits, 1);
+//
+// The card lane, on the battle screen (`mainCanvas`): the scope holds the lane, deck and card services, and
+// StartLane does what the entry point will do for the lane: set the deck level's timings, build the deck from
+// the saved cards, start the countdown, tick it every frame on the card clock (while `laneTicking`) and answer the
+// lane's AllInGraveyard and AllInDeck.
+//
+//     Start({.data = Testing::BattleData::Shipped, .saveData = Testing::BattleBench::Deck({1, 5, 9}),
+//            .mainCanvas = true});
+//     StartLane();
+//     StepUntil([&] { return Lane().State() == CardLaneState::AllInGraveyard; });
 
 #include <gtest/gtest.h>
 
@@ -75,11 +85,20 @@
 #include "game/app/SoundUtil.h"
 #include "game/battle/BattleBgModel.h"
 #include "game/battle/BattleBgPresenter.h"
+#include "game/battle/BattleCardAssets.h"
+#include "game/battle/BattleCardFactory.h"
+#include "game/battle/BattleDeckController.h"
 #include "game/battle/BattlePhaseModel.h"
+#include "game/battle/CardLaneModel.h"
 #include "game/battle/GameClocks.h"
 #include "game/battle/IMainCanvas.h"
 #include "game/battle/MainCanvas.h"
 #include "game/battle/MainCanvasAssets.h"
+#include "game/cards/CardBookModel.h"
+#include "game/cards/CardDetailModel.h"
+#include "game/cards/CardViewFactory.h"
+#include "game/cards/CardsAssets.h"
+#include "game/cards/ReadCardListModel.h"
 #include "game/combat/CardTokenModel.h"
 #include "game/combat/CombatAssets.h"
 #include "game/combat/CombatLayers.h"
@@ -144,8 +163,17 @@ public:
 
 protected:
     void Configure(Engine::ContainerBuilder& builder) override {
+        using Engine::Lifetime;
+        builder.Register<BattleDeckController>(Lifetime::Singleton).As<IBattleDeckController>().AsSelf();
+        builder.Register<CardViewFactory>(Lifetime::Singleton).As<ICardViewFactory>();
+        builder.Register<CardDetailModel>(Lifetime::Singleton);
         if (MainCanvas* canvas = mainCanvas.Get()) builder.RegisterComponent(canvas).As<IMainCanvas>();
         builder.Register<BattlePhaseModel>(Engine::Lifetime::Singleton);
+        builder.Register<CardLaneModel>(Lifetime::Singleton);
+        builder.Register<BattleCardFactory>(Lifetime::Singleton).As<IBattleCardFactory>();
+        builder.Register<PlayerAttackBuffModel>(Lifetime::Singleton);
+        builder.Register<ReadCardListModel>(Lifetime::Singleton);
+        builder.Register<CardBookModel>(Lifetime::Singleton);
         if (MainCanvas* canvas = mainCanvas.Get()) {
             builder.RegisterComponent(canvas->GetBattleBgView());
             builder.Register<BattleBgModel>(Engine::Lifetime::Singleton);
@@ -155,7 +183,6 @@ protected:
             using Engine::Lifetime;
             builder.Register<HitEffectFactory>(Lifetime::Singleton).As<IHitEffectFactory, HitEffectFactory>();
             builder.Register<PlayerModel>(Lifetime::Singleton);
-            builder.Register<PlayerAttackBuffModel>(Lifetime::Singleton);
             builder.Register<PlayerFactory>(Lifetime::Singleton).As<IPlayerFactory>();
             builder.Register<PlayerAttackFactory>(Lifetime::Singleton).As<IPlayerAttackFactory, PlayerAttackFactory>();
             builder.Register<MoneyModel>(Lifetime::Singleton);
@@ -191,7 +218,13 @@ protected:
     ~BattleBench() override {
         if (_clockHook) runtime->RemoveHook(_clockHook);
         if (_drawing) runtime->GetService<Engine::UiSystem>().SetDrawListConsumer(nullptr);
+        if (_laneHook) runtime->RemoveHook(_laneHook);
         ResetBattleStatics();
+    }
+
+    // The saved deck of a run: `_ownCardIds` for BattleStart::saveData.
+    static Engine::Json Deck(const std::vector<int>& cardIds) {
+        return {{"_battleSaveData", {{"_ownCardIds", cardIds}}}};
     }
 
     // Boots the game on `start`'s data and saved run, loads the battle scene and runs its first frame (every
@@ -330,6 +363,42 @@ protected:
         return text;
     }
 
+    // ---- the card lane (with `mainCanvas`)
+    CardLaneModel& Lane() { return *_lane; }
+    BattleDeckController& Deck() { return *_deck; }
+    Engine::RectTransform* Locator(LocatorKind kind) const { return Canvas() ? Canvas()->GetLocator(kind) : nullptr; }
+    // The deck level's timings, the deck built from the saved cards, the countdown started and ticked each frame.
+    void StartLane() {
+        _lane = Resolve<CardLaneModel>();
+        _deck = Resolve<BattleDeckController>();
+        const int level = SaveService().GetPlayerSaveData()->DeckLevel();
+        const BattleDeckMasterRow* row = nullptr;
+        for (const BattleDeckMasterRow& r : Masters().BattleDeckMaster()->Rows)
+            if (r.Level == level) row = &r;
+        ASSERT_NE(row, nullptr) << "no deck row for level " << level;
+        _lane->SetTiming(std::make_shared<CardLaneTiming>(CardLaneTiming{row->NextCardInterval, row->LaneMoveTime,
+                                                                         row->ToLaneTime, row->ToGraveyardTime,
+                                                                         row->ToDeckNextCardInterval, row->ToDeckTime}));
+        Engine::Task<void> build = _deck->BuildDeckAsync({});
+        build.Start();
+        ASSERT_TRUE(host->RunUntil([&] { return build.IsCompleted(); }, 60)) << Errors();
+        build.GetResult();
+        _laneSubscription = _lane->StateChanged().Subscribe([this](CardLaneState state) {
+            if (state == CardLaneState::AllInGraveyard) _deck->ReturnCardsToDeck();
+            if (state == CardLaneState::AllInDeck) _lane->StartActivationTimerNow();
+        });
+        _lane->StartActivationTimer();
+        _lane->SetRunning();
+        _laneHook = runtime->AddHook(Engine::FramePhase::FrameUpdate, [this] {
+            if (!laneTicking) return;
+            _lane->TickActivationTimer(
+                GameClocks::CardClock().DeltaTime(), [this] { _deck->InsertPendingCard(); },
+                [this](int n) { _deck->StartLaneMove(n); });
+        });
+    }
+    // Off stands for a phase other than Battling: the countdown is not ticked.
+    bool laneTicking = true;
+
     // The battle's objects. Later battle code builds the scene here (or loads the real battle scene instead).
     static void BuildBattleScene(Engine::Scene& scene, const BattleStart& start) {
         auto* scope = Engine::GameObject::Create(kScopeObjectName)->AddComponent<BattleBenchScope>();
@@ -407,6 +476,8 @@ private:
         GameServicesAssets::Register(Catalog());
         MainCanvasAssets::Register(Catalog());
         CombatAssets::Register(Catalog());
+        CardsAssets::Register(Catalog());
+        BattleCardAssets::Register(Catalog());
         // The performance monitor too: the mediation manager's periodic log (every 30 s of game time) needs it.
         WriteProjectSettings({FrameworkAssets::SceneManagerKey, FrameworkAssets::PerformanceMonitorKey,
                               FrameworkAssets::FirebaseAppKey, FrameworkAssets::MediationManagerKey,
@@ -477,6 +548,10 @@ private:
     Engine::Runtime::HookId _clockHook = 0;
     Engine::HeadlessBackend _backend;
     bool _drawing = false;
+    std::shared_ptr<CardLaneModel> _lane;
+    std::shared_ptr<BattleDeckController> _deck;
+    Engine::DisposablePtr _laneSubscription;
+    Engine::Runtime::HookId _laneHook = 0;
 };
 
 }  // namespace Testing
