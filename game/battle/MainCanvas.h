@@ -44,6 +44,11 @@ public:
     void SetBattleBgView(BattleBgView* view) { _battleBgView = view; }
     void SetMenuButtonListObject(Engine::GameObject* object) { _menuButtonListObject = object; }
     void SetMenuButtons(ButtonView* levelUp, ButtonView* cardBook, ButtonView* bossChallenge, ButtonView* config);
+    // Where the battle menus' HUD widgets go: the speed toggle in the controls row, the wave gauge in the HUD bar.
+    void SetBattleSpeedSlot(Engine::RectTransform* slot) { _battleSpeedSlot = slot; }
+    void SetWaveProgressSlot(Engine::RectTransform* slot) { _waveProgressSlot = slot; }
+    Engine::RectTransform* BattleSpeedSlot() const { return _battleSpeedSlot.Get(); }
+    Engine::RectTransform* WaveProgressSlot() const { return _waveProgressSlot.Get(); }
 
     BattleBgView* GetBattleBgView() const { return _battleBgView.Get(); }
     Engine::Button* DeckButton() const { return _deckButton.Get(); }
@@ -89,6 +94,8 @@ private:
     Engine::Ref<ButtonView> _cardBookButtonView;
     Engine::Ref<ButtonView> _bossChallengeButtonView;
     Engine::Ref<ButtonView> _configButtonView;
+    Engine::Ref<Engine::RectTransform> _battleSpeedSlot;
+    Engine::Ref<Engine::RectTransform> _waveProgressSlot;
 
     std::function<void()> _onClickedDeckButton;
     std::function<void()> _onClickedLevelUpMenuButton;

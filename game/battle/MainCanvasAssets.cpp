@@ -93,11 +93,13 @@ ButtonView* MenuButton(const char* name, Transform* parent, float x, float y, co
     return ButtonViewBuilder::Build(At(name, parent, x, y, {130.0f, 130.0f}), MenuButtonStyle(icon, color));
 }
 
-void BuildHud(Transform* canvas) {
+RectTransform* BuildHud(Transform* canvas) {
     RectTransform* hud = Band("HudBar", canvas, 0.0f, kHudBottom);
     UiBuildUtil::AddImage(hud, "", kPanel);
     UiBuildUtil::AddImage(At("MoneyBoxSlot", hud, 180.0f, 64.0f, {320.0f, 96.0f}), "Sprite/UI/CoinBox");
     UiBuildUtil::AddImage(At("CardTokenBoxSlot", hud, 760.0f, 64.0f, {320.0f, 96.0f}), "Sprite/UI/TokenBox");
+    // The wave gauge (a battle menu's view) between the two boxes.
+    return At("WaveProgressSlot", hud, 470.0f, 64.0f, {240.0f, 48.0f});
 }
 
 BattleTitleView* BuildTitle(Transform* canvas) {
@@ -277,7 +279,7 @@ Engine::GameObject* MainCanvasAssets::BuildMainCanvas() {
 
     std::vector<Engine::Ref<RectTransform>> locators(static_cast<size_t>(LocatorKind::__Count__));
     BattleBgView* bg = BuildField(c, locators);
-    BuildHud(c);
+    RectTransform* waveProgressSlot = BuildHud(c);
     BattleTitleView* title = BuildTitle(c);
 
     RectTransform* controls = Band("ControlsRow", c, kFieldBottom, kControlsBottom);
@@ -288,7 +290,7 @@ Engine::GameObject* MainCanvasAssets::BuildMainCanvas() {
     // The information texts at the right of the controls row; the ad countdown sits in its own root.
     // The battle speed toggle (a battle menu's view) takes the slot at the left of the texts.
     RectTransform* info = At("Info", c, 830.0f, 1120.0f, {460.0f, 130.0f});
-    At("BattleSpeedSlot", info, 80.0f, 65.0f, {150.0f, 110.0f});
+    RectTransform* battleSpeedSlot = At("BattleSpeedSlot", info, 80.0f, 65.0f, {150.0f, 110.0f});
     RectTransform* timeRoot = At("TimeRoot", info, 310.0f, 35.0f, {300.0f, 50.0f});
     Engine::Text* interstitial = UiBuildUtil::AddLabel(timeRoot, "", 32.0f, false, kMuted);
     Engine::Text* waveClear =
@@ -319,6 +321,8 @@ Engine::GameObject* MainCanvasAssets::BuildMainCanvas() {
     mainCanvas->SetBattleBgView(bg);
     mainCanvas->SetMenuButtonListObject(menus->GetGameObject());
     mainCanvas->SetMenuButtons(levelUp, cardBook, boss, config);
+    mainCanvas->SetBattleSpeedSlot(battleSpeedSlot);
+    mainCanvas->SetWaveProgressSlot(waveProgressSlot);
     return root;
 }
 

@@ -98,7 +98,11 @@ void CheckStages(CheckContext& ctx) {
         for (const auto& [n, row] : stageWaves) numbers.insert(n);
         CheckRunsFromOne(ctx, numbers, {kStages, first->ID, "WaveNo"},
                          fmt::format("area {} stage {} has ", area, stage), "wave");
-        if (static_cast<int>(stageWaves.size()) != kWavesShown)
+        if (static_cast<int>(stageWaves.size()) > kWavesShown)
+            ctx.report.Error({kStages, first->ID, "WaveNo"},
+                             fmt::format("area {} stage {} has {} waves; the wave gauge shows at most {}", area, stage,
+                                         stageWaves.size(), kWavesShown));
+        else if (static_cast<int>(stageWaves.size()) < kWavesShown)
             ctx.report.Warning({kStages, first->ID, "WaveNo"},
                                fmt::format("area {} stage {} has {} waves; the wave gauge shows {}", area, stage,
                                            stageWaves.size(), kWavesShown));

@@ -59,6 +59,9 @@ constexpr CodeText kCodeTexts[] = {
     {"GameTable", "Max", -1},
     {"GameTable", "Play", -1},
     {"GameTable", "AddCoin", -1},
+    {"GameTable", "Config_Title", -1},
+    {"GameTable", "Config_Bgm", -1},
+    {"GameTable", "Config_Se", -1},
     {"PushNotification", "BossKeyMax_Title", -1},
     {"PushNotification", "BossKeyMax_Message", -1},
 };

@@ -1,0 +1,176 @@
+#include "game/battle_menus/BattleMenusAssets.h"
+
+#include <string>
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "game/battle/MainCanvas.h"
+#include "game/battle_menus/BattleProgressLifetimeScope.h"
+#include "game/battle_menus/BattleProgressView.h"
+#include "game/battle_menus/BattleSpeedPopupLifetimeScope.h"
+#include "game/battle_menus/BattleSpeedPopupView.h"
+#include "game/battle_menus/BattleSpeedView.h"
+#include "game/battle_menus/GameOverLifetimeScope.h"
+#include "game/battle_menus/GameOverView.h"
+#include "game/services/ButtonViewBuilder.h"
+#include "game/services/PopupPanelBuilder.h"
+#include "game/services/UiBuildUtil.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::RectTransform;
+using Engine::Transform;
+
+constexpr Color kNight = Color::FromHex(0x1B2240);
+constexpr Color kPanel = Color::FromHex(0x2B3563);
+constexpr Color kPanelLight = Color::FromHex(0x3D4A85);
+constexpr Color kText = Color::FromHex(0xF4F1E8);
+constexpr Color kMuted = Color::FromHex(0xA9B1D6);
+constexpr Color kGold = Color::FromHex(0xF5C542);
+constexpr Color kDanger = Color::FromHex(0xE5484D);
+
+// Each wave's mark sits just left of the mask's stop for it, so a reached mark shows whole.
+constexpr float kMarkPositions[] = {40.0f, 334.0f, 646.0f};
+constexpr float kMarkSize = 56.0f;
+
+Engine::GameObject* Root(const char* name, Transform* parent) {
+    return parent ? Engine::GameObject::CreateUI(name, parent) : Engine::GameObject::CreateTemplate(name, true);
+}
+
+RectTransform* FullScreen(const char* name, Transform* parent) {
+    Engine::GameObject* go = Root(name, parent);
+    RectTransform* rect = go->GetRectTransform();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    return rect;
+}
+
+Engine::Text* BodyLabel(const char* name, Transform* body, float y, float height, float size, bool bold, Color color,
+                        std::string text = {}) {
+    RectTransform* rect = UiBuildUtil::Box(name, body, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -y},
+                                           {PopupPanelBuilder::kPanelWidth - 120.0f, height});
+    return UiBuildUtil::AddLabel(rect, std::move(text), size, bold, color);
+}
+
+ButtonView* PopupButton(const char* name, Transform* body, float x, Color color, bool isDeny) {
+    RectTransform* rect =
+        UiBuildUtil::Box(name, body, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, 50.0f}, PopupPanelBuilder::kButtonSize);
+    ButtonViewStyle style;
+    style.color = color;
+    style.caption = " ";
+    style.isDeny = isDeny;
+    return ButtonViewBuilder::Build(rect, style);
+}
+
+}  // namespace
+
+BattleSpeedView* BattleMenusAssets::BuildBattleSpeedView(RectTransform* slot) {
+    RectTransform* rect = UiBuildUtil::Stretch("BattleSpeedButton", slot, {0, 0}, {1, 1});
+    auto* group = rect->GetGameObject()->AddComponent<Engine::CanvasGroup>();
+    Engine::Image* face = UiBuildUtil::AddSlicedImage(rect, ButtonViewBuilder::kButtonSpriteKey, kPanel);
+    face->SetRaycastTarget(true);
+    auto* button = rect->GetGameObject()->AddComponent<Engine::Button>();
+    Engine::Text* caption =
+        UiBuildUtil::AddLabel(UiBuildUtil::Stretch("Speed", rect, {0, 0.3f}, {1, 0.95f}), "", 48.0f, true, kText);
+    UiBuildUtil::AddLabel(UiBuildUtil::Stretch("Caption", rect, {0, 0.05f}, {1, 0.35f}), "SPEED", 24.0f, true, kMuted);
+    // The speed-up offer's badge; hidden until something offers it.
+    RectTransform* badge =
+        UiBuildUtil::Box("SpeedUp", rect, {1.0f, 1.0f}, {0.5f, 0.5f}, {-8.0f, -8.0f}, {44.0f, 44.0f});
+    UiBuildUtil::AddSlicedImage(badge, ButtonViewBuilder::kButtonSpriteKey, kGold);
+    badge->GetGameObject()->SetActive(false);
+
+    auto* view = rect->GetGameObject()->AddComponent<BattleSpeedView>();
+    view->SetButton(button);
+    view->SetSpeedText(caption);
+    view->SetCanvasGroup(group);
+    view->SetSpeedUpRoot(badge->GetGameObject());
+    return view;
+}
+
+BattleProgressLifetimeScope* BattleMenusAssets::BuildBattleProgress(RectTransform* slot) {
+    // Laid out left to right from the gauge's own origin: the mask's positions are measured from its left end.
+    RectTransform* root =
+        UiBuildUtil::Box("BattleProgress", slot, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {kGaugeWidth, kGaugeHeight});
+    const float scale = slot->SizeDelta().x / kGaugeWidth;
+    root->SetLocalScale({scale, scale, 1.0f});
+
+    UiBuildUtil::AddSlicedImage(UiBuildUtil::Stretch("Track", root, {0, 0.2f}, {1, 0.8f}, {-8, -8}, {8, 8}),
+                                "Sprite/UI/GaugeBar");
+    RectTransform* clip =
+        UiBuildUtil::Box("Clip", root, {0.0f, 0.5f}, {0.0f, 0.5f}, {0, 0}, {kGaugeWidth, kGaugeHeight * 0.6f});
+    clip->GetGameObject()->AddComponent<Engine::RectMask2D>();
+    UiBuildUtil::AddSlicedImage(UiBuildUtil::Stretch("Fill", clip, {0, 0}, {1, 1}), "Sprite/UI/GaugeFill", kGold);
+    int wave = 1;
+    for (const float x : kMarkPositions) {
+        RectTransform* mark =
+            UiBuildUtil::Box("WaveMark", clip, {0.0f, 0.5f}, {0.5f, 0.5f}, {x, 0.0f}, {kMarkSize, kMarkSize});
+        UiBuildUtil::AddSlicedImage(mark, "Sprite/UI/GaugeFill", kText);
+        UiBuildUtil::AddLabel(UiBuildUtil::Stretch("No", mark, {0, 0}, {1, 1}), std::to_string(wave++), 40.0f, true,
+                              kNight);
+    }
+    // The mask covers the waves still to come; its left end stands at the current wave.
+    RectTransform* mask =
+        UiBuildUtil::Box("GaugeMask", clip, {0.0f, 0.5f}, {0.0f, 0.5f}, {0, 0}, {kGaugeWidth, kGaugeHeight * 0.6f});
+    UiBuildUtil::AddImage(mask, "", Color::FromHex(0x10142A, 0.78f));
+    UiBuildUtil::AddImage(
+        UiBuildUtil::Box("Edge", mask, {0.0f, 0.5f}, {0.0f, 0.5f}, {0, 0}, {10.0f, kGaugeHeight * 0.6f}), "", kGold);
+
+    auto* view = root->GetGameObject()->AddComponent<BattleProgressView>();
+    view->SetGaugeMaskTransform(mask);
+    auto* scope = root->GetGameObject()->AddComponent<BattleProgressLifetimeScope>();
+    scope->_battleProgressView = view;
+    return scope;
+}
+
+BattleSpeedView* BattleMenusAssets::PlaceInMainCanvas(MainCanvas& canvas) {
+    if (RectTransform* slot = canvas.WaveProgressSlot()) BuildBattleProgress(slot);
+    RectTransform* slot = canvas.BattleSpeedSlot();
+    return slot ? BuildBattleSpeedView(slot) : nullptr;
+}
+
+BattleSpeedPopupLifetimeScope* BattleMenusAssets::BuildBattleSpeedPopup(Transform* parent) {
+    RectTransform* holder = FullScreen("BattleSpeedPopup", parent);
+    PopupPanel popup = PopupPanelBuilder::Build("Popup", holder, 900.0f);
+    Transform* body = popup.body;
+    Engine::Text* speed = BodyLabel("Speed", body, 40.0f, 200.0f, 150.0f, true, kGold);
+    Engine::Text* line1 = BodyLabel("Explanation1", body, 270.0f, 100.0f, 40.0f, false, kText);
+    Engine::Text* line2 = BodyLabel("Explanation2", body, 370.0f, 100.0f, 32.0f, false, kMuted);
+    ButtonView* close = PopupButton("NoThanksButton", body, -210.0f, kPanelLight, true);
+    ButtonView* ad = PopupButton("ClaimButton", body, 210.0f, kGold, false);
+
+    auto* view = popup.root->AddComponent<BattleSpeedPopupView>();
+    view->SetAdButton(ad);
+    view->SetCloseButton(close);
+    view->SetTexts({popup.title, line1, line2, speed});
+    auto* scope = holder->GetGameObject()->AddComponent<BattleSpeedPopupLifetimeScope>();
+    scope->_battleSpeedPopupView = view;
+    return scope;
+}
+
+GameOverLifetimeScope* BattleMenusAssets::BuildGameOver(Transform* parent) {
+    RectTransform* holder = FullScreen("GameOver", parent);
+    PopupPanel banner = PopupPanelBuilder::BuildBanner("Banner", holder, 300.0f);
+    banner.title->SetColor(kDanger);
+    banner.title->SetOutline(kNight, 4.0f);
+
+    auto* view = banner.root->AddComponent<GameOverView>();
+    view->SetTexts({banner.title});
+    auto* scope = holder->GetGameObject()->AddComponent<GameOverLifetimeScope>();
+    scope->_gameOverView = view;
+    return scope;
+}
+
+void BattleMenusAssets::Register(Engine::AssetCatalog& catalog) {
+    catalog.AddTemplate(BattleSpeedPopupKey, [] { return BuildBattleSpeedPopup(nullptr)->GetGameObject(); });
+    catalog.AddTemplate(GameOverKey, [] { return BuildGameOver(nullptr)->GetGameObject(); });
+}

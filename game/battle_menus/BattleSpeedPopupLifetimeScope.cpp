@@ -1,0 +1,12 @@
+#include "game/battle_menus/BattleSpeedPopupLifetimeScope.h"
+
+#include "game/app/SaveDataService.h"
+#include "game/battle/BattlePlayTimeCounter.h"
+#include "game/battle_menus/BattleSpeedModel.h"
+#include "game/battle_menus/BattleSpeedPopupPresenter.h"
+#include "game/services/PlayTimeCounter.h"
+
+void BattleSpeedPopupLifetimeScope::Configure(Engine::ContainerBuilder& builder) {
+    builder.RegisterComponent(_battleSpeedPopupView.Get());
+    builder.RegisterEntryPoint<BattleSpeedPopupPresenter>().AsSelf();
+}
