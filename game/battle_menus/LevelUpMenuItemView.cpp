@@ -1,0 +1,53 @@
+#include "game/battle_menus/LevelUpMenuItemView.h"
+
+#include "engine/core/Transform.h"
+#include "engine/reactive/AddTo.h"
+#include "game/app/UiTextTable.h"
+#include "game/battle_menus/LevelUpIconLoader.h"
+#include "game/services/ButtonView.h"
+
+void LevelUpMenuItemView::SetButton(ButtonView* button) {
+    _button = button;
+}
+
+void LevelUpMenuItemView::Setup(Engine::Transform* parent, const std::string& title, const std::string& iconLabel,
+                                std::function<void()> onTap) {
+    GetTransform()->SetParent(parent, false);
+    _onTap = std::move(onTap);
+    SetText(LevelUpMenuItemTextKind::StatusTitle, title);
+    LevelUpIconLoader::Load(_iconImage.Get(), iconLabel, this);
+}
+
+void LevelUpMenuItemView::SetStatusText(const std::string& text, bool disabled) {
+    SetText(LevelUpMenuItemTextKind::StatusValue, text);
+    ButtonView* button = _button.Get();
+    if (!button) return;
+    button->SetInteractable(!disabled);
+    if (Engine::Button* engineButton = button->GetButton()) engineButton->SetInteractable(!disabled);
+}
+
+void LevelUpMenuItemView::SetNoticeIconVisible(bool visible) {
+    if (Engine::GameObject* notice = _noticeIcon.Get()) notice->SetActive(visible);
+}
+
+void LevelUpMenuItemView::SetText(LevelUpMenuItemTextKind kind, const std::string& text) {
+    const auto index = static_cast<size_t>(kind);
+    if (index < _texts.size())
+        if (Engine::Text* label = _texts[index].Get()) label->SetText(text);
+}
+
+std::string LevelUpMenuItemView::GetText(LevelUpMenuItemTextKind kind) const {
+    const auto index = static_cast<size_t>(kind);
+    const Engine::Text* label = index < _texts.size() ? _texts[index].Get() : nullptr;
+    return label ? label->GetText() : std::string();
+}
+
+void LevelUpMenuItemView::Start() {
+    // The button widget plays the push sound itself.
+    if (Engine::Button* button = _button ? _button->GetButton() : nullptr)
+        Engine::AddTo(button->OnClickAsObservable().Subscribe([this](const Engine::Unit&) {
+            if (_onTap) _onTap();
+        }),
+                      this);
+    SetText(LevelUpMenuItemTextKind::Button, UiTextTable::GetText(UiTextKey::LvUp));
+}
