@@ -22,6 +22,8 @@
 #include "game/battle_menus/LevelUpMenuView.h"
 #include "game/battle_menus/PlayerGrowthModel.h"
 #include "support/BattleBench.h"
+#include "support/GoldenImage.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -48,11 +50,13 @@ struct Levels {
 class LevelUpMenuTest : public Testing::BattleBench {
 protected:
     // The battle with the level-up menu and the HUD button; the growth model filled as the battle flow does.
-    void StartMenu(int money, Levels levels = {}, std::map<std::string, std::string> tables = {}) {
+    void StartMenu(int money, Levels levels = {}, std::map<std::string, std::string> tables = {},
+                   Testing::BattleData data = Testing::BattleData::Fixture) {
         moneyBox->Value.SetValue(money);
         Testing::BattleStart start;
         start.mainCanvas = true;
         start.tables = std::move(tables);
+        start.data = data;
         start.registrations.push_back([this](Engine::ContainerBuilder& builder) {
             builder.Register<LevelUpMenuModel>(Engine::Lifetime::Singleton);
             builder.RegisterInstance(growth);
@@ -224,6 +228,7 @@ TEST_F(LevelUpMenuTest, ALadderAtItsTopShowsItsValueADisabledButtonAndNoNotice) 
         EXPECT_TRUE(Masked(row->Button()));
         EXPECT_FALSE(row->Button()->GetButton()->Interactable());
         EXPECT_FALSE(row->IsNoticeIconVisible());
+        EXPECT_EQ(row->GetText(LevelUpMenuItemTextKind::Button), "MAX");
         row->Button()->GetButton()->Press();
         Step();
         EXPECT_FALSE(Shown(buy)) << "a ladder at its top offers nothing";
@@ -326,6 +331,34 @@ TEST_F(LevelUpMenuTest, ANextLevelPricedZeroNeverShowsANotice) {
     EXPECT_FALSE(button->IsNoticeVisible());
     OpenMenu();
     EXPECT_FALSE(Row(GrowthKind::Hp)->IsNoticeIconVisible());
+}
+
+// The menu from the HUD and its buy popup on the battle screen, on the shipped data, checked against the kept
+// pictures (VESSIN_UPDATE_GOLDEN=1 writes them anew; VESSIN_SHOT_DIR keeps the drawn frames).
+TEST_F(LevelUpMenuTest, TheMenuAndItsBuyPopupLookAsKept) {
+    Engine::Screen::SetResolution(540, 960);
+    StartMenu(250, {.hp = 3, .deck = 2, .carryOver = 5}, {}, Testing::BattleData::Shipped);
+    ASSERT_FALSE(HasFatalFailure());
+    KeepFrames();
+    OpenMenu();
+    Step(30);
+    const Testing::TempFolder folder;
+    const char* keep = std::getenv("VESSIN_SHOT_DIR");
+    const std::filesystem::path dir = keep ? std::filesystem::path(keep) : folder.Path();
+    const auto check = [&](const char* name) {
+        const std::string shot = (dir / name).string();
+        ASSERT_TRUE(RenderScreenshot(shot));
+        Testing::ImageDifference difference;
+        Testing::CompareWithGolden(shot, Testing::GoldenPath(std::string("game/battle_menus/golden/") + name), 48,
+                                   difference);
+        if (HasFatalFailure()) return;
+        EXPECT_LT(difference.differing, difference.width * difference.height / 200) << name;
+    };
+    check("LevelUpMenu.png");
+    Tap(Row(GrowthKind::Deck)->Button());
+    Step(30);
+    check("LevelUpMenuBuy.png");
+    EXPECT_EQ(Errors(), "");
 }
 
 }  // namespace
