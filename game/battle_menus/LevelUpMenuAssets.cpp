@@ -195,7 +195,7 @@ Engine::GameObject* LevelUpMenuAssets::BuildLevelUpMenuItem() {
     UiBuildUtil::AddSlicedImage(iconFrame, "Sprite/UI/Panel", kNight);
     Engine::Image* icon = UiBuildUtil::AddImage(At("Icon", iconFrame, 85.0f, 85.0f, {130.0f, 130.0f}), "");
     Engine::Text* title =
-        Label(At("StatusTitle", rect, 400.0f, 70.0f, {360.0f, 70.0f}), 44.0f, true, kText, Engine::TextAnchor::MiddleLeft);
+        Label(At("StatusTitle", rect, 400.0f, 70.0f, {370.0f, 70.0f}), 38.0f, true, kText, Engine::TextAnchor::MiddleLeft);
     Engine::Text* value =
         Label(At("StatusValue", rect, 400.0f, 155.0f, {360.0f, 80.0f}), 60.0f, true, kGold, Engine::TextAnchor::MiddleLeft);
     RectTransform* buttonRect = At("LvUpButton", rect, 720.0f, 115.0f, {260.0f, 130.0f});

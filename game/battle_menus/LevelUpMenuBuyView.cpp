@@ -69,6 +69,7 @@ void LevelUpMenuBuyView::Start() {
     listen(_buyButton.Get(), SoundId::SE_ButtonPush, &LevelUpMenuBuyView::_onBuy);
     listen(_coinAdsButton.Get(), SoundId::SE_ButtonPush, &LevelUpMenuBuyView::_onCoinAd);
     if (ButtonView* buy = _buyButton.Get()) buy->SetButtonText(0, UiTextTable::GetText(UiTextKey::LevelUp));
+    if (ButtonView* close = _closeButton.Get()) close->SetButtonText(UiTextTable::GetText(UiTextKey::Close));
     if (ButtonView* ad = _coinAdsButton.Get()) {
         ad->SetButtonText(0, UiTextTable::GetText(UiTextKey::AddCoin));
         ad->SetInteractable(true);

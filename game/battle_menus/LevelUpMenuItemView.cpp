@@ -20,6 +20,8 @@ void LevelUpMenuItemView::Setup(Engine::Transform* parent, const std::string& ti
 
 void LevelUpMenuItemView::SetStatusText(const std::string& text, bool disabled) {
     SetText(LevelUpMenuItemTextKind::StatusValue, text);
+    _disabled = disabled;
+    SetButtonCaption();
     ButtonView* button = _button.Get();
     if (!button) return;
     button->SetInteractable(!disabled);
@@ -49,5 +51,10 @@ void LevelUpMenuItemView::Start() {
             if (_onTap) _onTap();
         }),
                       this);
-    SetText(LevelUpMenuItemTextKind::Button, UiTextTable::GetText(UiTextKey::LvUp));
+    SetButtonCaption();
+}
+
+void LevelUpMenuItemView::SetButtonCaption() {
+    // A ladder at its top reads MAX on its masked button.
+    SetText(LevelUpMenuItemTextKind::Button, UiTextTable::GetText(_disabled ? UiTextKey::Max : UiTextKey::LvUp));
 }

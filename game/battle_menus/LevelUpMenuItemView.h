@@ -42,9 +42,12 @@ public:
     void Start() override;
 
 private:
+    void SetButtonCaption();
+
     Engine::Ref<Engine::Image> _iconImage;
     Engine::Ref<ButtonView> _button;
     Engine::Ref<Engine::GameObject> _noticeIcon;
     std::vector<Engine::Ref<Engine::Text>> _texts;
     std::function<void()> _onTap;
+    bool _disabled = false;
 };

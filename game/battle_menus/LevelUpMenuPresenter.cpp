@@ -129,8 +129,6 @@ void LevelUpMenuPresenter::RefreshRow(GrowthKind kind) {
     if (!row) return;
     const GrowthRowInfo info = GetGrowthRowInfo(kind);
     row->SetStatusText(info.Current, info.Price < 0);
-    // At the top of its ladder the masked button reads MAX.
-    row->SetText(LevelUpMenuItemTextKind::Button, UiTextTable::GetText(info.Price < 0 ? UiTextKey::Max : UiTextKey::LvUp));
     row->SetNoticeIconVisible(GrowthRowInfo::IsAffordable(info.Price, _money->GetValue()));
 }
 

@@ -41,5 +41,6 @@ void LevelUpMenuView::Start() {
             Engine::AddTo(b->OnClickAsObservable().Subscribe([this](const Engine::Unit&) { Close(); }), this);
     SetText(LevelUpMenuTextKind::HeaderTitle, UiTextTable::GetText(UiTextKey::PlayerStatus));
     SetText(LevelUpMenuTextKind::StartButton, UiTextTable::GetText(UiTextKey::StartAutoBattle));
+    if (ButtonView* close = _closeButton.Get()) close->SetButtonText(UiTextTable::GetText(UiTextKey::Close));
     SetVisible(false);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/Localization.h"
 #include "engine/ui/PointerInput.h"
 #include "game/app/CommonSaveData.h"
 #include "game/app/PlayerSaveData.h"
@@ -53,6 +54,8 @@ protected:
     void StartMenu(int money, Levels levels = {}, std::map<std::string, std::string> tables = {},
                    Testing::BattleData data = Testing::BattleData::Fixture) {
         moneyBox->Value.SetValue(money);
+        // The screens' texts, as the shipped game reads them.
+        if (const char* shipped = std::getenv("VESSIN_ASSETS")) Engine::Localization::Current().SetAssetsRoot(shipped);
         Testing::BattleStart start;
         start.mainCanvas = true;
         start.tables = std::move(tables);
@@ -228,7 +231,7 @@ TEST_F(LevelUpMenuTest, ALadderAtItsTopShowsItsValueADisabledButtonAndNoNotice) 
         EXPECT_TRUE(Masked(row->Button()));
         EXPECT_FALSE(row->Button()->GetButton()->Interactable());
         EXPECT_FALSE(row->IsNoticeIconVisible());
-        EXPECT_EQ(row->GetText(LevelUpMenuItemTextKind::Button), "MAX");
+        EXPECT_EQ(row->GetText(LevelUpMenuItemTextKind::Button), UiTextTable::GetText(UiTextKey::Max));
         row->Button()->GetButton()->Press();
         Step();
         EXPECT_FALSE(Shown(buy)) << "a ladder at its top offers nothing";
