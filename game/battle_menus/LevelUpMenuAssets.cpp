@@ -11,11 +11,12 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleUiColors.h"
 #include "game/battle/MainCanvas.h"
 #include "game/battle/MainCanvasAssets.h"
-#include "game/battle_menus/LevelUpMenuBuyView.h"
 #include "game/battle_menus/LevelUpMenuButtonLifetimeScope.h"
 #include "game/battle_menus/LevelUpMenuButtonView.h"
+#include "game/battle_menus/LevelUpMenuBuyView.h"
 #include "game/battle_menus/LevelUpMenuItemFactory.h"
 #include "game/battle_menus/LevelUpMenuItemView.h"
 #include "game/battle_menus/LevelUpMenuLifetimeScope.h"
@@ -37,14 +38,7 @@ constexpr float kPopupWidth = 960.0f;
 constexpr Vector2 kButtonSize{380.0f, 130.0f};
 
 constexpr Color kDim = Color::FromHex(0x000000, 0.6f);
-constexpr Color kNight = Color::FromHex(0x1B2240);
-constexpr Color kPanel = Color::FromHex(0x2B3563);
-constexpr Color kPanelLight = Color::FromHex(0x3D4A85);
-constexpr Color kText = Color::FromHex(0xF4F1E8);
-constexpr Color kMuted = Color::FromHex(0xA9B1D6);
-constexpr Color kGold = Color::FromHex(0xF5C542);
-constexpr Color kDanger = Color::FromHex(0xE5484D);
-constexpr Color kHeal = Color::FromHex(0x46C46E);
+using namespace BattleUiColors;
 constexpr Color kAd = Color::FromHex(0x8A4FD3);
 
 static_assert(LevelUpMenuItemFactory::kTemplateKey == std::string_view(LevelUpMenuAssets::LevelUpMenuItemKey));
@@ -194,10 +188,10 @@ Engine::GameObject* LevelUpMenuAssets::BuildLevelUpMenuItem() {
     RectTransform* iconFrame = At("IconFrame", rect, 120.0f, 115.0f, {170.0f, 170.0f});
     UiBuildUtil::AddSlicedImage(iconFrame, "Sprite/UI/Panel", kNight);
     Engine::Image* icon = UiBuildUtil::AddImage(At("Icon", iconFrame, 85.0f, 85.0f, {130.0f, 130.0f}), "");
-    Engine::Text* title =
-        Label(At("StatusTitle", rect, 400.0f, 70.0f, {370.0f, 70.0f}), 38.0f, true, kText, Engine::TextAnchor::MiddleLeft);
-    Engine::Text* value =
-        Label(At("StatusValue", rect, 400.0f, 155.0f, {360.0f, 80.0f}), 60.0f, true, kGold, Engine::TextAnchor::MiddleLeft);
+    Engine::Text* title = Label(At("StatusTitle", rect, 400.0f, 70.0f, {370.0f, 70.0f}), 38.0f, true, kText,
+                                Engine::TextAnchor::MiddleLeft);
+    Engine::Text* value = Label(At("StatusValue", rect, 400.0f, 155.0f, {360.0f, 80.0f}), 60.0f, true, kGold,
+                                Engine::TextAnchor::MiddleLeft);
     RectTransform* buttonRect = At("LvUpButton", rect, 720.0f, 115.0f, {260.0f, 130.0f});
     ButtonViewStyle style;
     style.color = kHeal;

@@ -22,7 +22,8 @@ LevelUpMenuButtonPresenter::LevelUpMenuButtonPresenter(Engine::Ref<LevelUpMenuBu
     const auto follow = [this, v](const Engine::ReactiveProperty<int>& level, GrowthKind kind) {
         Engine::AddTo(level.Subscribe([this, kind](const int& value) {
             const ApplicationManager* app = ApplicationManager::Instance();
-            _prices[static_cast<size_t>(kind)] = GrowthRowInfo::NextPrice(kind, value, app ? app->MasterManager() : nullptr);
+            _prices[static_cast<size_t>(kind)] =
+                GrowthRowInfo::NextPrice(kind, value, app ? app->MasterManager() : nullptr);
             Recompute();
         }),
                       v);

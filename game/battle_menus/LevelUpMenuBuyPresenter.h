@@ -18,8 +18,8 @@ class SaveDataService;
 // it) and adds money for a rewarded ad. A bought level is saved when the level-up menu closes; ad money at once.
 class LevelUpMenuBuyPresenter : public Engine::IDisposable {
 public:
-    using Dependencies = Engine::Deps<Engine::Ref<LevelUpMenuBuyView>, LevelUpMenuBuyModel, IMoneyBox,
-                                      SaveDataService, PlayTimeCounter, BattlePlayTimeCounter>;
+    using Dependencies = Engine::Deps<Engine::Ref<LevelUpMenuBuyView>, LevelUpMenuBuyModel, IMoneyBox, SaveDataService,
+                                      PlayTimeCounter, BattlePlayTimeCounter>;
     LevelUpMenuBuyPresenter(Engine::Ref<LevelUpMenuBuyView> view, std::shared_ptr<LevelUpMenuBuyModel> model,
                             std::shared_ptr<IMoneyBox> money, std::shared_ptr<SaveDataService> saveDataService,
                             std::shared_ptr<PlayTimeCounter> playTime,

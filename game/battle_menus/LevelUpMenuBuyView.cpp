@@ -7,6 +7,7 @@
 #include "game/app/SoundUtil.h"
 #include "game/app/UiTextTable.h"
 #include "game/battle_menus/LevelUpIconLoader.h"
+#include "game/battle_menus/TextSlots.h"
 #include "game/services/ButtonView.h"
 
 namespace {
@@ -44,15 +45,11 @@ void LevelUpMenuBuyView::SetBuyable(bool buyable) {
 }
 
 void LevelUpMenuBuyView::SetText(LevelUpMenuBuyTextKind kind, const std::string& text) {
-    const auto index = static_cast<size_t>(kind);
-    if (index < _texts.size())
-        if (Engine::Text* label = _texts[index].Get()) label->SetText(text);
+    TextSlots::Set(_texts, kind, text);
 }
 
 std::string LevelUpMenuBuyView::GetText(LevelUpMenuBuyTextKind kind) const {
-    const auto index = static_cast<size_t>(kind);
-    const Engine::Text* label = index < _texts.size() ? _texts[index].Get() : nullptr;
-    return label ? label->GetText() : std::string();
+    return TextSlots::Get(_texts, kind);
 }
 
 void LevelUpMenuBuyView::Start() {

@@ -10,7 +10,7 @@
 #include "game/battle_menus/LevelUpMenuItemView.h"
 
 Engine::Task<LevelUpMenuItem> LevelUpMenuItemFactory::CreateAsync(const LevelUpMenuItemInitParam& param,
-                                                                   Engine::CancellationToken ct) {
+                                                                  Engine::CancellationToken ct) {
     if (!_template) {
         _template = Engine::AssetSystem::Current().LoadAssetAsync<Engine::GameObject>(kTemplateKey);
         ++_templateLoads;

@@ -13,8 +13,7 @@ class LevelUpMenuItemView;
 // Binds a row's tap to its model; the menu presenter writes the row's texts and button state itself.
 class LevelUpMenuItemPresenter : public Engine::IDisposable {
 public:
-    using Dependencies =
-        Engine::Deps<LevelUpMenuItemInitParam, Engine::Ref<LevelUpMenuItemView>, LevelUpMenuItemModel>;
+    using Dependencies = Engine::Deps<LevelUpMenuItemInitParam, Engine::Ref<LevelUpMenuItemView>, LevelUpMenuItemModel>;
     LevelUpMenuItemPresenter(std::shared_ptr<LevelUpMenuItemInitParam> param, Engine::Ref<LevelUpMenuItemView> view,
                              std::shared_ptr<LevelUpMenuItemModel> model);
     ~LevelUpMenuItemPresenter() override { Dispose(); }

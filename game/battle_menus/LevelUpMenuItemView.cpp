@@ -4,6 +4,7 @@
 #include "engine/reactive/AddTo.h"
 #include "game/app/UiTextTable.h"
 #include "game/battle_menus/LevelUpIconLoader.h"
+#include "game/battle_menus/TextSlots.h"
 #include "game/services/ButtonView.h"
 
 void LevelUpMenuItemView::SetButton(ButtonView* button) {
@@ -33,15 +34,11 @@ void LevelUpMenuItemView::SetNoticeIconVisible(bool visible) {
 }
 
 void LevelUpMenuItemView::SetText(LevelUpMenuItemTextKind kind, const std::string& text) {
-    const auto index = static_cast<size_t>(kind);
-    if (index < _texts.size())
-        if (Engine::Text* label = _texts[index].Get()) label->SetText(text);
+    TextSlots::Set(_texts, kind, text);
 }
 
 std::string LevelUpMenuItemView::GetText(LevelUpMenuItemTextKind kind) const {
-    const auto index = static_cast<size_t>(kind);
-    const Engine::Text* label = index < _texts.size() ? _texts[index].Get() : nullptr;
-    return label ? label->GetText() : std::string();
+    return TextSlots::Get(_texts, kind);
 }
 
 void LevelUpMenuItemView::Start() {

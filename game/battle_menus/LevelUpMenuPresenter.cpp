@@ -38,8 +38,7 @@ LevelUpMenuPresenter::LevelUpMenuPresenter(Engine::Ref<LevelUpMenuView> view, st
     LevelUpMenuView* v = _view.Get();
     if (!v || !_model || !_buyModel || !_growth || !_money) return;
     Engine::AddTo(_model->State.Skip(1).Subscribe([this](const LevelUpMenuState& s) { OnStateChanged(s); }), v);
-    Engine::AddTo(_buyModel->Bought().Subscribe([this](const GrowthKind& kind) { _growth->RequestLevelUp(kind); }),
-                  v);
+    Engine::AddTo(_buyModel->Bought().Subscribe([this](const GrowthKind& kind) { _growth->RequestLevelUp(kind); }), v);
     // Applied ahead of every subscriber of the request stream: the battle reads the new bonus HP there.
     _growth->SetLevelUpApplier([this](const GrowthLevelRequest& request) { ApplyGrowthLevel(request); });
     Engine::AddTo(_money->ValueProperty().Subscribe([this](const int&) { RefreshAllRows(); }), v);
@@ -104,7 +103,8 @@ Engine::Task<void> LevelUpMenuPresenter::ShowAsync(LevelUpMenuDisplayType type, 
     }
     // Closed while the rows were made: stay closed.
     if (!_model->IsShown()) co_return;
-    if (LevelUpMenuView* v = _view.Get()) v->Show([model = _model] { model->State.SetValue(LevelUpMenuState::Hide); }, type);
+    if (LevelUpMenuView* v = _view.Get())
+        v->Show([model = _model] { model->State.SetValue(LevelUpMenuState::Hide); }, type);
 }
 
 Engine::Task<void> LevelUpMenuPresenter::CreateRowsAsync(Engine::CancellationToken ct) {

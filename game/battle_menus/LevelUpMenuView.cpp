@@ -4,6 +4,7 @@
 #include "engine/async/DestroyToken.h"
 #include "engine/reactive/AddTo.h"
 #include "game/app/UiTextTable.h"
+#include "game/battle_menus/TextSlots.h"
 #include "game/services/ButtonView.h"
 
 void LevelUpMenuView::Show(std::function<void()> onClose, LevelUpMenuDisplayType type) {
@@ -26,9 +27,7 @@ Engine::Task<void> LevelUpMenuView::ReactivateWindowAsync(Engine::Ref<Engine::Ga
 }
 
 void LevelUpMenuView::SetText(LevelUpMenuTextKind kind, const std::string& text) {
-    const auto index = static_cast<size_t>(kind);
-    if (index < _texts.size())
-        if (Engine::Text* label = _texts[index].Get()) label->SetText(text);
+    TextSlots::Set(_texts, kind, text);
 }
 
 void LevelUpMenuView::Close() {
