@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/BattleBgView.h"
 #include "game/battle/BattleTitleView.h"
+#include "game/battle/BattleUiColors.h"
 #include "game/battle/BeltConveyorView.h"
 #include "game/battle/HpGaugeView.h"
 #include "game/battle/LocatorKind.h"
@@ -40,14 +41,7 @@ using Engine::Vector2;
 constexpr float W = MainCanvasAssets::kCanvasWidth;
 constexpr float H = MainCanvasAssets::kCanvasHeight;
 
-constexpr Color kNight = Color::FromHex(0x1B2240);
-constexpr Color kPanel = Color::FromHex(0x2B3563);
-constexpr Color kPanelLight = Color::FromHex(0x3D4A85);
-constexpr Color kText = Color::FromHex(0xF4F1E8);
-constexpr Color kMuted = Color::FromHex(0xA9B1D6);
-constexpr Color kGold = Color::FromHex(0xF5C542);
-constexpr Color kDanger = Color::FromHex(0xE5484D);
-constexpr Color kHeal = Color::FromHex(0x46C46E);
+using namespace BattleUiColors;
 
 // The screen's bands, in canvas units from the top.
 constexpr float kHudBottom = 170.0f;

@@ -33,7 +33,14 @@ int PlayerGrowthModel::GetNextLevel(GrowthKind kind) const {
     return -1;
 }
 
+void PlayerGrowthModel::RequestLevelUp(GrowthKind kind) {
+    const GrowthLevelRequest request{kind, GetNextLevel(kind)};
+    if (_applier) _applier(request);
+    _levelUpRequested.OnNext(request);
+}
+
 void PlayerGrowthModel::Dispose() {
+    _applier = nullptr;
     _hpLevel.Dispose();
     _deckLevel.Dispose();
     _carryOverLevel.Dispose();

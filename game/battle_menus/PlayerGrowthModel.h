@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/reactive/Subject.h"
@@ -48,8 +50,11 @@ public:
 
     // The current level plus one, not limited by the maximum; -1 for a value outside the kinds.
     int GetNextLevel(GrowthKind kind) const;
-    // Announces (kind, next level) and changes nothing: the level-up menu applies it.
-    void RequestLevelUp(GrowthKind kind) { _levelUpRequested.OnNext({kind, GetNextLevel(kind)}); }
+    // Announces (kind, next level) and changes nothing itself: the level-up menu applies it. The applying handler
+    // runs before every subscriber of the stream, whenever each subscribed, so that a subscriber reading the
+    // granted values (the battle's maximum HP) sees the new level's.
+    void RequestLevelUp(GrowthKind kind);
+    void SetLevelUpApplier(std::function<void(const GrowthLevelRequest&)> applier) { _applier = std::move(applier); }
     const Engine::Subject<GrowthLevelRequest>& LevelUpRequested() const { return _levelUpRequested; }
 
     void Dispose() override;
@@ -64,6 +69,7 @@ private:
     Engine::ReactiveProperty<float> _deckPower{0.0f};
     Engine::ReactiveProperty<int> _carryOverCount{0};
     Engine::Subject<GrowthLevelRequest> _levelUpRequested;
+    std::function<void(const GrowthLevelRequest&)> _applier;
     int _maxHpLevel = 0;
     int _maxDeckLevel = 0;
     int _maxCarryOverLevel = 0;
