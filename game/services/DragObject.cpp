@@ -31,8 +31,9 @@ void DragObject::Start() {
     _baseScale = GetTransform()->LocalScale();
 
     // A hold is a press that no press or release follows within the hold time.
-    Engine::AddTo(_presses.Debounce(kHoldSeconds).Where([](const bool& pressed) { return pressed; }).Subscribe(
-                      [this](const bool&) { BeginHoldDrag(); }),
+    Engine::AddTo(_presses.Debounce(kHoldSeconds)
+                      .Where([](const bool& pressed) { return pressed; })
+                      .Subscribe([this](const bool&) { BeginHoldDrag(); }),
                   this);
 }
 

@@ -131,7 +131,7 @@ TEST_F(DragObjectTest, ASwipeBeforeTheHoldScrollsTheListInstead) {
     EXPECT_EQ(a->State(), DragState::DragCancel);
     EXPECT_TRUE(scroll->IsDragging());
     EXPECT_GT(content->AnchoredPosition().y, contentY + 20);  // the content follows the finger
-    Frames(20);                                                // the hold timer fires and is ignored
+    Frames(20);                                               // the hold timer fires and is ignored
     Up(kA + Vector2{0, 60});
     Frames(1);
     EXPECT_TRUE(reports.empty());
@@ -160,7 +160,8 @@ TEST_F(DragObjectTest, ALiftedCardFollowsThePointerAndDropsOnTheOtherCard) {
     Up(kB);
     Frames(1);
     // The target hears first.
-    EXPECT_EQ(reports, (Reports{{DragEventKind::DragStart, 11}, {DragEventKind::Dropped, 11}, {DragEventKind::Drop, 11}}));
+    EXPECT_EQ(reports,
+              (Reports{{DragEventKind::DragStart, 11}, {DragEventKind::Dropped, 11}, {DragEventKind::Drop, 11}}));
     EXPECT_NEAR((a->GetTransform()->Position() - start).Magnitude(), 0, 1e-3f);
     EXPECT_EQ(a->DropTarget(), nullptr);
     EXPECT_EQ(a->State(), DragState::DragPrepare);
