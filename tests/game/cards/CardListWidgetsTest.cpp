@@ -8,12 +8,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/cards/FingerView.h"
+#include "game/cards/SelectCardView.h"
 #include "game/cards/SortButtonPresenter.h"
 #include "game/cards/SortButtonView.h"
 #include "game/cards/SortOrderModel.h"
 #include "game/cards/ToggleModel.h"
 #include "game/cards/TogglePresenter.h"
 #include "game/cards/ToggleView.h"
+#include "game/services/ButtonView.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace Engine;
@@ -136,6 +138,56 @@ TEST_F(CardListWidgetsTest, AFingerMarkerRemovesItselfWhenFirstActivated) {
     Frames(1);
     EXPECT_FALSE(kept);
     EXPECT_EQ(screen->GetTransform()->ChildCount(), 0);
+}
+
+TEST_F(CardListWidgetsTest, ALockedSelectableCardTakesNoTapsUntilUnlocked) {
+    Image* target = MakeBox("SelectCard", canvas, {}, {210, 280});
+    GameObject* go = target->GetGameObject();
+    auto* button = go->AddComponent<Button>();
+    RectTransform* cardRoot = MakeRect("CardRoot", target, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    GameObject::CreateUI("OldFace", cardRoot);
+    Image* mask = MakeBox("DisableMask", target, {}, {210, 280});
+    mask->SetRaycastTarget(false);
+    mask->SetEnabled(false);
+    Image* overlay = MakeBox("Unlock", target, {}, {210, 280});
+    Image* unlockImage = MakeBox("UnlockButton", overlay, {0, -80}, {170, 90});
+    auto* unlockButton = unlockImage->GetGameObject()->AddComponent<Button>();
+    auto* unlock = unlockImage->GetGameObject()->AddComponent<ButtonView>();
+    unlock->SetButton(unlockButton);
+    auto* view = go->AddComponent<SelectCardView>();
+    view->SetButton(button);
+    view->SetCardRootTransform(cardRoot);
+    view->SetDisableMask(mask);
+    view->SetUnlockObject(overlay->GetGameObject());
+    view->SetUnlockButton(unlock);
+    int taps = 0, unlocks = 0;
+    view->Setup([&] { ++taps; }, [&] { ++unlocks; });
+    view->SetUnlockButtonVisible(false);
+    Frames(1);
+
+    Tap({540, 960});
+    EXPECT_EQ(taps, 1);
+    view->SetUnlockButtonVisible(true);
+    Tap({540, 960});  // the overlay's dim area
+    EXPECT_EQ(taps, 1);
+    Tap({540, 960 - 80});
+    EXPECT_EQ(unlocks, 1);
+    view->SetUnlockButtonVisible(false);
+    Tap({540, 960});
+    EXPECT_EQ(taps, 2);
+
+    // A disabled card is dimmed and deaf.
+    view->SetEnable(false);
+    EXPECT_TRUE(mask->Enabled());
+    Tap({540, 960});
+    EXPECT_EQ(taps, 2);
+    view->SetEnable(true);
+    EXPECT_FALSE(mask->Enabled());
+
+    view->DestroyCard();
+    Frames(1);
+    EXPECT_EQ(cardRoot->ChildCount(), 0);
+    view->DestroyCard();  // nothing left to remove
 }
 
 }  // namespace
