@@ -117,7 +117,9 @@ Engine::GameObject* CardListAssets::BuildReadCardList() {
     auto* scaler = root->AddComponent<Engine::CanvasScaler>();
     scaler->SetMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({1080.0f, 1920.0f});
-    Transform* top = root->GetTransform();
+    // The view hides its own object: it sits below the root, which keeps the list's scope awake.
+    RectTransform* popup = UiBuildUtil::Stretch("Popup", root->GetTransform(), {0, 0}, {1, 1});
+    Transform* top = popup;
     // The backdrop takes every touch, so the battle underneath cannot be tapped.
     UiBuildUtil::AddImage(UiBuildUtil::Stretch("Backdrop", top, {0, 0}, {1, 1}), "", kBackdrop)->SetRaycastTarget(true);
 
@@ -160,7 +162,7 @@ Engine::GameObject* CardListAssets::BuildReadCardList() {
     ButtonView* close = ButtonViewBuilder::Build(
         At("CloseButton", window, kWindowWidth / 2.0f, kWindowHeight - 90.0f, {360.0f, 120.0f}), closeStyle);
 
-    auto* view = root->AddComponent<ReadCardListView>();
+    auto* view = popup->GetGameObject()->AddComponent<ReadCardListView>();
     view->SetCloseButton(close);
     view->SetCardRoot(content);
     view->SetWindowObject(window->GetGameObject());

@@ -26,7 +26,7 @@ struct CardListAssets {
     static void Register(Engine::AssetCatalog& catalog);
 
     // A full-screen overlay: dimmed backdrop, window with title, sort button, detail switch, the scrolling card
-    // grid and the close button. The window's ReadCardListView sits on the root.
+    // grid and the close button. The ReadCardListView sits on the root's one child, "Popup".
     static Engine::GameObject* BuildReadCardList();
     static Engine::GameObject* BuildReadCard();
     static Engine::GameObject* BuildSelectCard();
