@@ -1,0 +1,214 @@
+#include "game/cards/CardListAssets.h"
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIParticle.h"
+#include "game/cards/ReadCardListView.h"
+#include "game/cards/ReadCardView.h"
+#include "game/cards/SelectCardView.h"
+#include "game/cards/SortButtonView.h"
+#include "game/cards/ToggleView.h"
+#include "game/services/ButtonView.h"
+#include "game/services/ButtonViewBuilder.h"
+#include "game/services/ParticleController.h"
+#include "game/services/UiBuildUtil.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::RectTransform;
+using Engine::Transform;
+using Engine::Vector2;
+
+constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color kWindow = Color::FromHex(0x2B3563);
+constexpr Color kWell = Color::FromHex(0x1B2240);
+constexpr Color kText = Color::FromHex(0xF4F1E8);
+constexpr Color kSortButton = Color::FromHex(0x3D4A85);
+constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr Color kSpark = Color::FromHex(0xF5C542);
+
+// Above the battle's camera canvas and its HUD.
+constexpr int kListSortingOrder = 20;
+constexpr float kWindowWidth = 1000.0f;
+constexpr float kWindowHeight = 1560.0f;
+constexpr float kSpacing = 20.0f;
+
+// A rect of `size` centred on (x, y) measured from the top-left corner of `parent`.
+RectTransform* At(const char* name, Transform* parent, float x, float y, Vector2 size) {
+    return UiBuildUtil::Box(name, parent, {0.0f, 1.0f}, {0.5f, 0.5f}, {x, -y}, size);
+}
+
+// A short gold burst, stopped until played.
+ParticleController* BuildLevelUpParticle(Transform* parent) {
+    RectTransform* rect = UiBuildUtil::Box("LevelUpParticle", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0, 0});
+    Engine::GameObject* go = rect->GetGameObject();
+    go->AddComponent<Engine::UIParticle>();
+    auto* ps = go->AddComponent<Engine::ParticleSystem>();
+    auto& main = ps->Main();
+    main.Duration = 0.6f;
+    main.Loop = false;
+    main.PlayOnAwake = false;
+    main.StartLifetime = {0.4f, 0.7f};
+    main.StartSpeed = {300.0f, 600.0f};
+    main.StartSize = {18.0f, 32.0f};
+    main.StartColor = kSpark;
+    auto& emission = ps->Emission();
+    emission.RateOverTime = 0.0f;
+    emission.Bursts = {{0.0f, 28}};
+    ps->Shape().Radius = 40.0f;
+    ps->Renderer().Sprite = UiBuildUtil::LoadSprite("Sprite/Effect/HitSpark");
+    auto* controller = go->AddComponent<ParticleController>();
+    controller->Reset();
+    return controller;
+}
+
+}  // namespace
+
+void CardListAssets::Register(Engine::AssetCatalog& catalog) {
+    catalog.AddTemplate(ReadCardListKey, BuildReadCardList);
+    catalog.AddTemplate(ReadCardKey, BuildReadCard);
+    catalog.AddTemplate(SelectCardKey, BuildSelectCard);
+}
+
+SortButtonView* CardListAssets::BuildSortButton(Transform* parent, float x, float y) {
+    RectTransform* rect = At("SortButton", parent, x, y, {96.0f, 96.0f});
+    UiBuildUtil::AddSlicedImage(rect, ButtonViewBuilder::kButtonSpriteKey, kSortButton)->SetRaycastTarget(true);
+    auto* button = rect->GetGameObject()->AddComponent<Engine::Button>();
+    Engine::Image* icon = UiBuildUtil::AddImage(
+        UiBuildUtil::Stretch("Icon", rect, {0, 0}, {1, 1}, {12.0f, 14.0f}, {-12.0f, -10.0f}), SortAscendingSprite);
+    auto* view = rect->GetGameObject()->AddComponent<SortButtonView>();
+    view->SetButton(button);
+    view->SetSortImage(icon);
+    view->SetSortSprites({UiBuildUtil::LoadSprite(SortAscendingSprite), UiBuildUtil::LoadSprite(SortDescendingSprite)});
+    return view;
+}
+
+ToggleView* CardListAssets::BuildToggle(Transform* parent, float x, float y) {
+    RectTransform* rect = At("DetailToggle", parent, x, y, {140.0f, 64.0f});
+    Engine::Image* track = UiBuildUtil::AddSlicedImage(rect, "Sprite/UI/Panel", ToggleView::kOffColor);
+    track->SetRaycastTarget(true);
+    rect->GetGameObject()->AddComponent<Engine::Button>();
+    RectTransform* knob = UiBuildUtil::Box("Knob", rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {-38.0f, 0.0f}, {56.0f, 56.0f});
+    UiBuildUtil::AddImage(knob, ToggleKnobSprite);
+    auto* view = rect->GetGameObject()->AddComponent<ToggleView>();
+    view->Reset();
+    view->SetBackgroundImage(track);
+    view->SetHandleTransform(knob);
+    view->SetEdgePos(38.0f);
+    return view;
+}
+
+Engine::GameObject* CardListAssets::BuildReadCardList() {
+    Engine::GameObject* root = Engine::GameObject::CreateTemplate("ReadCardList", true);
+    auto* canvas = root->AddComponent<Engine::Canvas>();
+    canvas->SetSortingOrder(kListSortingOrder);
+    auto* scaler = root->AddComponent<Engine::CanvasScaler>();
+    scaler->SetMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080.0f, 1920.0f});
+    // The view hides its own object: it sits below the root, which keeps the list's scope awake.
+    RectTransform* popup = UiBuildUtil::Stretch("Popup", root->GetTransform(), {0, 0}, {1, 1});
+    Transform* top = popup;
+    // The backdrop takes every touch, so the battle underneath cannot be tapped.
+    UiBuildUtil::AddImage(UiBuildUtil::Stretch("Backdrop", top, {0, 0}, {1, 1}), "", kBackdrop)->SetRaycastTarget(true);
+
+    RectTransform* window =
+        UiBuildUtil::Box("Window", top, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {kWindowWidth, kWindowHeight});
+    UiBuildUtil::AddSlicedImage(window, "Sprite/UI/Panel", kWindow)->SetRaycastTarget(true);
+    Engine::Text* title =
+        UiBuildUtil::AddLabel(At("Title", window, kWindowWidth / 2.0f, 70.0f, {600.0f, 80.0f}), "", 56.0f, true, kText);
+    BuildSortButton(window, 80.0f, 170.0f);
+    BuildToggle(window, kWindowWidth - 100.0f, 170.0f);
+
+    // The card grid scrolls inside a well between the tool row and the close button.
+    const float wellTop = 230.0f;
+    const float wellBottom = kWindowHeight - 180.0f;
+    RectTransform* well =
+        UiBuildUtil::Stretch("Scroll", window, {0, 0}, {1, 1}, {40.0f, kWindowHeight - wellBottom}, {-40.0f, -wellTop});
+    UiBuildUtil::AddSlicedImage(well, "Sprite/UI/Panel", kWell)->SetRaycastTarget(true);
+    RectTransform* viewport = UiBuildUtil::Stretch("Viewport", well, {0, 0}, {1, 1}, {10.0f, 10.0f}, {-10.0f, -10.0f});
+    viewport->GetGameObject()->AddComponent<Engine::RectMask2D>();
+    RectTransform* content = UiBuildUtil::Box("Cards", viewport, {0.5f, 1.0f}, {0.5f, 1.0f}, {}, {0.0f, 0.0f});
+    content->SetAnchorMin({0.0f, 1.0f});
+    content->SetAnchorMax({1.0f, 1.0f});
+    auto* grid = content->GetGameObject()->AddComponent<Engine::GridLayoutGroup>();
+    grid->SetCellSize({kCellWidth, kCellHeight});
+    grid->SetSpacing({kSpacing, kSpacing});
+    grid->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(kColumns);
+    grid->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    grid->SetPadding({0, 0, 20, 20});
+    content->GetGameObject()->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
+        Engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto* scroll = well->GetGameObject()->AddComponent<Engine::ScrollRect>();
+    scroll->SetViewport(viewport);
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    scroll->SetMovement(Engine::ScrollRect::MovementType::Clamped);
+
+    ButtonViewStyle closeStyle;
+    closeStyle.caption = " ";
+    ButtonView* close = ButtonViewBuilder::Build(
+        At("CloseButton", window, kWindowWidth / 2.0f, kWindowHeight - 90.0f, {360.0f, 120.0f}), closeStyle);
+
+    auto* view = popup->GetGameObject()->AddComponent<ReadCardListView>();
+    view->SetCloseButton(close);
+    view->SetCardRoot(content);
+    view->SetWindowObject(window->GetGameObject());
+    Engine::Text* caption = close->GetGameObject()->GetComponentInChildren<Engine::Text>(true);
+    view->SetTexts({title, caption});
+    return root;
+}
+
+Engine::GameObject* CardListAssets::BuildReadCard() {
+    Engine::GameObject* root = Engine::GameObject::CreateTemplate("ReadCard", true);
+    RectTransform* rect = root->GetRectTransform();
+    rect->SetSizeDelta({kCellWidth, kCellHeight});
+    RectTransform* cardRoot = UiBuildUtil::Stretch("CardRoot", rect, {0, 0}, {1, 1});
+    auto* view = root->AddComponent<ReadCardView>();
+    view->SetCardRootTransform(cardRoot);
+    return root;
+}
+
+Engine::GameObject* CardListAssets::BuildSelectCard() {
+    Engine::GameObject* root = Engine::GameObject::CreateTemplate("SelectCard", true);
+    RectTransform* rect = root->GetRectTransform();
+    rect->SetSizeDelta({kCellWidth, kCellHeight});
+    // The tap target lies under the face, which lets the pointer through to it.
+    UiBuildUtil::AddImage(rect, "", Color{0.0f, 0.0f, 0.0f, 0.0f})->SetRaycastTarget(true);
+    auto* button = root->AddComponent<Engine::Button>();
+    RectTransform* cardRoot = UiBuildUtil::Stretch("CardRoot", rect, {0, 0}, {1, 1});
+    Engine::Image* mask = UiBuildUtil::AddImage(UiBuildUtil::Stretch("DisableMask", rect, {0, 0}, {1, 1}), "", kDim);
+    mask->SetEnabled(false);
+    ParticleController* particle = BuildLevelUpParticle(rect);
+
+    RectTransform* overlay = UiBuildUtil::Stretch("Unlock", rect, {0, 0}, {1, 1});
+    UiBuildUtil::AddImage(overlay, "", kDim)->SetRaycastTarget(true);
+    ButtonViewStyle unlockStyle;
+    unlockStyle.caption = "AD";
+    unlockStyle.color = Color::FromHex(0xF5C542);
+    ButtonView* unlock = ButtonViewBuilder::Build(
+        UiBuildUtil::Box("UnlockButton", overlay, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 70.0f}, {170.0f, 90.0f}),
+        unlockStyle);
+    overlay->GetGameObject()->SetActive(false);
+
+    auto* view = root->AddComponent<SelectCardView>();
+    view->SetButton(button);
+    view->SetDisableMask(mask);
+    view->SetCardRootTransform(cardRoot);
+    view->SetLevelUpParticle(particle);
+    view->SetUnlockObject(overlay->GetGameObject());
+    view->SetUnlockButton(unlock);
+    return root;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+namespace Engine {
+class AssetCatalog;
+class GameObject;
+class Transform;
+}  // namespace Engine
+
+class SortButtonView;
+class ToggleView;
+
+// The card lists' object templates: the deck list window, its cards, the selectable card, and the sort button
+// and detail switch every list carries. Sizes are 1080 x 1920 canvas units.
+struct CardListAssets {
+    static constexpr const char* ReadCardListKey = "Cards/ReadCardList";
+    static constexpr const char* ReadCardKey = "Cards/ReadCard";
+    static constexpr const char* SelectCardKey = "Cards/SelectCard";
+    static constexpr const char* SortAscendingSprite = "Sprite/UI/SortAscending";
+    static constexpr const char* SortDescendingSprite = "Sprite/UI/SortDescending";
+    static constexpr const char* ToggleKnobSprite = "Sprite/UI/ToggleKnob";
+    // A list cell; the card face fits itself to the cell's width.
+    static constexpr float kCellWidth = 210.0f;
+    static constexpr float kCellHeight = 280.0f;
+    static constexpr int kColumns = 4;
+
+    static void Register(Engine::AssetCatalog& catalog);
+
+    // A full-screen overlay: dimmed backdrop, window with title, sort button, detail switch, the scrolling card
+    // grid and the close button. The ReadCardListView sits on the root's one child, "Popup".
+    static Engine::GameObject* BuildReadCardList();
+    static Engine::GameObject* BuildReadCard();
+    static Engine::GameObject* BuildSelectCard();
+    // A sort button of 96 x 96 centred at `x, y` from the parent's top-left corner.
+    static SortButtonView* BuildSortButton(Engine::Transform* parent, float x, float y);
+    // A detail switch of 140 x 64 centred at `x, y` from the parent's top-left corner.
+    static ToggleView* BuildToggle(Engine::Transform* parent, float x, float y);
+};
