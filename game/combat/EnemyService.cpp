@@ -142,7 +142,7 @@ Engine::Task<std::shared_ptr<EnemyModel>> EnemyService::CreateEnemyAsync(int ene
         return _mainCanvas ? _mainCanvas->GetLocator(kind) : nullptr;
     };
     const float heightRate = row->PosYRateFix >= 0.0f ? row->PosYRateFix : positionYRate;
-    auto param = std::make_shared<const EnemyInitParam>(
+    auto param = std::make_shared<EnemyInitParam>(
         *row, locator(EnemyLocator::EnemyRoot), locator(EnemyLocator::EnemyStart), locator(EnemyLocator::EnemyEnd),
         locator(sky ? EnemyLocator::EnemySkyTop : EnemyLocator::EnemyGroundTop),
         locator(sky ? EnemyLocator::EnemySkyBottom : EnemyLocator::EnemyGroundBottom), heightRate,

@@ -10,6 +10,6 @@
 class IEnemyFactory {
 public:
     virtual ~IEnemyFactory() = default;
-    virtual Engine::Task<std::shared_ptr<EnemyModel>> CreateAsync(std::shared_ptr<const EnemyInitParam> param,
+    virtual Engine::Task<std::shared_ptr<EnemyModel>> CreateAsync(std::shared_ptr<EnemyInitParam> param,
                                                                   Engine::CancellationToken ct) = 0;
 };

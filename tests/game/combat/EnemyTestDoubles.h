@@ -15,7 +15,7 @@ namespace Testing {
 // `released` (and gives up when its token is cancelled meanwhile).
 class FakeEnemyFactory : public IEnemyFactory {
 public:
-    Engine::Task<std::shared_ptr<EnemyModel>> CreateAsync(std::shared_ptr<const EnemyInitParam> param,
+    Engine::Task<std::shared_ptr<EnemyModel>> CreateAsync(std::shared_ptr<EnemyInitParam> param,
                                                           Engine::CancellationToken ct) override {
         return Create(this, std::move(param), std::move(ct));
     }
@@ -23,12 +23,12 @@ public:
     std::set<int> failing;
     std::set<int> slow;
     bool released = false;
-    std::vector<std::shared_ptr<const EnemyInitParam>> requests;
+    std::vector<std::shared_ptr<EnemyInitParam>> requests;
     std::vector<std::shared_ptr<EnemyModel>> made;
 
 private:
     static Engine::Task<std::shared_ptr<EnemyModel>> Create(FakeEnemyFactory* self,
-                                                            std::shared_ptr<const EnemyInitParam> param,
+                                                            std::shared_ptr<EnemyInitParam> param,
                                                             Engine::CancellationToken ct) {
         self->requests.push_back(param);
         const EnemyMasterRow& row = param->Row();
