@@ -18,6 +18,10 @@
 // into the prefs store as the stored document, read like a player's own whenever the game loads its save;
 // `saveData` adds further members of the document ({"_playerSaveData": {"_currentHp": 3}}).
 //
+// The combat is wired as far as it exists: the enemy service with its factories (the enemy templates of the
+// catalogue), the player model behind a stand-in body, and the money and card-token boxes on a stand-in screen
+// (BattleBenchCanvas, with the anchors the combat places by); Canvas() reaches them.
+//
 // Extending it, as the battle grows:
 // - services of the battle scene's scope go into BattleBenchScope::Configure, in the scope's own order; a test's
 //   own stand-ins go into `registrations` (registered after the battle's, so they hide them);
@@ -55,9 +59,18 @@
 #include "game/app/SaveDataService.h"
 #include "game/battle/BattlePhaseModel.h"
 #include "game/battle/GameClocks.h"
+#include "game/boss_challenge/BossHpGaugeModel.h"
+#include "game/combat/CardTokenModel.h"
+#include "game/combat/EnemyAssets.h"
+#include "game/combat/EnemyAttackFactory.h"
+#include "game/combat/EnemyFactory.h"
+#include "game/combat/EnemyService.h"
+#include "game/combat/MoneyModel.h"
+#include "game/combat/PlayerModel.h"
 #include "game/master/MasterManager.h"
 #include "game/services/GameServicesAssets.h"
 #include "game/services/GameTimeScale.h"
+#include "support/BattleBenchCanvas.h"
 #include "support/GameFixture.h"
 
 namespace Testing {
@@ -94,10 +107,21 @@ public:
     BattleBenchScope(const BattleBenchScope& other) = default;
 
     std::vector<ScopeRegistration> registrations;
+    Engine::Ref<BattleBenchCanvas> canvas;
+    std::shared_ptr<BenchCardLane> cardLane = std::make_shared<BenchCardLane>();
 
 protected:
     void Configure(Engine::ContainerBuilder& builder) override {
+        builder.RegisterComponent(canvas.Get()).As<IEnemyCanvas>().AsSelf();
         builder.Register<BattlePhaseModel>(Engine::Lifetime::Singleton);
+        builder.RegisterInstance(cardLane).As<ICardActivationCount>().AsSelf();
+        builder.Register<PlayerModel>(Engine::Lifetime::Singleton);
+        builder.Register<EnemyFactory>(Engine::Lifetime::Singleton).As<IEnemyFactory>().AsSelf();
+        builder.Register<EnemyAttackFactory>(Engine::Lifetime::Singleton).As<IEnemyAttackFactory>().AsSelf();
+        builder.Register<EnemyService>(Engine::Lifetime::Singleton).As<IEnemyService>().AsSelf();
+        builder.Register<MoneyModel>(Engine::Lifetime::Singleton);
+        builder.Register<CardTokenModel>(Engine::Lifetime::Singleton);
+        builder.Register<BossHpGaugeModel>(Engine::Lifetime::Singleton);
         for (const ScopeRegistration& add : registrations) add(builder);
     }
 };
@@ -160,6 +184,7 @@ protected:
     void ResetClockTotals() { _clocks = {}; }
 
     Engine::Scene* BattleScene() const { return _scene; }
+    BattleBenchCanvas& Canvas() const { return *_canvas; }
     Engine::LifetimeScope* SceneScope() const { return _scope.Get(); }
     template <class T>
     std::shared_ptr<T> Resolve() {
@@ -189,6 +214,7 @@ protected:
     static void BuildBattleScene(Engine::Scene& scene, const BattleStart& start) {
         auto* scope = Engine::GameObject::Create(kScopeObjectName)->AddComponent<BattleBenchScope>();
         scope->registrations = start.registrations;
+        scope->canvas = BattleBenchCanvas::Build();
         for (const SceneObjects& build : start.objects) build(scene);
     }
 
@@ -216,6 +242,13 @@ private:
                     std::filesystem::copy_file(entry.path(), master / entry.path().filename(),
                                                std::filesystem::copy_options::overwrite_existing);
         for (const auto& [table, json] : start.tables) WriteAsset("master/" + table + ".json", json);
+        // The pictures and materials of the shipped catalogue, for the object templates built in code.
+        std::filesystem::copy(ShippedAssets() / "sprites", assets.Path() / "sprites",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        std::filesystem::copy(ShippedAssets() / "materials", assets.Path() / "materials",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        std::filesystem::copy_file(ShippedAssets() / "catalog.json", assets.Path() / "catalog.json",
+                                   std::filesystem::copy_options::skip_existing);
     }
 
     void WriteSavedRun(const BattleStart& start) {
@@ -235,6 +268,7 @@ private:
         FrameworkAssets::Register(Catalog());
         Engine::RegisterSpriteAssetType(Catalog());
         GameServicesAssets::Register(Catalog());
+        EnemyAssets::Register(Catalog());
         WriteProjectSettings({FrameworkAssets::SceneManagerKey, FrameworkAssets::FirebaseAppKey,
                               FrameworkAssets::MediationManagerKey, FrameworkAssets::RemoteConfigKey,
                               GameServicesAssets::SoundManagerKey, GameAppAssets::ApplicationManagerKey});
@@ -260,6 +294,8 @@ private:
         _scope = scopeObject->GetComponent<Engine::LifetimeScope>();
         ASSERT_TRUE(_scope && _scope->IsBuilt()) << Errors();
         _phase = Resolve<BattlePhaseModel>();
+        _canvas = Engine::Ref<BattleBenchCanvas>(static_cast<BattleBenchScope*>(_scope.Get())->canvas);
+        _canvas->BindPlayer(Resolve<PlayerModel>());
         _saveData = Engine::LifetimeScope::ApplicationRoot()->Resolver()->Resolve<SaveDataService>();
     }
 
@@ -285,6 +321,7 @@ private:
     }
 
     Engine::Scene* _scene = nullptr;
+    Engine::Ref<BattleBenchCanvas> _canvas;
     Engine::Ref<Engine::LifetimeScope> _scope;
     std::shared_ptr<BattlePhaseModel> _phase;
     std::shared_ptr<SaveDataService> _saveData;
