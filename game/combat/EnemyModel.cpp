@@ -39,7 +39,8 @@ void EnemyModel::ApplyEnemyDamage(const AttackData& data) {
         _state.SetValue(EnemyState::HpZero);
         _killed.OnNext({_isBoss.Value(), _dropMoney, _position.Value()});
     }
-    if (data.FrozenSeconds() > 0.0f) _frozenTime.SetValue(data.FrozenSeconds());
+    // Told even when equal to the last freeze, so a new freezing hit always starts its freeze afresh.
+    if (data.FrozenSeconds() > 0.0f) _frozenTime.SetValueAndForceNotify(data.FrozenSeconds());
 }
 
 void EnemyModel::Dispose() {
