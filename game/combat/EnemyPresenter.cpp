@@ -273,6 +273,8 @@ Engine::Task<void> EnemyPresenter::HoldPositionAsync(std::shared_ptr<EnemyPresen
     co_await startDelay;
     const EnemyMasterRow& row = self->row;
     struct Hold {
+        // Summed from the frames' deltas: r x 99999 in single precision loses about a twentieth of each frame.
+        double elapsed = 0.0;
         int rolls = 0;
         float nextCall = -1.0f;
         size_t nextId = 0;
@@ -281,9 +283,10 @@ Engine::Task<void> EnemyPresenter::HoldPositionAsync(std::shared_ptr<EnemyPresen
     if (row.SpawnEnemyIntervalMin > 0.0f)
         hold->nextCall = Engine::Random::Range(row.SpawnEnemyIntervalMin, row.SpawnEnemyIntervalMax);
     EnemyPresenter* raw = self.get();
-    std::function<void(float)> step = [raw, hold, callIns, ct](float r) {
+    std::function<void(float)> step = [raw, hold, callIns, ct](float) {
         const EnemyMasterRow& row = raw->row;
-        const float t = r * HoldDuration;
+        hold->elapsed += raw->DeltaTime();
+        const float t = static_cast<float>(hold->elapsed);
         if (row.LongRangeAttackInterval > 0.0f) {
             const int k = CombatArithmetic::Truncate(t / row.LongRangeAttackInterval);
             if (k > hold->rolls) {
