@@ -1,11 +1,14 @@
 // vessin: boots the engine and runs the game's frame loop.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "app/BootErrorScreen.h"
+#include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/GameBoot.h"
 #include "engine/assets/AssetSystem.h"
@@ -33,101 +36,50 @@
 #include "framework/services/CanvasAdPresenter.h"
 #include "framework/services/FrameworkAssets.h"
 #include "framework/services/StartupSceneLoader.h"
+#include "game/app/ApplicationManager.h"
 #include "game/app/GameAppAssets.h"
 #include "game/app/StartupSceneView.h"
 #include "game/services/GameServicesAssets.h"
 
 namespace {
 
-struct Options {
-    bool headless = false;
-    int frames = -1;  // run until quit
-    std::string dataDir;
-    std::string assetsDir;
-    bool seedSet = false;
-    unsigned seed = 0;
-    std::string screenshot;
-    std::string fontDir;
-    std::string scene;
-};
-
-void PrintUsage() {
-    std::puts(
-        "usage: vessin [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--assets DIR]\n"
-        "              [--font-dir DIR] [--seed N] [--scene NAME]\n"
-        "  --headless        run without a window (fixed 1/60 s frames)\n"
-        "  --frames N        stop after N frames (headless: 600 unless given)\n"
-        "  --screenshot FILE write the last frame to a PNG file\n"
-        "  --data-dir DIR    where the player's data is kept (default $XDG_DATA_HOME/vessin)\n"
-        "  --assets DIR      the game's data folder (default: the one it was built with)\n"
-        "  --font-dir DIR    where DejaVuSans.ttf and DejaVuSans-Bold.ttf are (default: Debian's fonts-dejavu-core)\n"
-        "  --seed N          seed of the engine's random generator\n"
-        "  --scene NAME      start in that scene, without the splash (SampleClear, SampleShop, SampleStageSelect)");
-}
-
-bool ParseInt(const char* text, long min, long max, long& out) {
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (!end || *end != '\0' || v < min || v > max) return false;
-    out = v;
-    return true;
-}
-
-bool Parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        long v = 0;
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--frames") {
-            const char* t = next();
-            if (!t || !ParseInt(t, 0, 100000000, v)) return false;
-            o.frames = static_cast<int>(v);
-        } else if (a == "--data-dir") {
-            const char* t = next();
-            if (!t) return false;
-            o.dataDir = t;
-        } else if (a == "--assets") {
-            const char* t = next();
-            if (!t) return false;
-            o.assetsDir = t;
-        } else if (a == "--screenshot") {
-            const char* t = next();
-            if (!t || !*t) return false;
-            o.screenshot = t;
-        } else if (a == "--font-dir") {
-            const char* t = next();
-            if (!t || !*t) return false;
-            o.fontDir = t;
-        } else if (a == "--scene") {
-            const char* t = next();
-            if (!t || !*t) return false;
-            o.scene = t;
-        } else if (a == "--seed") {
-            const char* t = next();
-            if (!t || !ParseInt(t, 0, 0xFFFFFFFFL, v)) return false;
-            o.seed = static_cast<unsigned>(v);
-            o.seedSet = true;
-        } else {
-            return false;
-        }
+// The asset catalogue names every file of the game; without it no table, sprite or sound can be found.
+bool CheckCatalog(Engine::AssetSystem& assets, std::string& error) {
+    const std::filesystem::path file = assets.Catalog().Root() / "catalog.json";
+    if (!std::filesystem::is_regular_file(file)) {
+        error = "The asset catalogue " + file.string() + " is missing";
+        return false;
+    }
+    Engine::OperationHandle init = assets.InitializeAsync();
+    try {
+        init.WaitForCompletion();
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
     }
     return true;
+}
+
+// Why the game's own start-up failed, once it has.
+std::string GameStartupError() {
+    const ApplicationManager* app = ApplicationManager::Instance();
+    return app ? app->StartupError() : std::string();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        PrintUsage();
-        return 0;
+    App::CommandLineOptions options;
+    std::string usageError;
+    if (!App::ParseCommandLine(argc, argv, options, usageError)) {
+        std::fprintf(stderr, "vessin: %s\n%s", usageError.c_str(), App::UsageText().c_str());
+        return App::kExitUsage;
     }
-    if (!Parse(argc, argv, options)) {
-        PrintUsage();
-        return 2;
+    if (options.help) {
+        std::fputs(App::UsageText().c_str(), stdout);
+        return App::kExitOk;
     }
+    if (options.verbose) Engine::Log::SetConsoleLevel(Engine::LogLevel::Info);
 
     if (!options.headless && !Engine::WindowHost::DisplayAvailable()) {
         std::fputs(
@@ -135,7 +87,7 @@ int main(int argc, char** argv) {
             "Run it without a window:      vessin --headless [--frames N] [--screenshot out.png]\n"
             "or on a virtual display:      xvfb-run -a vessin\n",
             stderr);
-        return 1;
+        return App::kExitFailed;
     }
 
     // The window outlives the runtime, so that SDL shuts down after the audio device closes with the runtime.
@@ -145,7 +97,7 @@ int main(int argc, char** argv) {
     const std::string dataDir = App::DataFolder::Resolve(options.dataDir, dataError);
     if (dataDir.empty()) {
         std::fprintf(stderr, "vessin: %s\n", dataError.c_str());
-        return 1;
+        return App::kExitFailed;
     }
     Engine::Application::SetPersistentDataPath(dataDir);
     if (options.seedSet) Engine::Random::InitState(options.seed);
@@ -157,10 +109,13 @@ int main(int argc, char** argv) {
     // The window comes first, so that the boot lays its canvases out for the real screen.
     if (!options.headless) {
         std::string error;
-        window = Engine::WindowHost::Create(runtime, Engine::WindowSettings{}, error);
+        Engine::WindowSettings settings;
+        settings.width = options.windowWidth;
+        settings.height = options.windowHeight;
+        window = Engine::WindowHost::Create(runtime, settings, error);
         if (!window) {
             Engine::Log::Error("Cannot open the window: " + error + " (vessin --headless runs without one)");
-            return 1;
+            return App::kExitFailed;
         }
         if (!options.screenshot.empty()) window->Backend().SetKeepLastFrame(true);
         // A player at the window sees the local ads' panel and closes it; headless runs keep the panel-less
@@ -185,20 +140,29 @@ int main(int argc, char** argv) {
     Engine::RegisterSpriteAssetType(assetSystem.Catalog());
     GameServicesAssets::Register(assetSystem.Catalog());
     GameAppAssets::Register(assetSystem.Catalog());
+
     BrelFramework::Fw::SampleScenes::Register(assetSystem.Catalog());
     if (!options.scene.empty()) {
         // Straight to one scene: no splash, and that scene in place of the start-up scene.
         const auto settings = BrelFramework::Fw::ProjectSettings::Instance();
         if (!settings || !BrelFramework::Fw::StartupSceneLoader::IsKnownScene(options.scene)) {
             Engine::Log::Error("No scene '" + options.scene + "' to start in");
-            return 2;
+            return App::kExitUsage;
         }
         settings->splashScene.clear();
         settings->startupScene = options.scene;
     }
 
-    const bool booted = App::BootGame(window != nullptr);
-    if (!booted && !window) return 1;
+    // What keeps the game from starting at all is said before anything of it runs.
+    std::string catalogError;
+    bool booted = false;
+    if (CheckCatalog(assetSystem, catalogError)) {
+        booted = App::BootGame(window != nullptr);
+    } else {
+        Engine::Log::Error("The game could not start: " + catalogError);
+        if (window) App::ShowBootError(catalogError);
+    }
+    if (!booted && !window) return App::kExitFailed;
     // A scene started by name arrives as the start-up scene does: the loading screen and the mask lift.
     if (booted && !options.scene.empty()) Engine::GameObject::Create("SceneArrival")->AddComponent<StartupSceneView>();
 
@@ -210,7 +174,7 @@ int main(int argc, char** argv) {
         Engine::FramePacer pacer;  // measures only: headless frames run as fast as they can
         pacer.SetTargetFrameRate(0);
         const int limit = options.frames < 0 ? 600 : options.frames;
-        while (frames < limit && !Engine::Application::IsQuitRequested()) {
+        while (frames < limit && !Engine::Application::IsQuitRequested() && GameStartupError().empty()) {
             pacer.BeginFrame();
             if (pacer.HasLast()) Engine::FrameStats::Get().Record(pacer.Last());
             host.RunFrame();
@@ -228,6 +192,15 @@ int main(int argc, char** argv) {
                      BrelFramework::Fw::PrefsStore::SavingProblem().c_str());
         ok = false;
     }
+    if (const std::string failed = GameStartupError(); !failed.empty()) {
+        Engine::Log::Error("The game could not start: " + failed);
+        ok = false;
+    }
+    if (const int failedLoads = assetSystem.FailedLoadCount(); failedLoads > 0) {
+        Engine::Log::Error(
+            fmt::format("{} asset load(s) failed; the first: {}", failedLoads, assetSystem.FirstLoadFailure()));
+        ok = false;
+    }
     if (!options.screenshot.empty()) {
         Engine::RenderBackend& backend = window ? static_cast<Engine::RenderBackend&>(window->Backend())
                                                 : static_cast<Engine::RenderBackend&>(headlessBackend);
@@ -238,5 +211,5 @@ int main(int argc, char** argv) {
     }
     Engine::HostEvents::Get().NotifyQuitting();
     runtime.GetService<Engine::UiSystem>().SetDrawListConsumer(nullptr);
-    return ok ? 0 : 1;
+    return ok ? App::kExitOk : App::kExitFailed;
 }

@@ -7,9 +7,11 @@ function(vessin_apply_options target)
   endif()
 endfunction()
 
+# GCC leaves float-cast-overflow out of "undefined": a double read from a file cast to an int out of its range.
 if(VESSIN_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined,float-cast-overflow)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # vessin_library(<name> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/text/StringTable.h"
+#include "fuzz/FuzzSupport.h"
 
 using namespace Engine;
 
@@ -62,23 +63,18 @@ struct Table {
     }
 };
 
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
-
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+VESSIN_FUZZ_INIT(JsonReaderFuzz) {
     Log::SetConsoleEnabled(false);
-    return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+VESSIN_FUZZ_TARGET(JsonReaderFuzz) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
 
     Json json;
     JsonStatus parsed = ParseJson(text, json);
-    Check(parsed || parsed.Position() <= size);
+    Fuzz::Check(parsed || parsed.Position() <= size);
     if (parsed) DumpJson(json, 2);
 
     Table table;
@@ -86,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Written and read back, a document reads the same.
         std::string written = ToJsonText(table);
         Table again;
-        Check(FromJsonText(written, again).IsOk());
-        Check(ToJsonText(again) == written);
+        Fuzz::Check(FromJsonText(written, again).IsOk());
+        Fuzz::Check(ToJsonText(again) == written);
     }
 
     StringTable strings;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/crypto/AesGcm.h"
 #include "engine/prefs/PrefsFile.h"
+#include "fuzz/FuzzSupport.h"
 
 using namespace Engine;
 
@@ -17,18 +18,13 @@ const Bytes& FixedKey() {
     return key;
 }
 
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
-
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+VESSIN_FUZZ_INIT(PrefsFileFuzz) {
     Log::SetConsoleEnabled(false);
-    return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+VESSIN_FUZZ_TARGET(PrefsFileFuzz) {
     ByteView input(data, size);
 
     PrefsHeader header;
@@ -43,15 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // What decodes re-encodes to something that decodes to the same entries.
         Bytes again = PrefsFile::EncodePayload(raw);
         PrefsEntries round;
-        Check(PrefsFile::DecodePayload(again, round));
-        Check(PrefsFile::EncodePayload(round) == again);
+        Fuzz::Check(PrefsFile::DecodePayload(again, round));
+        Fuzz::Check(PrefsFile::EncodePayload(round) == again);
     }
 
     // The same bytes as the payload of an authentic file.
     const Bytes salt(PrefsFile::SaltSize, 0x11);
     Bytes file = PrefsFile::Encode({}, FixedKey(), salt, PrefsFile::MinIterations);
     PrefsHeader sealedHeader;
-    Check(PrefsFile::ReadHeader(file, sealedHeader) == PrefsFault::None);
+    Fuzz::Check(PrefsFile::ReadHeader(file, sealedHeader) == PrefsFault::None);
     file.resize(PrefsFile::HeaderSize);
     for (int i = 0; i < 4; ++i) file[45 + i] = static_cast<uint8_t>(size >> (8 * i));
     Bytes sealed = AesGcm::Seal(FixedKey(), sealedHeader.nonce, input, file);
@@ -59,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PrefsEntries viaFile;
     if (PrefsFile::ReadHeader(file, sealedHeader) == PrefsFault::None) {
         PrefsFault fault = PrefsFile::Decode(file, sealedHeader, FixedKey(), viaFile);
-        Check((fault == PrefsFault::None) == decoded);
+        Fuzz::Check((fault == PrefsFault::None) == decoded);
     } else {
-        Check(size > UINT32_MAX);
+        Fuzz::Check(size > UINT32_MAX);
     }
     return 0;
 }

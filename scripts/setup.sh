@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev
   nlohmann-json3-dev libfmt-dev libssl-dev libtsl-ordered-map-dev
+  libboost-dev
   fonts-dejavu-core xvfb xauth
 )
 

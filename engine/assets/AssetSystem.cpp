@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/json/Json.h"
 
 namespace Engine {
 
@@ -22,11 +23,10 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string
     if (!in) throw AssetException("The file of " + what + " (" + file.string() + ") cannot be opened");
     std::ostringstream text;
     text << in.rdbuf();
-    try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::exception& e) {
-        throw AssetException("The file of " + what + " (" + file.string() + ") is not valid JSON: " + e.what());
-    }
+    nlohmann::json document;
+    if (JsonStatus status = ParseJson(text.str(), document); !status)
+        throw AssetException("The file of " + what + " (" + file.string() + ") is not valid JSON: " + status.Message());
+    return document;
 }
 
 std::string Quoted(const std::string& key) {
@@ -111,9 +111,14 @@ void AssetSystem::Run(const std::shared_ptr<AssetOperation>& op) {
     try {
         if (work) work(*op);
         op->status = OperationStatus::Succeeded;
+    } catch (const std::exception& e) {
+        op->error = std::current_exception();
+        op->status = OperationStatus::Failed;
+        if (!op->abandoned && _failedLoads++ == 0) _firstLoadFailure = e.what();
     } catch (...) {
         op->error = std::current_exception();
         op->status = OperationStatus::Failed;
+        if (!op->abandoned && _failedLoads++ == 0) _firstLoadFailure = "an unknown failure";
     }
     op->running = false;
     if (op->status == OperationStatus::Failed) {
@@ -223,18 +228,17 @@ void AssetSystem::LoadInto(AssetOperation& op) {
         throw AssetException("The type " + entry->type + " of " + Quoted(op.key) + " cannot be read from a " +
                              (data ? "JSON document" : "file"));
     const std::filesystem::path path = _catalog.Resolve(*entry);
-    const std::string what = Quoted(op.key);
+    const std::string what = Quoted(op.key) + " (" + entry->path.string() + ")";
     std::shared_ptr<void> value;
     if (data) {
-        const nlohmann::json document = ReadJsonFile(path, what);
+        const nlohmann::json document = ReadJsonFile(path, Quoted(op.key));
         try {
             value = type->readJson(document);
         } catch (const std::exception& e) {
             throw AssetException("The asset " + what + " could not be read as " + entry->type + ": " + e.what());
         }
     } else {
-        if (!std::filesystem::is_regular_file(path))
-            throw AssetException("The file of " + what + " (" + entry->path.string() + ") does not exist");
+        if (!std::filesystem::is_regular_file(path)) throw AssetException("The file of " + what + " does not exist");
         try {
             value = type->loadFile(path);
         } catch (const std::exception& e) {

@@ -71,6 +71,11 @@ public:
     // Destroys the templates that nothing holds any more.
     OperationHandle UnloadUnusedAssetsAsync();
 
+    // Requests that failed (a file missing or unreadable, a key unknown...), not counting those released before
+    // they ran; and the message of the first.
+    int FailedLoadCount() const { return _failedLoads; }
+    const std::string& FirstLoadFailure() const { return _firstLoadFailure; }
+
     // References held on the key: unreleased load handles plus live instances.
     int ReferenceCount(std::string_view key) const;
 
@@ -114,6 +119,8 @@ private:
     std::unordered_set<Scene*> _persistent;
     std::vector<std::shared_ptr<LifeBlock>> _unusedTemplates;
     Runtime::HookId _hook = 0;
+    int _failedLoads = 0;
+    std::string _firstLoadFailure;
 };
 
 }  // namespace Engine

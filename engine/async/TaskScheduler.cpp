@@ -24,6 +24,7 @@ void detail::ReportUnobserved(const std::exception_ptr& error) {
 TaskScheduler::TaskScheduler() {
     _destroying = false;
     _exists = true;
+    _instance = this;
     Runtime& rt = Runtime::Current();
     _updateHook = rt.AddHook(FramePhase::FrameUpdate, [this] { Poll(FrameTiming::Update); });
     _endOfFrameHook = rt.AddHook(FramePhase::EndOfFrame, [this] { Poll(FrameTiming::EndOfFrame); });
@@ -43,11 +44,14 @@ TaskScheduler::~TaskScheduler() {
         p->self.destroy();
     }
     _exists = false;
+    _instance = nullptr;
     // A later runtime starts afresh; until its scheduler exists, its own teardown state answers.
     _destroying = false;
 }
 
 TaskScheduler& TaskScheduler::Current() {
+    // Every suspension asks: the one live scheduler answers without a service lookup.
+    if (_instance) return *_instance;
     return Runtime::Current().GetService<TaskScheduler>();
 }
 

@@ -68,6 +68,7 @@ private:
     Runtime::HookId _endOfFrameHook = 0;
     static inline bool _destroying = false;
     static inline bool _exists = false;
+    static inline TaskScheduler* _instance = nullptr;
 };
 
 }  // namespace Engine

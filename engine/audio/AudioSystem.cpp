@@ -35,7 +35,7 @@ bool AudioSystem::Open(const AudioSettings& settings) {
     std::string error;
     std::unique_ptr<SdlAudioBackend> device = SdlAudioBackend::Open(settings, error);
     if (!device) {
-        if (!_warnedNoDevice) Log::Warning("Audio: no audio device (" + error + "); the game plays without sound");
+        if (!_warnedNoDevice) Log::Warning("Sound is off: no audio device (" + error + ")");
         _warnedNoDevice = true;
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <climits>
@@ -17,6 +18,23 @@ namespace {
 int ClampSetting(int value, int fallback, int lo, int hi) {
     return value <= 0 ? fallback : std::clamp(value, lo, hi);
 }
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes its own lines to the terminal while SDL looks for a device (eight of them on a machine without a
+// sound card); the failure reaches us through SDL's error anyway. SDL loads ALSA itself, so it is looked up the
+// same way, and nothing happens where there is no ALSA.
+void SilenceAlsaErrorPrinting() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaMessage);
+    // Kept loaded: the handler must stay in place for SDL's own use of the library.
+}
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const AudioSettings& settings, std::string& error) {
@@ -26,6 +44,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const AudioSettings& sett
     const int chunkSize = ClampSetting(settings.chunkSize, defaults.chunkSize, 64, 16384);
     const int voices = ClampSetting(settings.voices, defaults.voices, 1, 256);
 
+    SilenceAlsaErrorPrinting();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

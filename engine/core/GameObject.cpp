@@ -87,6 +87,9 @@ void GameObject::ReplaceTransformWithRect() {
         if (s == old) s = rect.get();
     rect->_children = std::move(old->_children);
     for (Transform* c : rect->_children) c->_parent = rect.get();
+    rect->_layoutHere = old->_layoutHere;
+    rect->_layoutInSubtree = old->_layoutInSubtree;
+    Transform::TouchLayout();
     rect->MarkRectDirtyRecursive();
     rect->SetLocalPosition(localPosition);
 
@@ -164,6 +167,7 @@ void GameObject::OnDestroyRequested(bool immediate) {
         rt.DestroyObjectNow(this);
     } else {
         MarkDestroyPending();
+        if (_transform && _transform->UnderLayout()) Transform::TouchLayout();  // its group stops counting it
         rt.QueueDestroy(this);
     }
 }

@@ -11,7 +11,8 @@ namespace Engine {
 namespace {
 struct LogState {
     std::vector<ILogSink*> sinks;
-    LogLevel consoleLevel = LogLevel::Info;
+    // Quiet unless asked: the player's terminal gets warnings and errors.
+    LogLevel consoleLevel = LogLevel::Warning;
     bool consoleEnabled = true;
 };
 LogState& State() {

@@ -22,7 +22,8 @@ public:
     virtual void Write(const LogEntry& entry) = 0;
 };
 
-// The engine's log. Messages go to every registered sink; the console sink (stderr) is on unless turned off.
+// The engine's log. Messages go to every registered sink; the console sink (stderr) is on unless turned off and
+// prints warnings and errors unless its level is lowered.
 class Log {
 public:
     static void Info(std::string_view message, const Object* context = nullptr);

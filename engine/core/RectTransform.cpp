@@ -27,6 +27,9 @@ Rect RectTransform::GetRect() const {
 }
 
 void RectTransform::Changed(bool affectsChildren) {
+    // A new size or anchoring reaches the controllers of the subtree; a new position matters only where a
+    // parent's group places this one.
+    if (affectsChildren ? HasLayoutInSubtree() || UnderLayout() : UnderLayout()) TouchLayout();
     if (affectsChildren) {
         MarkRectDirtyRecursive();
     } else {

@@ -21,10 +21,10 @@ void ComponentList::Add(Component* c) {
 void ComponentList::Remove(Component* c) {
     const int index = c->_slots[_slot];
     if (index < 0) return;
+    // A hole, closed by the next pass: a burst of removals costs O(1) each, not a compaction each.
     _items[static_cast<size_t>(index)] = nullptr;
     c->_slots[_slot] = -1;
     _holes = true;
-    if (_iterating == 0) Compact();
 }
 
 template <class F>
@@ -200,6 +200,11 @@ void Runtime::Invoke(Component* c, void (Component::*fn)(), const char* what) {
     }
 }
 
+void Runtime::NoteLayoutChange(Component* c) {
+    // A layout element (or an arranged child) coming or going changes what its layout controllers see.
+    if (const Transform* t = c->GetTransform(); t && t->UnderLayout()) Transform::TouchLayout();
+}
+
 void Runtime::Awaken(Component* c) {
     if (c->_awoken) return;
     c->_awoken = true;
@@ -212,6 +217,7 @@ void Runtime::Enable(Component* c) {
     if (c->_callbacks & Component::kUpdate) _update.Add(c);
     if (c->_callbacks & Component::kLateUpdate) _lateUpdate.Add(c);
     if (c->_callbacks & Component::kFixedUpdate) _fixedUpdate.Add(c);
+    NoteLayoutChange(c);
     if (!c->_started && !c->_startQueued) {
         c->_startQueued = true;
         _pendingStarts.push_back(c->LifeHandle());
@@ -225,6 +231,7 @@ void Runtime::Disable(Component* c) {
     _update.Remove(c);
     _lateUpdate.Remove(c);
     _fixedUpdate.Remove(c);
+    NoteLayoutChange(c);
     Invoke(c, &Component::OnDisable, "OnDisable");
 }
 
@@ -272,9 +279,26 @@ void Runtime::DestroyObjectNow(GameObject* object) {
         Unregister(object);
         return;
     }
-    std::vector<GameObject*> subtree;
+    // Lists reused from one destruction to the next (a destruction may destroy others meanwhile).
+    struct Scratch {
+        Runtime& rt;
+        std::vector<GameObject*> subtree;
+        std::vector<std::shared_ptr<LifeBlock>> lives;
+        explicit Scratch(Runtime& r) : rt(r) {
+            if (rt._destroyScratch.empty()) return;
+            subtree = std::move(rt._destroyScratch.back().first);
+            lives = std::move(rt._destroyScratch.back().second);
+            rt._destroyScratch.pop_back();
+        }
+        ~Scratch() {
+            subtree.clear();
+            lives.clear();
+            rt._destroyScratch.emplace_back(std::move(subtree), std::move(lives));
+        }
+    } scratch(*this);
+    std::vector<GameObject*>& subtree = scratch.subtree;
+    std::vector<std::shared_ptr<LifeBlock>>& lives = scratch.lives;
     CollectPostOrder(object, subtree);
-    std::vector<std::shared_ptr<LifeBlock>> lives;
     for (GameObject* go : subtree) lives.push_back(go->LifeHandle());
 
     // OnDisable parents first, then OnDestroy children first (a child's scope ends before its parent's).
@@ -336,30 +360,46 @@ void Runtime::ProcessDestroys() {
 Runtime::HookId Runtime::AddHook(FramePhase phase, std::function<void()> hook, int order) {
     auto& list = _hooks[static_cast<int>(phase)];
     const HookId id = _nextHookId++;
-    auto it = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
-    list.insert(it, Hook{id, order, std::move(hook)});
+    auto it = std::upper_bound(list.begin(), list.end(), order,
+                               [](int o, const std::unique_ptr<Hook>& h) { return o < h->order; });
+    list.insert(it, std::make_unique<Hook>(Hook{id, order, std::move(hook), false}));
     return id;
 }
 
 void Runtime::RemoveHook(HookId id) {
     for (auto& list : _hooks)
         for (auto& h : list)
-            if (h.id == id) h.fn = nullptr;
+            if (h->id == id) {
+                // Kept until its phase has run: it may be the hook running now.
+                h->removed = true;
+                _hooksRemoved = true;
+            }
+    if (!_inFrame) EraseRemovedHooks();
+}
+
+void Runtime::EraseRemovedHooks() {
+    if (!_hooksRemoved || _hookDepth > 0) return;
+    _hooksRemoved = false;
+    for (auto& list : _hooks) std::erase_if(list, [](const std::unique_ptr<Hook>& h) { return h->removed; });
 }
 
 void Runtime::RunHooks(FramePhase phase) {
     _phase = phase;
     auto& list = _hooks[static_cast<int>(phase)];
+    // By index, each hook through its own stable node: a hook may add hooks (and so move the list).
+    struct Depth {
+        int& depth;
+        ~Depth() { --depth; }
+    } depth{++_hookDepth};
     for (size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].fn) continue;
-        auto fn = list[i].fn;  // the hook may add hooks (and so move the list)
+        Hook* h = list[i].get();
+        if (h->removed) continue;
         try {
-            fn();
+            h->fn();
         } catch (const std::exception& e) {
             Log::Error(std::string("Exception in a frame hook: ") + e.what());
         }
     }
-    list.erase(std::remove_if(list.begin(), list.end(), [](const Hook& h) { return !h.fn; }), list.end());
 }
 
 void Runtime::Step(double realDeltaSeconds) {
@@ -416,6 +456,7 @@ void Runtime::Step(double realDeltaSeconds) {
     _componentGraveyardAging.clear();
     _graveyardAging.swap(_graveyard);
     _componentGraveyardAging.swap(_componentGraveyard);
+    EraseRemovedHooks();
     _inFrame = false;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/FramePhase.h"
@@ -26,8 +27,8 @@ public:
     virtual ~RuntimeService() = default;
 };
 
-// Components joined to one of the per-frame callbacks. Removal during iteration leaves a hole that is
-// compacted afterwards, so callbacks may enable, disable and destroy freely.
+// Components joined to one of the per-frame callbacks. Removal leaves a hole that the next pass compacts, so
+// callbacks may enable, disable and destroy freely and each removal costs O(1).
 class ComponentList {
 public:
     explicit ComponentList(int slot) : _slot(slot) {}
@@ -153,17 +154,20 @@ private:
     void Awaken(Component* c);
     void Enable(Component* c);
     void Disable(Component* c);
+    static void NoteLayoutChange(Component* c);
     void RunPendingStarts();
     void ProcessDestroys();
     void DestroyObjectNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void RunHooks(FramePhase phase);
+    void EraseRemovedHooks();
     void Invoke(Component* c, void (Component::*fn)(), const char* what);
 
     struct Hook {
         HookId id;
         int order;
         std::function<void()> fn;
+        bool removed;
     };
 
     static inline Runtime* _current = nullptr;
@@ -181,12 +185,15 @@ private:
     std::vector<GameObject*> _destroyQueue;
     std::vector<Component*> _componentDestroyQueue;
     std::vector<std::shared_ptr<LifeBlock>> _pendingStarts;
+    std::vector<std::pair<std::vector<GameObject*>, std::vector<std::shared_ptr<LifeBlock>>>> _destroyScratch;
 
     ComponentList _update{0};
     ComponentList _lateUpdate{1};
     ComponentList _fixedUpdate{2};
 
-    std::vector<Hook> _hooks[static_cast<int>(FramePhase::Count)];
+    std::vector<std::unique_ptr<Hook>> _hooks[static_cast<int>(FramePhase::Count)];
+    bool _hooksRemoved = false;
+    int _hookDepth = 0;  // hooks running now: removed ones are erased only once none is
     HookId _nextHookId = 1;
     FramePhase _phase = FramePhase::Input;
     bool _inFrame = false;

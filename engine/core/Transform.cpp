@@ -20,7 +20,15 @@ std::vector<Transform*>& Transform::SiblingList() const {
     return GetGameObject()->GetScene()->_roots;
 }
 
+void Transform::AddLayoutControllers(int delta) {
+    _layoutHere += delta;
+    for (Transform* t = this; t; t = t->_parent) t->_layoutInSubtree += delta;
+    TouchLayout();
+}
+
 void Transform::DetachFromParent() {
+    if (_layoutInSubtree > 0 || (_parent && _parent->_layoutHere > 0)) TouchLayout();
+    for (Transform* t = _parent; t; t = t->_parent) t->_layoutInSubtree -= _layoutInSubtree;
     std::vector<Transform*>& list = SiblingList();
     auto it = std::find(list.begin(), list.end(), this);
     if (it != list.end()) list.erase(it);
@@ -29,6 +37,8 @@ void Transform::DetachFromParent() {
 
 void Transform::AttachTo(Transform* parent, int index) {
     _parent = parent;
+    for (Transform* t = parent; t; t = t->_parent) t->_layoutInSubtree += _layoutInSubtree;
+    if (_layoutInSubtree > 0 || parent->_layoutHere > 0) TouchLayout();
     auto& list = parent->_children;
     if (index < 0 || index > static_cast<int>(list.size()))
         list.push_back(this);
@@ -122,6 +132,7 @@ void Transform::SetSiblingIndex(int index) {
     auto& list = SiblingList();
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
+    if (_parent && _parent->_layoutHere > 0) TouchLayout();
     list.erase(it);
     const int last = static_cast<int>(list.size());
     const int at = index < 0 ? last : std::min(index, last);

@@ -71,6 +71,16 @@ public:
 
     bool IsRect() const { return _isRect; }
 
+    // Bumped by every change a layout controller (a layout group, a size fitter) may see, so that the layout
+    // pass can skip frames where nothing it reads changed.
+    static unsigned LayoutVersion() { return _layoutVersion; }
+    static void TouchLayout() { ++_layoutVersion; }
+    // Counts the live layout controllers on this object (and so in its ancestors' subtrees).
+    void AddLayoutControllers(int delta);
+    // A layout controller on this object or on its parent reads or sets it.
+    bool UnderLayout() const { return _layoutHere > 0 || (_parent && _parent->_layoutHere > 0); }
+    bool HasLayoutInSubtree() const { return _layoutInSubtree > 0; }
+
 protected:
     // Rect transforms derive their local position from anchors and the parent's rect.
     virtual void RefreshLocal() const {}
@@ -95,6 +105,9 @@ private:
     mutable Matrix4x4 _worldToLocal;
     mutable bool _worldDirty = true;
     mutable bool _inverseDirty = true;
+    int _layoutHere = 0;
+    int _layoutInSubtree = 0;
+    static inline unsigned _layoutVersion = 0;
 
     friend class GameObject;
     friend class Runtime;

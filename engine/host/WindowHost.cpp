@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/audio/AudioSystem.h"
@@ -9,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
@@ -19,13 +22,47 @@ bool WindowHost::DisplayAvailable() {
     return false;
 }
 
+WindowSize WindowHost::FitToDisplay(int usableWidth, int usableHeight, int aspectWidth, int aspectHeight) {
+    if (usableWidth <= 0 || usableHeight <= 0 || aspectWidth <= 0 || aspectHeight <= 0) return {540, 960};
+    const double share = DisplayShare;
+    const double aspect = static_cast<double>(aspectWidth) / static_cast<double>(aspectHeight);
+    double height = std::floor(usableHeight * share);
+    double width = std::round(height * aspect);
+    // A display narrower than the game's aspect: the width decides.
+    if (width > std::floor(usableWidth * share)) {
+        width = std::floor(usableWidth * share);
+        height = std::round(width / aspect);
+    }
+    return {std::max(static_cast<int>(width), 90), std::max(static_cast<int>(height), 160)};
+}
+
 std::unique_ptr<WindowHost> WindowHost::Create(Runtime& runtime, const WindowSettings& settings, std::string& error,
                                                const AudioSettings& audio) {
-    std::unique_ptr<SdlBackend> backend = SdlBackend::Create(settings, error);
+    WindowSettings fitted = settings;
+    // Held across the backend's creation: the display is asked for its size before the window opens.
+    const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (fitted.width <= 0 || fitted.height <= 0) {
+        SDL_Rect usable{};
+        if (!video || SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+        const WindowSize size = FitToDisplay(usable.w, usable.h, fitted.aspectWidth, fitted.aspectHeight);
+        fitted.width = size.width;
+        fitted.height = size.height;
+    }
+    std::unique_ptr<SdlBackend> backend = SdlBackend::Create(fitted, error);
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (!backend) return nullptr;
     std::unique_ptr<WindowHost> host(new WindowHost(runtime, std::move(backend)));
-    Log::Info("Window: renderer '" + host->_backend->RendererName() + "'" +
+    // The window shows the game's background at once, not whatever it holds while the game boots.
+    host->_backend->Present();
+    Log::Info("Window: " + std::to_string(fitted.width) + "x" + std::to_string(fitted.height) + ", renderer '" +
+              host->_backend->RendererName() + "'" +
               (host->_backend->VsyncActive() ? " with vsync" : ", frames capped"));
+    Application::SetUrlOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) == 0)
+            Log::Info("Opened " + url + " in the system's browser");
+        else
+            Log::Warning("Cannot open " + url + " in a browser (" + SDL_GetError() + ")");
+    });
     AudioSystem::Get().Open(audio);  // silent, with a warning, without a device
     return host;
 }
@@ -33,11 +70,9 @@ std::unique_ptr<WindowHost> WindowHost::Create(Runtime& runtime, const WindowSet
 WindowHost::WindowHost(Runtime& runtime, std::unique_ptr<SdlBackend> backend)
     : _runtime(runtime), _backend(std::move(backend)) {
     ApplyLayout();
-    _runtime.GetService<UiSystem>().SetDrawListConsumer(
-        [this](const DrawList& list) { _backend->Render(list, Screen::Width(), Screen::Height()); });
-    // Addresses go to the desktop's browser; callers check what they hand over.
-    Application::SetUrlOpener([](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open " + url + ": " + SDL_GetError());
+    _runtime.GetService<UiSystem>().SetDrawListConsumer([this](const DrawList& list) {
+        _backend->SetClearColor(RenderSettings::Current().BackgroundColor());
+        _backend->Render(list, Screen::Width(), Screen::Height());
     });
 }
 

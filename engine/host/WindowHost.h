@@ -12,6 +12,12 @@ namespace Engine {
 
 class Runtime;
 
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+
 // Runs a runtime in a desktop window: SDL events become the pointer stream, the back button, focus and pause
 // notifications and quitting; each frame steps the runtime by the real time that passed, draws, presents and
 // holds to the frame-rate cap (Application::TargetFrameRate, 60 when unset) on top of vsync. Screen::Width and
@@ -20,7 +26,13 @@ class WindowHost {
 public:
     // Whether a desktop display is there to open a window on (DISPLAY or WAYLAND_DISPLAY is set).
     static bool DisplayAvailable();
-    // Null, with `error` set, when the window cannot be opened.
+    // The part of the display's usable height a fitted window takes.
+    static constexpr double DisplayShare = 0.85;
+    // The window for a display's usable area: 85% of its height at the game's aspect, narrower displays fitting
+    // their width instead; 540x960 when the display gives no size.
+    static WindowSize FitToDisplay(int usableWidth, int usableHeight, int aspectWidth, int aspectHeight);
+    // Null, with `error` set, when the window cannot be opened. A settings width or height of 0 fits the window
+    // to the display. Opening also makes the window the application's way of opening links.
     static std::unique_ptr<WindowHost> Create(Runtime& runtime, const WindowSettings& settings, std::string& error,
                                               const AudioSettings& audio = {});
     ~WindowHost();

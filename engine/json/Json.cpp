@@ -41,7 +41,15 @@ std::string WithoutExceptionId(const char* what) {
 
 // The parser reports some failures (a number too big for a double) without a position; walking the text once more
 // with a handler that does nothing finds it.
-class ErrorPosition : public nlohmann::json_sax<Json> {
+template <class Document>
+class ErrorPosition : public nlohmann::json_sax<Document> {
+    using Base = nlohmann::json_sax<Document>;
+    using number_integer_t = typename Base::number_integer_t;
+    using number_unsigned_t = typename Base::number_unsigned_t;
+    using number_float_t = typename Base::number_float_t;
+    using string_t = typename Base::string_t;
+    using binary_t = typename Base::binary_t;
+
 public:
     size_t position = 0;
     bool null() override { return true; }
@@ -67,9 +75,8 @@ size_t ByteOffset(size_t fromOne) {
     return fromOne > 0 ? fromOne - 1 : 0;
 }
 
-}  // namespace
-
-JsonStatus ParseJson(std::string_view text, Json& out) {
+template <class Document>
+JsonStatus Parse(std::string_view text, Document& out) {
     size_t deep = FindTooDeep(text, kJsonMaxDepth);
     if (deep != std::string_view::npos) {
         return JsonStatus::Fail(
@@ -77,22 +84,32 @@ JsonStatus ParseJson(std::string_view text, Json& out) {
             deep);
     }
     try {
-        Json parsed = Json::parse(text.data(), text.data() + text.size());
+        Document parsed = Document::parse(text.data(), text.data() + text.size());
         out = std::move(parsed);
         return JsonStatus::Ok();
-    } catch (const Json::parse_error& e) {
+    } catch (const nlohmann::json::parse_error& e) {
         size_t position = ByteOffset(e.byte);
         return JsonStatus::Fail("JSON " + WithoutExceptionId(e.what()) + " (byte " + std::to_string(position) + ")",
                                 position);
-    } catch (const Json::out_of_range& e) {
-        ErrorPosition finder;
-        Json::sax_parse(text.data(), text.data() + text.size(), &finder);
+    } catch (const nlohmann::json::out_of_range& e) {
+        ErrorPosition<Document> finder;
+        Document::sax_parse(text.data(), text.data() + text.size(), &finder);
         size_t position = ByteOffset(finder.position);
         return JsonStatus::Fail("JSON " + WithoutExceptionId(e.what()) + " at byte " + std::to_string(position),
                                 position);
     } catch (const std::exception& e) {
         return JsonStatus::Fail(std::string("JSON could not be read: ") + WithoutExceptionId(e.what()));
     }
+}
+
+}  // namespace
+
+JsonStatus ParseJson(std::string_view text, Json& out) {
+    return Parse(text, out);
+}
+
+JsonStatus ParseJson(std::string_view text, nlohmann::json& out) {
+    return Parse(text, out);
 }
 
 std::string DumpJson(const Json& value, int indent) {

@@ -36,12 +36,16 @@ private:
     size_t _position = npos;
 };
 
-// Arrays and objects nested deeper than this are refused: copying or comparing a value recurses once per level.
-inline constexpr int kJsonMaxDepth = 256;
+// Arrays and objects nested deeper than this are refused before anything is built: copying, comparing, writing
+// and reading a value into records recurse once per level, and no file of the game nests half as deep.
+inline constexpr int kJsonMaxDepth = 64;
 
-// Parses a whole text. Never throws: malformed text, trailing garbage, invalid UTF-8 and too deep nesting give a
-// failure naming the line, column and byte offset. On failure `out` is left unchanged.
+// Parses a whole text: the one way every reader of a file turns text into JSON. Never throws: malformed text,
+// trailing garbage, invalid UTF-8 and too deep nesting give a failure naming the line, column and byte offset.
+// On failure `out` is left unchanged.
 JsonStatus ParseJson(std::string_view text, Json& out);
+// The same for readers that keep their members in no particular order.
+JsonStatus ParseJson(std::string_view text, nlohmann::json& out);
 
 // Compact (indent < 0) or indented text. Never throws: invalid UTF-8 in strings is replaced by U+FFFD, and NaN or
 // infinite numbers become null.

@@ -112,18 +112,18 @@ inline Json FloatToJson(float value) {
     return shortest;
 }
 
-template <class T>
-ReadResult ReadInteger(const Json& j, T& out) {
+template <class T, class Document>
+ReadResult ReadInteger(const Document& j, T& out) {
     using Limits = std::numeric_limits<T>;
     if (j.is_number_unsigned()) {
-        auto v = j.get<uint64_t>();
+        auto v = j.template get<uint64_t>();
         if (v > static_cast<uint64_t>(Limits::max()))
             return ReadError{{}, "integer " + std::to_string(v) + " out of range"};
         out = static_cast<T>(v);
         return std::nullopt;
     }
     if (j.is_number_integer()) {
-        auto v = j.get<int64_t>();
+        auto v = j.template get<int64_t>();
         if constexpr (std::is_unsigned_v<T>) {
             if (v < 0) return ReadError{{}, "integer " + std::to_string(v) + " out of range"};
             if (static_cast<uint64_t>(v) > static_cast<uint64_t>(Limits::max()))
@@ -267,6 +267,14 @@ ReadResult Read(const Json& j, T& out) {
 }
 
 }  // namespace JsonDetail
+
+// A whole number read strictly into T: a JSON integer that fits T exactly (never a float, nor a value wrapped or
+// cut into range). For readers that walk a document by hand.
+template <std::integral T, class Document>
+JsonStatus ReadJsonInteger(const Document& json, T& out) {
+    if (auto failure = JsonDetail::ReadInteger(json, out)) return JsonStatus::Fail(failure->what);
+    return JsonStatus::Ok();
+}
 
 // The JSON form of a value (a record, a list, a number...).
 template <class T>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,8 @@ private:
     // The listeners on the object, kept while its components (by instance id) stay the same.
     std::vector<int> _componentIds;
     std::vector<std::pair<Component*, ITriggerListener2D*>> _listeners;
+    // Where this collider's contacts sit in the world's list since the last step.
+    std::vector<uint32_t> _contactIndices;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/physics2d/Physics2DWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 #include <string>
 
@@ -72,6 +73,10 @@ bool ShapesOverlap(const ColliderShape2D& a, const ColliderShape2D& b) {
     return QuadsOverlap(a, b);
 }
 
+float Along(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+
 bool PairLess(const int aA, const int aB, const int bA, const int bB) {
     return aA != bA ? aA < bA : aB < bB;
 }
@@ -121,6 +126,7 @@ int Physics2DWorld::ContactCount() const {
 void Physics2DWorld::Register(Collider2D* collider) {
     if (collider->_slot >= 0) return;
     collider->_slot = static_cast<int>(_colliders.size());
+    collider->_contactIndices.clear();
     _colliders.push_back(collider);
 }
 
@@ -132,27 +138,29 @@ void Physics2DWorld::Unregister(Collider2D* collider) {
     _colliders.pop_back();
     collider->_slot = -1;
 
-    // Its contacts end now, while both objects still exist.
-    std::vector<Contact> ended;
-    for (Contact& c : _contacts) {
+    // Its contacts end now, while both objects still exist. Each collider knows where its contacts sit (dead
+    // contacts stay in place until the next step), so this touches only them: first all are ended, then told.
+    std::vector<uint32_t> ended = std::move(collider->_contactIndices);
+    collider->_contactIndices.clear();
+    size_t kept = 0;
+    for (const uint32_t i : ended) {
+        if (i >= _contacts.size()) continue;
+        Contact& c = _contacts[i];
         if (c.dead || (c.a != collider && c.b != collider)) continue;
         c.dead = true;
-        _holes = true;
-        ended.push_back(c);
+        ended[kept++] = i;
     }
+    ended.resize(kept);
     ++_busy;
-    for (const Contact& c : ended) {
+    for (const uint32_t i : ended) {
+        const Contact c = _contacts[i];
         if (c.enteredA) Deliver(Call::Exit, *c.a, *c.b);
         if (c.enteredB) Deliver(Call::Exit, *c.b, *c.a);
     }
     --_busy;
-    if (_busy == 0 && _holes) Compact();
-}
-
-void Physics2DWorld::Compact() {
-    _contacts.erase(std::remove_if(_contacts.begin(), _contacts.end(), [](const Contact& c) { return c.dead; }),
-                    _contacts.end());
-    _holes = false;
+    // Keeps the memory for its next contacts, unless a callback registered it again meanwhile.
+    ended.clear();
+    if (collider->_contactIndices.capacity() == 0) collider->_contactIndices = std::move(ended);
 }
 
 void Physics2DWorld::Deliver(Call call, Collider2D& self, Collider2D& other) {
@@ -205,6 +213,41 @@ void Physics2DWorld::Deliver(Call call, Collider2D& self, Collider2D& other) {
     }
 }
 
+void Physics2DWorld::TestPair(uint32_t x, uint32_t y) {
+    const SweepEntry& ei = _sweep[x];
+    const SweepEntry& ej = _sweep[y];
+    if (ej.otherLo >= ei.otherHi || ei.otherLo >= ej.otherHi || ei.object == ej.object) return;
+    if (!ShapesOverlap(_shapes[static_cast<size_t>(ei.index)], _shapes[static_cast<size_t>(ej.index)])) return;
+    Collider2D* ci = _colliders[static_cast<size_t>(ei.index)];
+    Collider2D* cj = _colliders[static_cast<size_t>(ej.index)];
+    if (ei.id < ej.id)
+        _found.push_back(Contact{ci, cj, ei.id, ej.id, false, false, false});
+    else
+        _found.push_back(Contact{cj, ci, ej.id, ei.id, false, false, false});
+}
+
+// Every pair of one list whose spans along the sweep axis overlap (the later one starts before the earlier ends).
+void Physics2DWorld::SweepWithin(const std::vector<uint32_t>& list) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        const float hi = _sweep[list[i]].hi;
+        for (size_t j = i + 1; j < list.size() && _sweep[list[j]].lo < hi; ++j) TestPair(list[i], list[j]);
+    }
+}
+
+// The same between two lists: each pair is met from its earlier entry in sweep order.
+void Physics2DWorld::SweepBetween(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::vector<uint32_t>& from = pass == 0 ? a : b;
+        const std::vector<uint32_t>& to = pass == 0 ? b : a;
+        size_t first = 0;
+        for (const uint32_t x : from) {
+            while (first < to.size() && to[first] < x) ++first;
+            const float hi = _sweep[x].hi;
+            for (size_t j = first; j < to.size() && _sweep[to[j]].lo < hi; ++j) TestPair(x, to[j]);
+        }
+    }
+}
+
 void Physics2DWorld::Step() {
     if (_busy) return;
     ++_busy;
@@ -216,32 +259,42 @@ void Physics2DWorld::Step() {
         if (_shapes[i].valid) _order.push_back(static_cast<int>(i));
     }
 
-    // Sort and sweep along x, then the exact test on what overlaps there and in y.
-    std::sort(_order.begin(), _order.end(), [this](int l, int r) {
-        const float lx = _shapes[static_cast<size_t>(l)].min.x;
-        const float rx = _shapes[static_cast<size_t>(r)].min.x;
-        return lx != rx ? lx < rx
-                        : _colliders[static_cast<size_t>(l)]->GetInstanceID() <
-                              _colliders[static_cast<size_t>(r)]->GetInstanceID();
-    });
+    // Sort and sweep along the longer side of the field (a portrait battle spreads along y), then the exact
+    // test on what overlaps there and on the other axis. The sweep reads a flat list of bounds and layers.
+    Vector2 lo{0, 0}, hi{0, 0};
+    for (size_t k = 0; k < _order.size(); ++k) {
+        const ColliderShape2D& s = _shapes[static_cast<size_t>(_order[k])];
+        lo = k == 0 ? s.min : Vector2{std::min(lo.x, s.min.x), std::min(lo.y, s.min.y)};
+        hi = k == 0 ? s.max : Vector2{std::max(hi.x, s.max.x), std::max(hi.y, s.max.y)};
+    }
+    const int sweep = hi.y - lo.y > hi.x - lo.x ? 1 : 0;
+    const int other = 1 - sweep;
+    _sweep.clear();
+    for (const int index : _order) {
+        const ColliderShape2D& s = _shapes[static_cast<size_t>(index)];
+        Collider2D* c = _colliders[static_cast<size_t>(index)];
+        const GameObject* go = c->GetGameObject();
+        const int layer = go->Layer();
+        const bool known = layer >= 0 && layer <= 31;
+        _sweep.push_back(SweepEntry{Along(s.min, sweep), Along(s.max, sweep), Along(s.min, other), Along(s.max, other),
+                                    known ? 1u << layer : 0u, c->GetInstanceID(), index, go});
+    }
+    std::sort(_sweep.begin(), _sweep.end(),
+              [](const SweepEntry& l, const SweepEntry& r) { return l.lo != r.lo ? l.lo < r.lo : l.id < r.id; });
+    // Each layer's entries in sweep order; only layers that meet are swept against each other (in a battle
+    // most colliders are attacks, which never meet one another).
+    for (auto& list : _byLayer) list.clear();
+    for (uint32_t k = 0; k < _sweep.size(); ++k)
+        if (_sweep[k].layerBit) _byLayer[std::countr_zero(_sweep[k].layerBit)].push_back(k);
     _found.clear();
-    for (size_t i = 0; i < _order.size(); ++i) {
-        const ColliderShape2D& si = _shapes[static_cast<size_t>(_order[i])];
-        Collider2D* ci = _colliders[static_cast<size_t>(_order[i])];
-        const int layerI = ci->GetGameObject()->Layer();
-        for (size_t j = i + 1; j < _order.size(); ++j) {
-            const ColliderShape2D& sj = _shapes[static_cast<size_t>(_order[j])];
-            if (sj.min.x >= si.max.x) break;
-            if (sj.min.y >= si.max.y || si.min.y >= sj.max.y) continue;
-            Collider2D* cj = _colliders[static_cast<size_t>(_order[j])];
-            if (ci->GetGameObject() == cj->GetGameObject()) continue;
-            if (!LayersMeet(layerI, cj->GetGameObject()->Layer()) || !ShapesOverlap(si, sj)) continue;
-            const int idI = ci->GetInstanceID();
-            const int idJ = cj->GetInstanceID();
-            if (idI < idJ)
-                _found.push_back(Contact{ci, cj, idI, idJ, false, false, false});
+    for (int la = 0; la < 32; ++la) {
+        if (_byLayer[la].empty()) continue;
+        for (int lb = la; lb < 32; ++lb) {
+            if (_byLayer[lb].empty() || !((_matrix[la] >> lb) & 1u)) continue;
+            if (la == lb)
+                SweepWithin(_byLayer[la]);
             else
-                _found.push_back(Contact{cj, ci, idJ, idI, false, false, false});
+                SweepBetween(_byLayer[la], _byLayer[lb]);
         }
     }
     std::sort(_found.begin(), _found.end(),
@@ -271,6 +324,11 @@ void Physics2DWorld::Step() {
         }
     }
     _contacts.swap(_merged);
+    for (Collider2D* c : _colliders) c->_contactIndices.clear();
+    for (size_t i = 0; i < _contacts.size(); ++i) {
+        _contacts[i].a->_contactIndices.push_back(static_cast<uint32_t>(i));
+        _contacts[i].b->_contactIndices.push_back(static_cast<uint32_t>(i));
+    }
 
     // Callbacks may end contacts (they are marked dead, not removed) but never add any until the next step.
     for (const Contact& c : _ended) {
@@ -293,7 +351,6 @@ void Physics2DWorld::Step() {
         if (!_contacts[i].dead) Deliver(Call::Stay, *_contacts[i].b, *_contacts[i].a);
     }
     --_busy;
-    if (_holes) Compact();
 }
 
 }  // namespace Engine

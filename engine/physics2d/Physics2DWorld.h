@@ -52,18 +52,32 @@ private:
     void Unregister(Collider2D* collider);
     bool LayersMeet(int layer1, int layer2) const;
     void Deliver(Call call, Collider2D& self, Collider2D& other);
-    void Compact();
+    // The broad phase over _sweep (indices in sweep order), adding what overlaps to _found.
+    void TestPair(uint32_t x, uint32_t y);
+    void SweepWithin(const std::vector<uint32_t>& list);
+    void SweepBetween(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b);
 
     std::vector<Collider2D*> _colliders;
     std::vector<Contact> _contacts;
     uint32_t _matrix[32];
     int _busy = 0;
-    bool _holes = false;
     Runtime::HookId _hook = 0;
+
+    // A live collider's bounds along the sweep axis and the other one, with its layer's bit (none for a layer
+    // outside 0..31, which meets nothing).
+    struct SweepEntry {
+        float lo, hi, otherLo, otherHi;
+        uint32_t layerBit;
+        int id;
+        int index;
+        const GameObject* object;
+    };
 
     // Reused between steps.
     std::vector<ColliderShape2D> _shapes;
     std::vector<int> _order;
+    std::vector<SweepEntry> _sweep;
+    std::vector<uint32_t> _byLayer[32];
     std::vector<Contact> _found;
     std::vector<Contact> _merged;
     std::vector<Contact> _ended;

@@ -22,7 +22,11 @@ public:
     static DisposablePtr Create(std::function<void()> action) {
         return std::make_shared<Disposable>(std::move(action));
     }
-    static DisposablePtr Empty() { return std::make_shared<Disposable>(nullptr); }
+    // One shared instance: disposing it does nothing.
+    static DisposablePtr Empty() {
+        static const DisposablePtr empty = std::make_shared<Disposable>(nullptr);
+        return empty;
+    }
     void Dispose() override {
         if (auto a = std::exchange(_action, nullptr)) a();
     }

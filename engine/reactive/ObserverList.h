@@ -1,73 +1,154 @@
 #pragma once
 
-#include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/reactive/Disposable.h"
 #include "engine/reactive/Observer.h"
 
 namespace Engine::detail {
 
 // Subscribers in subscription order. Emission is re-entrant: a handler may emit again, subscribe (the newcomer
 // hears from the next emission on) or unsubscribe anyone (a removed subscriber hears nothing more). Removed
-// entries stay in place until no emission is running, so nothing is freed under a running handler.
+// entries stay linked until no emission is running, so nothing is freed under a running handler.
+// Entries live in reused slots chained in subscription order: adding and removing cost O(1) each.
 template <class T>
 class ObserverList {
 public:
-    int Add(ObserverPtr<T> observer) {
-        const int id = _nextId++;
-        _entries.push_back({id, std::move(observer), false});
-        return id;
+    // Names one subscription; stale once it is removed (its slot's generation moves on).
+    struct Handle {
+        uint32_t slot = kNone;
+        uint32_t generation = 0;
+    };
+
+    Handle Add(ObserverPtr<T> observer) {
+        uint32_t slot;
+        if (!_free.empty()) {
+            slot = _free.back();
+            _free.pop_back();
+        } else {
+            slot = static_cast<uint32_t>(_nodes.size());
+            _nodes.emplace_back();
+        }
+        Node& n = _nodes[slot];
+        n.observer = std::move(observer);
+        n.removed = false;
+        n.prev = _tail;
+        n.next = kNone;
+        if (_tail != kNone)
+            _nodes[_tail].next = slot;
+        else
+            _head = slot;
+        _tail = slot;
+        ++_live;
+        return {slot, n.generation};
     }
-    void Remove(int id) {
-        for (auto& e : _entries)
-            if (e.id == id && !e.removed) {
-                e.removed = true;
-                _holes = true;
-            }
-        Compact();
+    void Remove(Handle h) {
+        if (h.slot >= _nodes.size()) return;
+        Node& n = _nodes[h.slot];
+        if (n.generation != h.generation || n.removed) return;
+        MarkRemoved(h.slot);
     }
     void Clear() {
-        for (auto& e : _entries) e.removed = true;
-        _holes = true;
-        Compact();
+        for (uint32_t i = _head; i != kNone;) {
+            const uint32_t next = _nodes[i].next;
+            if (!_nodes[i].removed) MarkRemoved(i);
+            i = next;
+        }
     }
-    bool Empty() const {
-        return std::none_of(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.removed; });
-    }
+    bool Empty() const { return _live == 0; }
     template <class F>
     void ForEach(F&& f) {
+        if (_head == kNone) return;
         struct Depth {
             ObserverList* list;
             ~Depth() {
-                --list->_depth;
-                list->Compact();
+                if (--list->_depth == 0) list->UnlinkPending();
             }
         } guard{this};
         ++_depth;
-        const size_t count = _entries.size();
-        for (size_t i = 0; i < count; ++i) {
-            if (_entries[i].removed) continue;
-            const Observer<T>* o = _entries[i].observer.get();
-            f(*o);
+        // Newcomers join after the current tail and wait for the next emission; nothing is unlinked meanwhile.
+        // A link before `last` cannot change meanwhile, so it is read before the handler runs.
+        const uint32_t last = _tail;
+        for (uint32_t i = _head;;) {
+            const Node& n = _nodes[i];
+            const uint32_t next = n.next;
+            const Observer<T>* o = n.removed ? nullptr : n.observer.get();
+            if (o) f(*o);
+            if (i == last) break;
+            i = next;
         }
     }
 
 private:
-    struct Entry {
-        int id;
+    static constexpr uint32_t kNone = 0xFFFFFFFFu;
+    struct Node {
         ObserverPtr<T> observer;
-        bool removed;
+        uint32_t prev = kNone;
+        uint32_t next = kNone;
+        uint32_t generation = 0;
+        bool removed = true;
     };
-    void Compact() {
-        if (_depth > 0 || !_holes) return;
-        std::erase_if(_entries, [](const Entry& e) { return e.removed; });
-        _holes = false;
+
+    void MarkRemoved(uint32_t slot) {
+        _nodes[slot].removed = true;
+        --_live;
+        if (_depth > 0)
+            _pending.push_back(slot);
+        else
+            Unlink(slot);
+    }
+    void Unlink(uint32_t slot) {
+        Node& n = _nodes[slot];
+        if (n.prev != kNone)
+            _nodes[n.prev].next = n.next;
+        else
+            _head = n.next;
+        if (n.next != kNone)
+            _nodes[n.next].prev = n.prev;
+        else
+            _tail = n.prev;
+        n.prev = n.next = kNone;
+        ++n.generation;
+        _free.push_back(slot);
+        // Last: the observer's destruction may run arbitrary code that subscribes again.
+        ObserverPtr<T> dropped = std::move(n.observer);
+    }
+    void UnlinkPending() {
+        while (!_pending.empty()) {
+            const uint32_t slot = _pending.back();
+            _pending.pop_back();
+            Unlink(slot);
+        }
     }
 
-    std::vector<Entry> _entries;
-    int _nextId = 1;
+    std::vector<Node> _nodes;
+    std::vector<uint32_t> _free;
+    std::vector<uint32_t> _pending;
+    uint32_t _head = kNone;
+    uint32_t _tail = kNone;
+    size_t _live = 0;
     int _depth = 0;
-    bool _holes = false;
+};
+
+// The disposer of one subscription to a core that keeps its observers in an ObserverList (a subject, a
+// property). Holds the core weakly: disposing after the core is gone does nothing.
+template <class Core, class T>
+class ObserverSubscription final : public IDisposable {
+public:
+    ObserverSubscription(std::weak_ptr<Core> core, typename ObserverList<T>::Handle handle)
+        : _core(std::move(core)), _handle(handle) {}
+    void Dispose() override {
+        if (auto core = _core.lock()) {
+            _core.reset();
+            core->observers.Remove(_handle);
+        }
+    }
+
+private:
+    std::weak_ptr<Core> _core;
+    typename ObserverList<T>::Handle _handle;
 };
 
 }  // namespace Engine::detail

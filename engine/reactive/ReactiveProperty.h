@@ -25,11 +25,8 @@ struct PropertyCore {
         // The newcomer hears the current value first; a handler that changes the value from there is not
         // subscribed yet and hears only later changes.
         observer->OnNext(value);
-        const int id = observers.Add(std::move(observer));
-        std::weak_ptr<PropertyCore> weak = self;
-        return Disposable::Create([weak, id] {
-            if (auto core = weak.lock()) core->observers.Remove(id);
-        });
+        const auto handle = observers.Add(std::move(observer));
+        return std::make_shared<ObserverSubscription<PropertyCore, T>>(self, handle);
     }
     void Notify() {
         const T snapshot = value;

@@ -18,11 +18,8 @@ struct SubjectCore {
             observer->OnCompleted();
             return Disposable::Empty();
         }
-        const int id = observers.Add(std::move(observer));
-        std::weak_ptr<SubjectCore> weak = self;
-        return Disposable::Create([weak, id] {
-            if (auto core = weak.lock()) core->observers.Remove(id);
-        });
+        const auto handle = observers.Add(std::move(observer));
+        return std::make_shared<ObserverSubscription<SubjectCore, T>>(self, handle);
     }
 };
 }  // namespace detail

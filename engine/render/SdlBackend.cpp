@@ -78,12 +78,12 @@ void SdlBackend::UpdateLayout() {
 
 void SdlBackend::Render(const DrawList& list, int width, int height) {
     Keep(list, width, height);
-    _drawer->Draw(list, _box, ClearColor());
+    _drawer->Draw(list, _box, ClearColor(), _settings.barColor);
     _drawnSincePresent = true;
 }
 
 void SdlBackend::Present() {
-    if (!_drawnSincePresent) _drawer->Draw(DrawList{}, _box, ClearColor());
+    if (!_drawnSincePresent) _drawer->Draw(DrawList{}, _box, ClearColor(), _settings.barColor);
     SDL_RenderPresent(_renderer);
     _drawnSincePresent = false;
 }
@@ -94,7 +94,7 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
         Log::Error("Screenshot: no frame was kept to write to '" + path + "'");
         return false;
     }
-    _drawer->Draw(frame->list, _box, ClearColor());
+    _drawer->Draw(frame->list, _box, ClearColor(), _settings.barColor);
     _drawnSincePresent = true;
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, _box.outputWidth, _box.outputHeight, 24, SDL_PIXELFORMAT_RGB24);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Color.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/RenderBackend.h"
 
@@ -15,12 +16,15 @@ class SdlDrawListRenderer;
 
 struct WindowSettings {
     std::string title = "Vessin";
-    // Window coordinates; the drawable may have more pixels on a high-density screen.
+    // Window coordinates; the drawable may have more pixels on a high-density screen. 0 (either): the window
+    // host fits the window to the display.
     int width = 540;
     int height = 960;
     // The game keeps this aspect inside the window, with bars where the window's differs.
     int aspectWidth = 1080;
     int aspectHeight = 1920;
+    // The bars beside the game area: the game's night background, so they read as part of it.
+    Color barColor = Color::FromHex(0x1B2240);
     bool vsync = true;
     // Skip the accelerated renderer.
     bool software = false;

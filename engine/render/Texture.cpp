@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <climits>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -22,16 +23,14 @@ Texture::Texture(std::string path, int width, int height, std::vector<uint8_t> p
       _height(height > 0 ? height : 0),
       _pixels(std::move(pixels)) {}
 
-std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        Log::Error("Texture: cannot read '" + path + "': " + IMG_GetError());
-        return nullptr;
-    }
+namespace {
+
+// Takes the decoded surface.
+std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& name) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        Log::Error("Texture: cannot convert '" + path + "': " + SDL_GetError());
+        Log::Error("Texture: cannot convert '" + name + "': " + SDL_GetError());
         return nullptr;
     }
     const int w = rgba->w;
@@ -44,7 +43,29 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
                     static_cast<size_t>(w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    return std::shared_ptr<Texture>(new Texture(path, w, h, std::move(pixels)));
+    return Texture::FromPixels(w, h, std::move(pixels), name);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Log::Error("Texture: cannot read '" + path + "': " + IMG_GetError());
+        return nullptr;
+    }
+    return FromSurface(loaded, path);
+}
+
+std::shared_ptr<Texture> Texture::LoadFromMemory(const void* data, size_t size, const std::string& name) {
+    SDL_RWops* source =
+        size <= static_cast<size_t>(INT_MAX) ? SDL_RWFromConstMem(data, static_cast<int>(size)) : nullptr;
+    SDL_Surface* loaded = source ? IMG_Load_RW(source, 1) : nullptr;
+    if (!loaded) {
+        Log::Error("Texture: cannot read '" + name + "': " + (source ? IMG_GetError() : "too large"));
+        return nullptr;
+    }
+    return FromSurface(loaded, name);
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba, std::string name) {

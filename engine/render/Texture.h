@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@ class Texture {
 public:
     // Decodes an image file (PNG, SVG, ...). Null, with an error logged, when it cannot be read.
     static std::shared_ptr<Texture> Load(const std::string& path);
+    // The same from the bytes of a file; `name` stands for it in messages and as Path().
+    static std::shared_ptr<Texture> LoadFromMemory(const void* data, size_t size, const std::string& name);
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba, std::string name = {});
     // A file whose size is known and whose pixels the backend decodes itself.
     static std::shared_ptr<Texture> Reference(std::string path, int width, int height);

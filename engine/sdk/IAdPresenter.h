@@ -24,6 +24,10 @@ public:
     virtual ~IAdPresenter() = default;
     virtual void Present(const AdPresentation& ad, std::function<void()> watchedToEnd,
                          std::function<void()> closed) = 0;
+    // A banner is on screen (created, loaded and shown) at the position, of that size in screen pixels, or is
+    // not (`shown` false). Presenters without a screen ignore it.
+    virtual void SetBannerShown(const std::string& /*adUnitId*/, bool /*shown*/, BannerPosition /*position*/,
+                                float /*widthPixels*/, float /*heightPixels*/) {}
 };
 
 }  // namespace Engine::Sdk

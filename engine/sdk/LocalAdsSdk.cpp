@@ -137,10 +137,12 @@ void LocalAdsSdk::Load(AdFormat format, const std::string& adUnitId) {
                 loaded.Revenue = 0.0;
                 events.Loaded.Invoke(u.id, loaded);
                 if (!IsFullscreen(u.format)) PayViewRevenueIfDue(u);
+                RefreshBannerView(u);
             } else {
                 u.state = UnitState::Idle;
                 Verbose(fmt::format("{} load failed, {}", AdFormatLabel(u.format), outcome.Error.ToString()));
                 events.LoadFailed.Invoke(u.id, outcome.Error);
+                RefreshBannerView(u);
             }
         },
         outcome.Delay.value_or(_settings.LoadDelay));
@@ -238,6 +240,7 @@ void LocalAdsSdk::CreateView(AdFormat format, const std::string& adUnitId) {
     unit.created = true;
     unit.visible = false;
     unit.state = UnitState::Idle;
+    RefreshBannerView(unit);
     Load(format, adUnitId);
 }
 
@@ -279,6 +282,14 @@ void LocalAdsSdk::SetViewVisible(AdFormat format, const std::string& adUnitId, b
     }
     it->second.visible = visible;
     if (visible) PayViewRevenueIfDue(it->second);
+    RefreshBannerView(it->second);
+}
+
+void LocalAdsSdk::RefreshBannerView(const Unit& unit) {
+    if (unit.format != AdFormat::Banner) return;
+    const bool shown = unit.created && unit.visible && unit.state == UnitState::Ready;
+    const Rect rect = BannerRect(unit);
+    _presenter->SetBannerShown(unit.id, shown, unit.position, rect.width, rect.height);
 }
 
 void LocalAdsSdk::ShowBanner(const std::string& adUnitId) {
@@ -322,13 +333,17 @@ Rect LocalAdsSdk::GetBannerLayout(const std::string& adUnitId) {
     _calls.Record("GetBannerLayout", {adUnitId});
     const Unit* u = FindUnit(AdFormat::Banner, adUnitId);
     if (!u || !u->created) throw std::runtime_error("No banner was created for ad unit '" + adUnitId + "'");
+    return BannerRect(*u);
+}
+
+Rect LocalAdsSdk::BannerRect(const Unit& unit) {
     // 320 x 50 density-independent pixels; y grows upward from the bottom of the screen.
     const float scale = Screen::Dpi() / 160.0f;
     const float sw = static_cast<float>(Screen::Width());
     const float sh = static_cast<float>(Screen::Height());
     const float w = std::min(320.0f * scale, sw);
     const float h = std::min(50.0f * scale, sh);
-    const int p = static_cast<int>(u->position);
+    const int p = static_cast<int>(unit.position);
     const int column = (p == 0 || p == 4 || p == 6) ? 0 : (p == 2 || p == 5 || p == 8) ? 2 : 1;
     const int row = p <= 2 ? 0 : p <= 5 ? 1 : 2;  // top, centre, bottom
     const float x = column == 0 ? 0.0f : column == 2 ? sw - w : (sw - w) * 0.5f;

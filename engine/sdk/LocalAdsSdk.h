@@ -159,6 +159,9 @@ private:
     double RevenueOf(AdFormat format) const;
     void Post(std::function<void()> fn, SdkDelay delay = {});
     void Verbose(const std::string& message) const;
+    // Tells the presenter whether the banner is on screen now.
+    void RefreshBannerView(const Unit& unit);
+    static Rect BannerRect(const Unit& unit);
 
     LocalAdsSettings _settings;
     std::shared_ptr<IAdPresenter> _presenter;

@@ -4,6 +4,9 @@
 #include <climits>
 #include <ctime>
 #include <filesystem>
+#include <limits>
+#include <optional>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -11,6 +14,7 @@
 
 #include "engine/core/DurableFile.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonRecord.h"
 #include "engine/sdk/SdkFiles.h"
 
 namespace Engine::Sdk {
@@ -46,6 +50,23 @@ NotificationPermissionStatus PermissionFromName(const std::string& name) {
     return NotificationPermissionStatus::NotRequested;
 }
 
+// A whole number of the file, range-checked into its type and into [min, max]; anything else is a read error.
+template <class T>
+T Whole(const json& j, const char* key, T fallback, T min = std::numeric_limits<T>::min(),
+        T max = std::numeric_limits<T>::max()) {
+    const auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    T value{};
+    if (const JsonStatus status = ReadJsonInteger(*it, value); !status)
+        throw std::out_of_range(fmt::format("\"{}\": {}", key, status.Message()));
+    if (value < min || value > max)
+        throw std::out_of_range(fmt::format("\"{}\": {} is outside [{}, {}]", key, value, min, max));
+    return value;
+}
+
+// The seconds a time point of the clock can hold either side of 1970.
+constexpr long long kMaxClockSeconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::duration::max()).count();
+
 long long UnixSeconds(Clock::time_point t) {
     return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
 }
@@ -76,17 +97,18 @@ json ToJson(const ScheduledNotification& s) {
 
 ScheduledNotification NotificationFromJson(const json& j) {
     ScheduledNotification s;
-    s.Id = j.value("id", 0);
+    s.Id = Whole(j, "id", 0);
     s.ChannelId = j.value("channel", "");
     LocalNotification& n = s.Notification;
     n.Title = j.value("title", "");
     n.Text = j.value("text", "");
     n.SmallIcon = j.value("smallIcon", "");
     n.LargeIcon = j.value("largeIcon", "");
-    n.FireTime = Clock::time_point(std::chrono::seconds(j.value("fireTimeUnix", 0LL)));
+    n.FireTime =
+        Clock::time_point(std::chrono::seconds(Whole(j, "fireTimeUnix", 0LL, -kMaxClockSeconds, kMaxClockSeconds)));
     n.Group = j.value("group", "");
-    n.Number = j.value("number", 0);
-    n.RepeatIntervalSeconds = j.value("repeatIntervalSeconds", 0LL);
+    n.Number = Whole(j, "number", 0);
+    n.RepeatIntervalSeconds = Whole(j, "repeatIntervalSeconds", 0LL, 0LL, kMaxClockSeconds);
     return s;
 }
 
@@ -110,7 +132,7 @@ NotificationChannel ChannelFromJson(const json& j) {
     c.Name = j.value("name", "");
     c.Description = j.value("description", "");
     c.Group = j.value("group", "");
-    const int importance = j.value("importance", 3);
+    const int importance = Whole(j, "importance", 3);
     c.Importance = importance == 0   ? NotificationImportance::None
                    : importance == 2 ? NotificationImportance::Low
                    : importance == 4 ? NotificationImportance::High
@@ -119,9 +141,29 @@ NotificationChannel ChannelFromJson(const json& j) {
     c.CanShowBadge = j.value("canShowBadge", false);
     c.EnableLights = j.value("enableLights", false);
     c.EnableVibration = j.value("enableVibration", false);
-    c.VibrationPattern = j.value("vibrationPattern", std::vector<long long>{});
-    c.LockScreenVisibility = j.value("lockScreenVisibility", 0);
+    for (const auto& step : j.value("vibrationPattern", json::array())) {
+        long long millis = 0;
+        if (const JsonStatus status = ReadJsonInteger(step, millis); !status || millis < 0)
+            throw std::out_of_range("\"vibrationPattern\": " + (status ? "a negative duration" : status.Message()));
+        c.VibrationPattern.push_back(millis);
+    }
+    c.LockScreenVisibility = Whole(j, "lockScreenVisibility", 0);
     return c;
+}
+
+// An entry with a number out of range is left out with an error; the rest of the file still reads.
+template <class T>
+void ReadEntries(const json& doc, const char* list, const std::string& path, std::vector<T>& out,
+                 T (*read)(const json&)) {
+    size_t index = 0;
+    for (const auto& item : doc.value(list, json::array())) {
+        try {
+            out.push_back(read(item));
+        } catch (const std::out_of_range& e) {
+            Log::Error(fmt::format("Notifications: '{}' {}[{}] is left out: {}", path, list, index, e.what()));
+        }
+        ++index;
+    }
 }
 
 }  // namespace
@@ -155,14 +197,27 @@ void LocalNotifications::Load() {
         return;
     }
     try {
-        const json doc = json::parse(read.text);
-        _nextId = std::max(1, doc.value("nextId", 1));
+        json doc;
+        if (const JsonStatus parsed = ParseJson(read.text, doc); !parsed) throw std::runtime_error(parsed.Message());
+        std::optional<int> nextId;
+        try {
+            nextId = Whole(doc, "nextId", 1, 1);
+        } catch (const std::out_of_range& e) {
+            Log::Error(fmt::format("Notifications: '{}' {}; ids go on after the highest one kept", path, e.what()));
+        }
         _permission = PermissionFromName(doc.value("permission", ""));
         for (const auto& g : doc.value("groups", json::array()))
             _groups.push_back({g.value("id", ""), g.value("name", ""), g.value("description", "")});
-        for (const auto& c : doc.value("channels", json::array())) _channels.push_back(ChannelFromJson(c));
-        for (const auto& s : doc.value("scheduled", json::array())) _scheduled.push_back(NotificationFromJson(s));
-        for (const auto& s : doc.value("shown", json::array())) _shown.push_back(NotificationFromJson(s));
+        ReadEntries(doc, "channels", path, _channels, ChannelFromJson);
+        ReadEntries(doc, "scheduled", path, _scheduled, NotificationFromJson);
+        ReadEntries(doc, "shown", path, _shown, NotificationFromJson);
+        if (!nextId) {
+            int highest = 0;
+            for (const auto* list : {&_scheduled, &_shown})
+                for (const auto& n : *list) highest = std::max(highest, n.Id);
+            nextId = highest == INT_MAX ? 1 : highest + 1;
+        }
+        _nextId = *nextId;
     } catch (const std::exception& e) {
         KeepAside(path, "broken", e.what());
         _groups.clear();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/json/Json.h"
 #include "engine/sdk/SdkFiles.h"
 
 namespace Engine::Sdk {
@@ -17,10 +18,12 @@ std::optional<std::map<std::string, std::string>> LocalRemoteConfigSdk::ReadServ
     const std::string path = SdkFiles::DataFilePath(_settings.FileName);
     if (!path.empty()) {
         if (const auto text = SdkFiles::ReadText(path)) {
-            const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-            if (doc.is_discarded() || !doc.is_object()) {
-                error = RemoteConfigError{RemoteConfigErrorCode::Internal,
-                                          fmt::format("'{}' is not a JSON object", _settings.FileName)};
+            nlohmann::json doc;
+            const JsonStatus parsed = ParseJson(*text, doc);
+            if (!parsed || !doc.is_object()) {
+                error = RemoteConfigError{
+                    RemoteConfigErrorCode::Internal,
+                    fmt::format("'{}' is not a JSON object{}", path, parsed ? "" : ": " + parsed.Message())};
                 return std::nullopt;
             }
             // The service keeps every value as text.
@@ -29,7 +32,7 @@ std::optional<std::map<std::string, std::string>> LocalRemoteConfigSdk::ReadServ
                 if (value.is_string())
                     values[key] = value.get<std::string>();
                 else
-                    values[key] = value.dump();
+                    values[key] = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
             }
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,22 +16,28 @@ struct SdkCall {
     std::vector<std::string> Args;
 };
 
-// What a stand-in was asked, in order, for tests to read.
+// What a stand-in was asked, in order, for tests to read. It keeps the most recent calls only (at least
+// KeptCalls / 2, at most KeptCalls), so a stand-in called every frame does not grow for ever, and it reuses the
+// memory of the calls it dropped.
 class SdkCallLog {
 public:
-    void Record(std::string method, std::vector<std::string> args = {});
+    void Record(std::string_view method, std::initializer_list<std::string_view> args = {});
     const std::vector<SdkCall>& Calls() const { return _calls; }
     int Count(std::string_view method) const;
     // The last call of that method, none when there was none.
     const SdkCall* Last(std::string_view method) const;
     // Names of the calls in order, for comparing sequences.
     std::vector<std::string> Methods() const;
-    void Clear() { _calls.clear(); }
+    void Clear();
 
     static constexpr const char* Secret = "<secret>";
+    static constexpr size_t KeptCalls = 1024;
 
 private:
+    void DropOldest(size_t count);
+
     std::vector<SdkCall> _calls;
+    std::vector<SdkCall> _spare;  // dropped calls whose strings are reused
 };
 
 }  // namespace Engine::Sdk

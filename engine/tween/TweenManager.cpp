@@ -23,35 +23,48 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     ++_updating;
     const size_t count = _tweens.size();
     for (size_t i = 0; i < count; ++i) {
-        // A copy: a callback may kill tweens and add new ones (which moves the list).
-        const std::shared_ptr<TweenCore> t = _tweens[i];
-        if (t->IsKilled() || t->inSequence) continue;
+        // The list keeps the tween alive while it runs (nothing is removed during the update); a callback may
+        // kill tweens and add new ones, which moves the list but not the tweens.
+        TweenCore* t = _tweens[i].get();
+        if (t->IsKilled() || t->inSequence) {
+            _holes = true;
+            continue;
+        }
         if (t->LinkDead()) {
             t->Kill(false);
+            _holes = true;
             continue;
         }
         if (t->updateType == UpdateType::Manual) continue;
         t->Advance(deltaTime, unscaledDeltaTime);
+        if (t->IsKilled() || t->inSequence) _holes = true;
     }
     --_updating;
     Compact();
 }
 
 void TweenManager::Compact() {
-    if (_updating > 0) return;
-    _tweens.erase(std::remove_if(_tweens.begin(), _tweens.end(),
-                                 [](const std::shared_ptr<TweenCore>& t) { return t->IsKilled() || t->inSequence; }),
-                  _tweens.end());
+    if (_updating > 0 || !_holes) return;
+    _holes = false;
+    std::erase_if(_tweens, [](const std::shared_ptr<TweenCore>& t) { return t->IsKilled() || t->inSequence; });
 }
 
 int TweenManager::KillTarget(const void* target, bool complete) {
     if (!target) return 0;
-    std::vector<std::shared_ptr<TweenCore>> matches;
-    for (const auto& t : _tweens)
-        if (!t->IsKilled() && !t->inSequence && t->target == target) matches.push_back(t);
-    for (const auto& t : matches) t->Kill(complete);
+    // By index up to today's end: a kill callback may add tweens (not killed here) or kill others.
+    ++_updating;
+    int n = 0;
+    const size_t count = _tweens.size();
+    for (size_t i = 0; i < count; ++i) {
+        TweenCore* t = _tweens[i].get();
+        if (t->IsKilled() || t->inSequence || t->target != target) continue;
+        t->Kill(complete);
+        ++n;
+    }
+    --_updating;
+    if (n > 0) _holes = true;
     Compact();
-    return static_cast<int>(matches.size());
+    return n;
 }
 
 int TweenManager::KillAll(bool complete) {
@@ -62,6 +75,7 @@ int TweenManager::KillAll(bool complete) {
             t->Kill(complete);
             ++n;
         }
+    _holes = true;
     Compact();
     return n;
 }

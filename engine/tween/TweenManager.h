@@ -32,6 +32,7 @@ private:
 
     std::vector<std::shared_ptr<TweenCore>> _tweens;
     int _updating = 0;
+    bool _holes = false;  // a dead or sequenced tween waits to be dropped
     Runtime::HookId _hook = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenPool.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -50,15 +51,33 @@ private:
     T _start{};
 };
 
+// A value of a live object: the accessors are stateless, so the tween is one pooled block.
+template <class T, class V, class Get, class Set>
+class ObjectTween : public TweenCore {
+public:
+    ObjectTween(T* t, V end) : _ref(t), _end(end) {}
+
+protected:
+    void Startup() override { _start = _ref ? Get{}(*_ref) : V{}; }
+    void Render(float fraction, int) override {
+        if (T* p = _ref.Get()) Set{}(*p, Mix(_start, _end, Easing::Evaluate(ease, fraction)));
+    }
+
+private:
+    Ref<T> _ref;
+    V _end;
+    V _start{};
+};
+
 // Turns an end rotation into the nearest equivalent of the start, per axis.
+template <class Get, class Set>
 class RotateTween : public TweenCore {
 public:
-    RotateTween(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _end(end) {}
+    RotateTween(Transform* t, Vector3 end) : _ref(t), _end(end) {}
 
 protected:
     void Startup() override {
-        _start = _getter();
+        _start = _ref ? Get{}(*_ref) : Vector3{};
         auto near = [](float from, float to) {
             float d = std::fmod(to - from, 360.0f);
             if (d > 180.0f) d -= 360.0f;
@@ -68,16 +87,21 @@ protected:
         _target = {near(_start.x, _end.x), near(_start.y, _end.y), near(_start.z, _end.z)};
     }
     void Render(float fraction, int) override {
-        _setter(Vector3::LerpUnclamped(_start, _target, Easing::Evaluate(ease, fraction)));
+        if (Transform* p = _ref.Get())
+            Set{}(*p, Vector3::LerpUnclamped(_start, _target, Easing::Evaluate(ease, fraction)));
     }
 
 private:
-    std::function<Vector3()> _getter;
-    std::function<void(Vector3)> _setter;
+    Ref<Transform> _ref;
     Vector3 _end;
     Vector3 _start{};
     Vector3 _target{};
 };
+
+template <class C, class... Args>
+std::shared_ptr<TweenCore> Pooled(Args&&... args) {
+    return std::allocate_shared<C>(TweenPoolAllocator<C>(), std::forward<Args>(args)...);
+}
 
 class ShakeTween : public TweenCore {
 public:
@@ -141,20 +165,15 @@ Tween Start(std::shared_ptr<TweenCore> core, float duration, const Object* linkT
 
 template <class T>
 Tween MakeValue(std::function<T()> getter, std::function<void(T)> setter, T end, float duration, const Object* link) {
-    return Start(std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end), duration, link);
+    return Start(Pooled<ValueTween<T>>(std::move(getter), std::move(setter), end), duration, link);
 }
 
 // Getter and setter on a transform that may be destroyed meanwhile (the link kills the tween at the next frame).
 template <class T, class Get, class Set>
-Tween OnTransform(T* t, Get get, Set set, decltype(get(*t)) end, float duration) {
+Tween OnTransform(T* t, Get get, Set, decltype(get(*t)) end, float duration) {
     if (!t) return {};
-    Ref<T> ref(t);
     using V = decltype(get(*t));
-    return MakeValue<V>([ref, get]() { return ref ? get(*ref) : V{}; },
-                        [ref, set](V v) {
-                            if (T* p = ref.Get()) set(*p, v);
-                        },
-                        end, duration, t);
+    return Start(Pooled<ObjectTween<T, V, Get, Set>>(t, end), duration, t);
 }
 
 }  // namespace
@@ -261,24 +280,16 @@ Tween Tweens::LocalScale(Transform* t, float end, float duration) {
 
 Tween Tweens::LocalRotate(Transform* t, Vector3 endEuler, float duration) {
     if (!t) return {};
-    Ref<Transform> ref(t);
-    return Start(std::make_shared<RotateTween>([ref] { return ref ? ref->LocalEulerAngles() : Vector3{}; },
-                                               [ref](Vector3 e) {
-                                                   if (Transform* p = ref.Get()) p->SetLocalEulerAngles(e);
-                                               },
-                                               endEuler),
-                 duration, t);
+    auto get = [](Transform& x) { return x.LocalEulerAngles(); };
+    auto set = [](Transform& x, Vector3 e) { x.SetLocalEulerAngles(e); };
+    return Start(Pooled<RotateTween<decltype(get), decltype(set)>>(t, endEuler), duration, t);
 }
 
 Tween Tweens::Rotate(Transform* t, Vector3 endEuler, float duration) {
     if (!t) return {};
-    Ref<Transform> ref(t);
-    return Start(std::make_shared<RotateTween>([ref] { return ref ? ref->EulerAngles() : Vector3{}; },
-                                               [ref](Vector3 e) {
-                                                   if (Transform* p = ref.Get()) p->SetEulerAngles(e);
-                                               },
-                                               endEuler),
-                 duration, t);
+    auto get = [](Transform& x) { return x.EulerAngles(); };
+    auto set = [](Transform& x, Vector3 e) { x.SetEulerAngles(e); };
+    return Start(Pooled<RotateTween<decltype(get), decltype(set)>>(t, endEuler), duration, t);
 }
 
 Tween Tweens::AnchorPos(RectTransform* t, Vector2 end, float duration) {
@@ -336,8 +347,7 @@ Tween Tweens::Fade(CanvasGroup* g, float endAlpha, float duration) {
 Tween Tweens::ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
                             bool snapping, bool fadeOut) {
     if (!t) return {};
-    return Start(std::make_shared<ShakeTween>(Ref<Transform>(t), strength, vibrato, randomness, snapping, fadeOut),
-                 duration, t);
+    return Start(Pooled<ShakeTween>(Ref<Transform>(t), strength, vibrato, randomness, snapping, fadeOut), duration, t);
 }
 
 Sequence Tweens::CreateSequence() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/LayoutInterfaces.h"
 
 namespace Engine {
@@ -14,9 +15,15 @@ public:
     ContentSizeFitter(const ContentSizeFitter& other) = default;
 
     FitMode HorizontalFit() const { return _fit[0]; }
-    void SetHorizontalFit(FitMode mode) { _fit[0] = mode; }
+    void SetHorizontalFit(FitMode mode) {
+        _fit[0] = mode;
+        Transform::TouchLayout();
+    }
     FitMode VerticalFit() const { return _fit[1]; }
-    void SetVerticalFit(FitMode mode) { _fit[1] = mode; }
+    void SetVerticalFit(FitMode mode) {
+        _fit[1] = mode;
+        Transform::TouchLayout();
+    }
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }

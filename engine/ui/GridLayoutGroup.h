@@ -16,18 +16,36 @@ public:
     GridLayoutGroup(const GridLayoutGroup& other) = default;
 
     Vector2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 size) { _cellSize = size; }
+    void SetCellSize(Vector2 size) {
+        _cellSize = size;
+        Transform::TouchLayout();
+    }
     Vector2 Spacing() const { return _spacing; }
-    void SetSpacing(Vector2 spacing) { _spacing = spacing; }
+    void SetSpacing(Vector2 spacing) {
+        _spacing = spacing;
+        Transform::TouchLayout();
+    }
     Corner StartCorner() const { return _startCorner; }
-    void SetStartCorner(Corner corner) { _startCorner = corner; }
+    void SetStartCorner(Corner corner) {
+        _startCorner = corner;
+        Transform::TouchLayout();
+    }
     StartAxis GetStartAxis() const { return _startAxis; }
-    void SetStartAxis(StartAxis axis) { _startAxis = axis; }
+    void SetStartAxis(StartAxis axis) {
+        _startAxis = axis;
+        Transform::TouchLayout();
+    }
     Constraint GetConstraint() const { return _constraint; }
-    void SetConstraint(Constraint constraint) { _constraint = constraint; }
+    void SetConstraint(Constraint constraint) {
+        _constraint = constraint;
+        Transform::TouchLayout();
+    }
     // At least 1.
     int ConstraintCount() const { return _constraintCount; }
-    void SetConstraintCount(int count) { _constraintCount = count < 1 ? 1 : count; }
+    void SetConstraintCount(int count) {
+        _constraintCount = count < 1 ? 1 : count;
+        Transform::TouchLayout();
+    }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

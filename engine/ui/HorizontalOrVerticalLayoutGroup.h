@@ -11,15 +11,30 @@ namespace Engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing) {
+        _spacing = spacing;
+        Transform::TouchLayout();
+    }
     bool ChildControlWidth() const { return _controlSize[0]; }
-    void SetChildControlWidth(bool v) { _controlSize[0] = v; }
+    void SetChildControlWidth(bool v) {
+        _controlSize[0] = v;
+        Transform::TouchLayout();
+    }
     bool ChildControlHeight() const { return _controlSize[1]; }
-    void SetChildControlHeight(bool v) { _controlSize[1] = v; }
+    void SetChildControlHeight(bool v) {
+        _controlSize[1] = v;
+        Transform::TouchLayout();
+    }
     bool ChildForceExpandWidth() const { return _forceExpand[0]; }
-    void SetChildForceExpandWidth(bool v) { _forceExpand[0] = v; }
+    void SetChildForceExpandWidth(bool v) {
+        _forceExpand[0] = v;
+        Transform::TouchLayout();
+    }
     bool ChildForceExpandHeight() const { return _forceExpand[1]; }
-    void SetChildForceExpandHeight(bool v) { _forceExpand[1] = v; }
+    void SetChildForceExpandHeight(bool v) {
+        _forceExpand[1] = v;
+        Transform::TouchLayout();
+    }
 
 protected:
     HorizontalOrVerticalLayoutGroup() = default;

@@ -22,7 +22,10 @@ public:
     Image(const Image& other) = default;
 
     const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Sprite> sprite) {
+        _sprite = std::move(sprite);
+        if (const Transform* t = GetTransform(); t && t->UnderLayout()) Transform::TouchLayout();
+    }
     Type GetType() const { return _type; }
     void SetType(Type type) { _type = type; }
     FillMethod GetFillMethod() const { return _fillMethod; }

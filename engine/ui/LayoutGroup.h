@@ -24,9 +24,15 @@ struct RectOffset {
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
 public:
     RectOffset Padding() const { return _padding; }
-    void SetPadding(RectOffset padding) { _padding = padding; }
+    void SetPadding(RectOffset padding) {
+        _padding = padding;
+        Transform::TouchLayout();
+    }
     TextAnchor ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; }
+    void SetChildAlignment(TextAnchor alignment) {
+        _childAlignment = alignment;
+        Transform::TouchLayout();
+    }
 
     float MinWidth() const override { return _totalMin[0]; }
     float PreferredWidth() const override { return _totalPreferred[0]; }

@@ -60,7 +60,11 @@ public:
     void EmitDrawItems(CanvasDrawContext& context) const override;
 
 private:
-    void Invalidate() { _layoutValid = false; }
+    void Invalidate() {
+        _layoutValid = false;
+        // Its preferred size changed for whatever fits it or arranges it.
+        if (const Transform* t = GetTransform(); t && t->UnderLayout()) Transform::TouchLayout();
+    }
 
     std::string _text;
     TextSettings _settings;

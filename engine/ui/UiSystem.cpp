@@ -219,13 +219,16 @@ void UiSystem::UnregisterCanvas(Canvas* canvas) {
 }
 
 void UiSystem::RegisterLayoutController(Component* controller) {
-    if (std::find(_layoutControllers.begin(), _layoutControllers.end(), controller) == _layoutControllers.end())
-        _layoutControllers.push_back(controller);
+    if (std::find(_layoutControllers.begin(), _layoutControllers.end(), controller) != _layoutControllers.end()) return;
+    _layoutControllers.push_back(controller);
+    if (Transform* t = controller->GetTransform()) t->AddLayoutControllers(1);
 }
 
 void UiSystem::UnregisterLayoutController(Component* controller) {
-    _layoutControllers.erase(std::remove(_layoutControllers.begin(), _layoutControllers.end(), controller),
-                             _layoutControllers.end());
+    auto it = std::find(_layoutControllers.begin(), _layoutControllers.end(), controller);
+    if (it == _layoutControllers.end()) return;
+    _layoutControllers.erase(it);
+    if (Transform* t = controller->GetTransform()) t->AddLayoutControllers(-1);
 }
 
 void UiSystem::RegisterEventSystem(EventSystem* eventSystem) {
@@ -248,30 +251,39 @@ void UiSystem::SetCurrentEventSystem(EventSystem* eventSystem) {
 }
 
 void UiSystem::UpdateCanvases() {
-    const std::vector<Canvas*> canvases = _canvases;
-    for (Canvas* c : canvases)
-        if (c->IsRootCanvas()) c->UpdatePlacement();
-    RunLayout(nullptr);
+    // By index: placing a canvas never adds one, but stay safe if it did.
+    for (size_t i = 0; i < _canvases.size(); ++i)
+        if (_canvases[i]->IsRootCanvas()) _canvases[i]->UpdatePlacement();
+    // The whole pass only when something a controller reads changed since the last one; a pass that itself
+    // moved something is followed by another, so the layout settles as it did when it ran every frame.
+    if (Transform::LayoutVersion() != _layoutVersion || !_layoutRan) {
+        _layoutRan = true;
+        _layoutVersion = Transform::LayoutVersion();
+        RunLayout(nullptr);
+    }
     PruneNodeCache();
 }
 
 void UiSystem::RunLayout(const RectTransform* root) {
-    struct Item {
-        Component* component;
-        LayoutGroup* group;
-        ILayoutController* controller;
-        int depth;
-        size_t order;
-    };
-    std::vector<Item> items;
+    // A controller that forces a nested rebuild gets a list of its own.
+    std::vector<LayoutItem> nested;
+    std::vector<LayoutItem>& items = _inLayout ? nested : _layoutItems;
+    items.clear();
+    struct Busy {
+        bool& flag;
+        bool was;
+        ~Busy() { flag = was; }
+    } busy{_inLayout, _inLayout};
+    _inLayout = true;
     for (size_t i = 0; i < _layoutControllers.size(); ++i) {
         Component* c = _layoutControllers[i];
         Transform* t = c->GetTransform();
         if (!t || !c->IsActiveAndEnabled() || c->IsDestroyPending()) continue;
         if (root && !t->IsChildOf(root)) continue;
-        items.push_back({c, dynamic_cast<LayoutGroup*>(c), dynamic_cast<ILayoutController*>(c), Depth(t), i});
+        items.push_back({dynamic_cast<LayoutGroup*>(c), dynamic_cast<ILayoutController*>(c), Depth(t), i});
     }
     if (items.empty()) return;
+    using Item = LayoutItem;
     // Inputs children first; sizes parents first, and a fitter before a group on the same object.
     auto deepestFirst = [](const Item& a, const Item& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
@@ -303,6 +315,12 @@ void UiSystem::RunLayout(const RectTransform* root) {
 
 std::vector<Canvas*> UiSystem::SortedCanvases() const {
     std::vector<Canvas*> out;
+    SortCanvases(out);
+    return out;
+}
+
+void UiSystem::SortCanvases(std::vector<Canvas*>& out) const {
+    out.clear();
     for (Canvas* c : _canvases)
         if (c->IsActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
     auto key = [](Canvas* c) {
@@ -312,7 +330,6 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
                                cam ? -c->PlaneDistance() : 0.0f, c->_order);
     };
     std::stable_sort(out.begin(), out.end(), [&](Canvas* a, Canvas* b) { return key(a) < key(b); });
-    return out;
 }
 
 struct UiSystem::DrawLayer {

@@ -18,7 +18,9 @@ class CanvasGroup;
 class EventSystem;
 class Graphic;
 class ICanvasDrawable;
+class ILayoutController;
 class ILayoutElement;
+class LayoutGroup;
 class Mask;
 class ParticleSystem;
 class UIParticle;
@@ -99,11 +101,22 @@ private:
     void CollectLayers(bool withWorld);
     // The objects above a nested canvas, nearest first, into _chain; none for a root canvas.
     void AncestorsOf(Canvas* canvas);
+    void SortCanvases(std::vector<Canvas*>& out) const;
+    struct LayoutItem {
+        LayoutGroup* group;
+        ILayoutController* controller;
+        int depth;
+        size_t order;
+    };
 
     std::unordered_map<int, NodeCache> _nodes;  // by the object's instance id, which is never reused
     int _lastPruneFrame = 0;
     std::vector<Canvas*> _canvases;
     std::vector<Component*> _layoutControllers;
+    std::vector<LayoutItem> _layoutItems;  // reused by each layout pass
+    unsigned _layoutVersion = 0;         // Transform::LayoutVersion() at the last full pass
+    bool _layoutRan = false;
+    bool _inLayout = false;
     std::vector<EventSystem*> _eventSystems;
     Ref<EventSystem> _current;
     std::vector<PointerInputEvent> _queue;

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Log.h"
+
 namespace BrelFramework::Fw {
 
 namespace {
@@ -29,8 +31,9 @@ void AudioManagerBase::Initialize(Context*) {
     _mixerGroups.clear();
     for (AudioChannel channel : {AudioChannel::Master, AudioChannel::Bgm, AudioChannel::Se}) {
         const std::vector<Engine::AudioMixerGroup*> groups = _mixer->FindMatchingGroups(GroupName(channel));
-        if (groups.empty()) throw std::runtime_error(std::string("The audio mixer has no group ") + GroupName(channel));
-        _mixerGroups[channel] = groups.front();
+        // A channel without a group plays straight to the mixer's output; the boot goes on.
+        if (groups.empty()) Engine::Log::Warning(std::string("The audio mixer has no group ") + GroupName(channel));
+        _mixerGroups[channel] = groups.empty() ? nullptr : groups.front();
     }
     float decibels = 0.0f;
     _mixer->GetFloat(MasterVolumeParameter, decibels);

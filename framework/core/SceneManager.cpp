@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "framework/core/ProjectSettings.h"
 
 namespace BrelFramework::Fw {
@@ -106,6 +107,7 @@ Engine::Task<void> SceneManager::UpdateEnvironmentAsync(SceneManager* self, std:
                                                         Engine::CancellationToken token) {
     const std::string* name = &sceneName;
     co_await Engine::Async::WaitUntil([name] { return ActiveSceneIs(name); }, token);
+    Engine::RenderSettings::Current().UpdateEnvironment();
     ++self->_environmentUpdates;
 }
 

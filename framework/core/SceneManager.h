@@ -48,7 +48,7 @@ public:
 
     bool IsLoaded(const std::string& sceneName) const;
     Engine::Camera* DummyCamera() const { return _dummyCamera.Get(); }
-    // How often the environment lighting was updated after a load (the renderer has no lighting to redo).
+    // How often the environment was updated (the active scene's taken into RenderSettings) after a load.
     int EnvironmentUpdates() const { return _environmentUpdates; }
 
 private:

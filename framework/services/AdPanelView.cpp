@@ -1,5 +1,6 @@
 #include "framework/services/AdPanelView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -110,6 +111,26 @@ AdPanelView* AdPanelView::Create(const Engine::Sdk::AdPresentation& ad, std::fun
     view->ShowCountdown();
     if (view->_remaining <= 0.0) view->Update();
     return view;
+}
+
+GameObject* AdPanelView::CreateBannerStrip(Engine::Sdk::BannerPosition position, float widthPixels,
+                                           float heightPixels) {
+    // No scaler: the canvas counts in screen pixels, as the banner's size does.
+    GameObject* root = GameObject::CreateUI("BannerAd");
+    root->AddComponent<Engine::Canvas>()->SetSortingOrder(SortingOrder - 1);
+    const int p = static_cast<int>(position);
+    const float column = (p == 0 || p == 4 || p == 6) ? 0.0f : (p == 2 || p == 5 || p == 8) ? 1.0f : 0.5f;
+    const float row = p <= 2 ? 1.0f : p <= 5 ? 0.5f : 0.0f;
+    GameObject* strip = GameObject::CreateUI("Strip", root->GetTransform());
+    Engine::RectTransform* rt = strip->GetRectTransform();
+    rt->SetAnchorMin({column, row});
+    rt->SetAnchorMax({column, row});
+    rt->SetPivot({column, row});
+    rt->SetAnchoredPosition({});
+    rt->SetSizeDelta({widthPixels, heightPixels});
+    strip->AddComponent<Engine::Image>()->SetColor(Color::FromHex(0x2B3563));
+    Label(Stretched("Label", strip->GetTransform()), "Ad", std::max(heightPixels * 0.5f, 8.0f), true, kMuted);
+    return root;
 }
 
 void AdPanelView::ShowCountdown() {

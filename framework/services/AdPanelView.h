@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/sdk/IAdPresenter.h"
 #include "engine/ui/Button.h"
@@ -25,6 +26,10 @@ public:
     // Builds the panel's objects under a new root object and starts the countdown.
     static AdPanelView* Create(const Engine::Sdk::AdPresentation& ad, std::function<void()> watchedToEnd,
                                std::function<void()> closed);
+
+    // The banner stand-in: a plain "Ad" strip of that size in screen pixels, at the banner's position on screen.
+    static Engine::GameObject* CreateBannerStrip(Engine::Sdk::BannerPosition position, float widthPixels,
+                                                 float heightPixels);
 
     void Update() override;
     void OnDestroy() override;

@@ -18,6 +18,15 @@ void CanvasAdPresenter::Present(const Engine::Sdk::AdPresentation& ad, std::func
     _panel = AdPanelView::Create(ad, std::move(watchedToEnd), std::move(closed));
 }
 
+void CanvasAdPresenter::SetBannerShown(const std::string&, bool shown, Engine::Sdk::BannerPosition position,
+                                       float widthPixels, float heightPixels) {
+    if (Engine::GameObject* strip = _banner.Get()) {
+        Engine::Object::Destroy(strip);
+        _banner = nullptr;
+    }
+    if (shown) _banner = AdPanelView::CreateBannerStrip(position, widthPixels, heightPixels);
+}
+
 bool CanvasAdPresenter::InstallLocalAds() {
     auto sdk = std::make_unique<Engine::Sdk::LocalAdsSdk>(Engine::Sdk::LocalAdsSettings{},
                                                           std::make_shared<CanvasAdPresenter>());

@@ -15,6 +15,11 @@ public:
     void Present(const Engine::Sdk::AdPresentation& ad, std::function<void()> watchedToEnd,
                  std::function<void()> closed) override;
 
+    // The banner's strip while a banner is on screen; made again after a scene change took it.
+    void SetBannerShown(const std::string& adUnitId, bool shown, Engine::Sdk::BannerPosition position,
+                        float widthPixels, float heightPixels) override;
+    Engine::GameObject* BannerStrip() const { return _banner.Get(); }
+
     bool IsShowing() const { return static_cast<bool>(_panel); }
     // The panel on screen, or null.
     AdPanelView* Panel() const { return _panel.Get(); }
@@ -24,6 +29,7 @@ public:
 
 private:
     Engine::Ref<AdPanelView> _panel;
+    Engine::Ref<Engine::GameObject> _banner;
 };
 
 }  // namespace BrelFramework::Fw

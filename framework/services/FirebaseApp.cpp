@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdk/SdkRegistry.h"
 #include "engine/sdk/SdkTasks.h"
+#include "framework/core/PlayerConsent.h"
 
 namespace BrelFramework::Fw {
 
@@ -53,10 +54,12 @@ Engine::Task<bool> FirebaseApp::IsAvailableAsync() {
 Engine::Task<bool> FirebaseApp::WaitAvailableAsync(FirebaseApp* raw, Engine::CancellationToken destroyed) {
     Engine::Ref<FirebaseApp> self(raw);
     if (!self) co_return false;
-    if (self->_dependencyCheckDone) co_return self->_isAvailable;
+    // Nothing about the player goes to analytics before the player's agreement: until then it is not available.
+    if (self->_dependencyCheckDone && PlayerConsent::IsGranted()) co_return self->_isAvailable;
     bool cancelled = false;
     try {
-        auto checked = Engine::Async::WaitUntil([self] { return !self || self->_dependencyCheckDone; }, destroyed);
+        auto checked = Engine::Async::WaitUntil(
+            [self] { return !self || (self->_dependencyCheckDone && PlayerConsent::IsGranted()); }, destroyed);
         co_await checked;
     } catch (const Engine::OperationCanceledException&) {
         cancelled = true;

@@ -8,6 +8,7 @@
 
 #include "engine/async/Async.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/sdk/SdkRegistry.h"
 #include "framework/core/ProjectSettings.h"
 #include "framework/services/AdjustSDK.h"
@@ -193,6 +194,7 @@ void MaxAdsClient::SetFatalErrorLimit(int limit) {
 // ---- requests
 
 void MaxAdsClient::LoadInterstitial() {
+    if (DeferWhileHeld(AdFormat::Interstitial)) return;
     const std::string unit = UnitIdOf(AdFormat::Interstitial);
     Engine::Log::Info("MaxAdsClient: loading an interstitial of unit '" + unit + "'");
     Sdk().LoadInterstitial(unit);
@@ -208,6 +210,7 @@ void MaxAdsClient::ShowInterstitial(const std::string& placement) {
 }
 
 void MaxAdsClient::LoadRewardedAd() {
+    if (DeferWhileHeld(AdFormat::Rewarded)) return;
     Sdk().LoadRewardedAd(UnitIdOf(AdFormat::Rewarded));
 }
 
@@ -308,7 +311,12 @@ Engine::Task<void> MaxAdsClient::RetryLoadAsync(MaxAdsClient* self, std::weak_pt
     Counters& counters = self->CountersOf(format);
     ++counters.failures;
     if (IsNetworkError(error.Code)) ++counters.networkErrors;
+    // Game time on purpose: a paused game does not hammer the ad network.
+    const double seconds = static_cast<double>(1 << std::min(counters.failures, MaxRetryExponent));
     if (counters.failures >= self->_retryLimit) {
+        // The back-off goes on past the limit: whoever loads again (the ads manager does at once) waits for it,
+        // so a format without fill fails, and is reported, once per step rather than on every attempt.
+        counters.heldUntil = Engine::Time::TimeAsDouble() + seconds;
         const bool fatal = counters.networkErrors >= self->_fatalErrorLimit;
         if (IAdEventListener* listener = self->_listener) {
             if (format == AdFormat::Interstitial)
@@ -318,11 +326,36 @@ Engine::Task<void> MaxAdsClient::RetryLoadAsync(MaxAdsClient* self, std::weak_pt
         }
         co_return;
     }
-    // Game time on purpose: a paused game does not hammer the ad network.
-    const double seconds = static_cast<double>(1 << std::min(counters.failures, MaxRetryExponent));
     auto wait = Engine::Async::Delay(seconds, Engine::DelayType::Scaled);
     co_await wait;
     if (life.expired()) co_return;
+    if (format == AdFormat::Interstitial)
+        self->LoadInterstitial();
+    else
+        self->LoadRewardedAd();
+}
+
+bool MaxAdsClient::DeferWhileHeld(AdFormat format) {
+    Counters& counters = CountersOf(format);
+    const double left = counters.heldUntil - Engine::Time::TimeAsDouble();
+    if (left <= 0.0) return false;
+    if (counters.deferredLoad == 0) {
+        counters.deferredLoad = ++_nextDeferredLoad;
+        DeferredLoadAsync(this, _life, format, left, counters.deferredLoad).Forget();
+    }
+    return true;
+}
+
+Engine::Task<void> MaxAdsClient::DeferredLoadAsync(MaxAdsClient* self, std::weak_ptr<int> life, AdFormat format,
+                                                   double seconds, int id) {
+    auto wait = Engine::Async::Delay(seconds, Engine::DelayType::Scaled);
+    co_await wait;
+    if (life.expired()) co_return;
+    Counters& counters = self->CountersOf(format);
+    // A load that succeeded meanwhile cleared the counters and this wait with them.
+    if (counters.deferredLoad != id) co_return;
+    counters.deferredLoad = 0;
+    counters.heldUntil = -1.0;
     if (format == AdFormat::Interstitial)
         self->LoadInterstitial();
     else

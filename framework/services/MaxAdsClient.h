@@ -59,6 +59,8 @@ public:
     bool IsSdkInitialized() const { return _sdkInitialized; }
     bool IsSdkInitializedSuccessfully() const { return _isSdkInitializedSuccessfully; }
 
+    // Once a format's failures have reached the retry limit, a load asked for waits out the rest of the back-off
+    // step (2^min(attempts, 6) seconds of game time from the last failure); loads asked for meanwhile are one.
     void LoadInterstitial();
     bool IsInterstitialReady() const;
     // Only when one is ready; otherwise nothing happens and nothing is reported.
@@ -86,6 +88,10 @@ private:
     struct Counters {
         int networkErrors = 0;
         int failures = 0;  // load failures of a banner or MREC, load attempts of a full-screen ad
+        // After a final failure, loads asked for wait until this game time (one back-off step)...
+        double heldUntil = -1.0;
+        // ... as one deferred load, told apart from earlier ones by its number (0: none waiting).
+        int deferredLoad = 0;
     };
 
     Engine::Sdk::IAdsSdk& Sdk() const;
@@ -102,6 +108,11 @@ private:
     // One retry routine per failed full-screen load; it outlives nothing but its wait.
     static Engine::Task<void> RetryLoadAsync(MaxAdsClient* self, std::weak_ptr<int> life, Engine::Sdk::AdFormat format,
                                              Engine::Sdk::AdError error);
+    // True when the load of a full-screen format was put off to the end of its back-off step.
+    bool DeferWhileHeld(Engine::Sdk::AdFormat format);
+    static Engine::Task<void> DeferredLoadAsync(MaxAdsClient* self, std::weak_ptr<int> life,
+                                                Engine::Sdk::AdFormat format, double seconds, int id);
+    int _nextDeferredLoad = 0;
 
     int _retryLimit = DefaultRetryLimit;
     int _fatalErrorLimit = DefaultFatalErrorLimit;

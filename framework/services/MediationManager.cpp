@@ -7,11 +7,13 @@
 #include <utility>
 
 #include "engine/async/Async.h"
+#include "engine/async/DestroyToken.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/core/Context.h"
 #include "framework/core/PlatformService.h"
+#include "framework/core/PlayerConsent.h"
 #include "framework/core/ProjectSettings.h"
 #include "framework/services/FirebaseApp.h"
 #include "framework/services/PerformanceMonitor.h"
@@ -71,11 +73,12 @@ Engine::Task<void> MediationManager::InitializeMediationAsync(Engine::Ref<Mediat
         const std::shared_ptr<ProjectSettings> settings = ProjectSettings::Instance();
         if (!settings) throw std::runtime_error("MediationManager: no project settings to start with");
         // The debug-log switch of this build writes nothing, so there is nothing to switch here.
-        self->_adjust.Init(AdjustSDKSettings(settings->adjustAppToken, settings->adjustLogLevel,
-                                             settings->adjustEventLogColumnSeparate, settings->adjustEventTokenChecker,
-                                             settings->adjustEventTokens));
-        // Only starts the SDK's initialisation; the start-up does not wait for it to report back.
-        self->_appLovinMaxSdk->InitializeSdk(self->_consentGranted);
+        // The attribution wrapper reads the advertising id and the ads SDK starts asking for ads: neither happens
+        // before the player has agreed, and the rest of the start-up does not wait for that.
+        if (PlayerConsent::IsGranted())
+            self->StartSdks(*settings);
+        else
+            StartSdksWhenGrantedAsync(self).Forget();
         self->_startUnixTime = UtcUnixSeconds();
         self->_resumeTime = 0.0f;
         enabledLog = settings->enabledLog;
@@ -91,6 +94,24 @@ Engine::Task<void> MediationManager::InitializeMediationAsync(Engine::Ref<Mediat
         if (!self) co_return;
     }
     self->_isExistsCMPRequest = true;
+}
+
+void MediationManager::StartSdks(const ProjectSettings& settings) {
+    _adjust.Init(AdjustSDKSettings(settings.adjustAppToken, settings.adjustLogLevel,
+                                   settings.adjustEventLogColumnSeparate, settings.adjustEventTokenChecker,
+                                   settings.adjustEventTokens));
+    // The agreement's answer; only starts the SDK's initialisation, nothing waits for it to report back.
+    _consentGranted = PlayerConsent::IsGranted();
+    _appLovinMaxSdk->InitializeSdk(_consentGranted);
+}
+
+Engine::Task<void> MediationManager::StartSdksWhenGrantedAsync(Engine::Ref<MediationManager> self) {
+    Engine::Task<void> granted = PlayerConsent::WaitGrantedAsync(Engine::GetCancellationTokenOnDestroy(self.Get()));
+    co_await granted;
+    if (!self) co_return;
+    const std::shared_ptr<ProjectSettings> settings = ProjectSettings::Instance();
+    if (!settings) throw std::runtime_error("MediationManager: no project settings to start the SDKs with");
+    self->StartSdks(*settings);
 }
 
 void MediationManager::SendStartLogs() {
@@ -157,9 +178,7 @@ void MediationManager::SetScheduleCustomCallback(ScheduleCustomCallback callback
 void MediationManager::SendEvent(const std::string& eventName, std::shared_ptr<const StringDictionary> parameters,
                                  AnalyticsTarget targets) {
     if (!parameters) parameters = std::make_shared<const StringDictionary>();
-    if (HasTarget(targets, AnalyticsTarget::FirebaseApp))
-        if (FirebaseApp* firebase = _firebaseApp.Get()) firebase->LogEvent(eventName, parameters);
-    if (HasTarget(targets, AnalyticsTarget::Adjust)) _adjust.SendEvent(eventName, *parameters);
+    Route(eventName, parameters, {}, {}, targets);
 }
 
 void MediationManager::SendEvent(const std::string& eventName, StringDictionary parameters, AnalyticsTarget targets) {
@@ -168,9 +187,40 @@ void MediationManager::SendEvent(const std::string& eventName, StringDictionary 
 
 void MediationManager::SendEvent(const std::string& eventName, const std::string& key, const std::string& value,
                                  AnalyticsTarget targets) {
-    if (HasTarget(targets, AnalyticsTarget::FirebaseApp))
-        if (FirebaseApp* firebase = _firebaseApp.Get()) firebase->LogEvent(eventName, key, value);
-    if (HasTarget(targets, AnalyticsTarget::Adjust)) _adjust.SendEvent(eventName, key, value);
+    Route(eventName, nullptr, key, value, targets);
+}
+
+void MediationManager::Route(const std::string& eventName, const std::shared_ptr<const StringDictionary>& parameters,
+                             const std::string& key, const std::string& value, AnalyticsTarget targets) {
+    const bool firebase = HasTarget(targets, AnalyticsTarget::FirebaseApp);
+    const bool adjust = HasTarget(targets, AnalyticsTarget::Adjust);
+    if (!firebase && !adjust) return;
+    if (!PlayerConsent::IsGranted() || !_heldEvents.empty()) {
+        if (_heldEvents.empty()) SendHeldEventsAsync(Engine::Ref<MediationManager>(this)).Forget();
+        _heldEvents.push_back(HeldEvent{eventName, parameters, key, value, targets});
+        return;
+    }
+    if (parameters) {
+        if (firebase)
+            if (FirebaseApp* app = _firebaseApp.Get()) app->LogEvent(eventName, parameters);
+        if (adjust) _adjust.SendEvent(eventName, *parameters);
+    } else {
+        if (firebase)
+            if (FirebaseApp* app = _firebaseApp.Get()) app->LogEvent(eventName, key, value);
+        if (adjust) _adjust.SendEvent(eventName, key, value);
+    }
+}
+
+Engine::Task<void> MediationManager::SendHeldEventsAsync(Engine::Ref<MediationManager> self) {
+    Engine::Task<void> granted = PlayerConsent::WaitGrantedAsync(Engine::GetCancellationTokenOnDestroy(self.Get()));
+    co_await granted;
+    // The SDKs start in the same frame as this (both wait for the agreement); they are started first.
+    auto after = Engine::Async::Yield();
+    co_await after;
+    if (!self) co_return;
+    std::vector<HeldEvent> held = std::move(self->_heldEvents);
+    self->_heldEvents.clear();
+    for (const HeldEvent& e : held) self->Route(e.name, e.parameters, e.key, e.value, e.targets);
 }
 
 }  // namespace BrelFramework::Fw

@@ -16,6 +16,8 @@
 
 namespace BrelFramework::Fw {
 
+class ProjectSettings;
+
 class FirebaseApp;
 
 // Starts the ads, attribution and analytics side of the application (consent, attribution, the ads SDK, the
@@ -38,6 +40,7 @@ public:
 
     // Routes by the target bits: FirebaseApp (2) to the analytics app service, then Adjust (8) to the attribution
     // wrapper; other bits go nowhere. Both get the same dictionary; the analytics side reads it when it sends.
+    // Before the player has agreed (PlayerConsent) events are held, and sent in order once they have.
     void SendEvent(const std::string& eventName, std::shared_ptr<const StringDictionary> parameters,
                    AnalyticsTarget targets);
     void SendEvent(const std::string& eventName, StringDictionary parameters, AnalyticsTarget targets);
@@ -46,7 +49,8 @@ public:
     // Applied to every periodic performance record before it is sent; null clears it.
     void SetScheduleCustomCallback(ScheduleCustomCallback callback);
 
-    // True once the start-up has finished; never false again.
+    // True once the start-up has finished; never false again. Before the player's agreement the attribution and
+    // ads SDKs are not started yet: they start once the player agrees, with the agreement as the ads' consent.
     bool IsExistsCMPRequest() const { return _isExistsCMPRequest; }
     // Why the start-up stopped short (empty while it runs or after it finished).
     const std::string& StartupError() const { return _startupError; }
@@ -85,11 +89,27 @@ private:
     static Engine::Task<void> RunPerformanceLogAsync(Engine::Ref<MediationManager> self, float interval,
                                                      Engine::CancellationToken stop);
     void SendPerformanceLog();
+    // Starts the attribution wrapper and the ads SDK (their part of the start-up); throws as the start-up does.
+    void StartSdks(const ProjectSettings& settings);
+    static Engine::Task<void> StartSdksWhenGrantedAsync(Engine::Ref<MediationManager> self);
+    void Route(const std::string& eventName, const std::shared_ptr<const StringDictionary>& parameters,
+               const std::string& key, const std::string& value, AnalyticsTarget targets);
+    static Engine::Task<void> SendHeldEventsAsync(Engine::Ref<MediationManager> self);
+
+    // An event raised before the agreement: the dictionary form, or (without parameters) the single pair.
+    struct HeldEvent {
+        std::string name;
+        std::shared_ptr<const StringDictionary> parameters;
+        std::string key;
+        std::string value;
+        AnalyticsTarget targets;
+    };
+    std::vector<HeldEvent> _heldEvents;
 
     ScheduleCustomCallback _scheduleCustomCallback;
     std::int64_t _startUnixTime = 0;
     float _resumeTime = 0.0f;
-    bool _consentGranted = true;
+    bool _consentGranted = false;
     bool _isPaused = false;
     bool _isExistsCMPRequest = false;
     std::string _startupError;

@@ -9,6 +9,7 @@
 #include "game/app/SaveArithmetic.h"
 #include "game/master/CardData.h"
 #include "game/master/CardPickupSettings.h"
+#include "game/master/MasterLimits.h"
 #include "game/master/MasterManager.h"
 #include "game/master/StageWaveInfo.h"
 #include "game/services/CollectionUtil.h"
@@ -109,7 +110,9 @@ void BattleSaveData::DropUnknownCards() {
 void BattleSaveData::DealStartingDeck(const MasterManager& masters) {
     const auto& settings = masters.BattleSettingsMaster();
     const auto* row = settings ? settings->GetRowAt(0) : nullptr;
-    const int count = row ? std::max(0, row->InitialCardCount) : 0;
+    const int count = row ? MasterLimits::ClampCount(row->InitialCardCount, MasterLimits::MaxInitialCardCount,
+                                                     "BattleSettingsMaster", "InitialCardCount")
+                          : 0;
     const std::vector<int> pool = Pickup() ? Pickup()->GetNormalCardIds() : std::vector<int>{};
     std::vector<int> deck;
     deck.reserve(static_cast<size_t>(count));

@@ -8,6 +8,7 @@
 #include "engine/async/Async.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "framework/core/PlayerConsent.h"
 #include "framework/core/PrefsStore.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/KeyedNotificationScheduler.h"
@@ -40,6 +41,9 @@ Engine::Task<void> ComebackNotificationScheduler::StartAsync(Engine::Cancellatio
     auto mastersLoaded = Engine::Async::WaitUntil([source] { return (*source)() != nullptr; }, ct);
     co_await mastersLoaded;
 
+    // The notification service hears of the player only once they have agreed to the privacy policy.
+    Engine::Task<void> agreed = BrelFramework::Fw::PlayerConsent::WaitGrantedAsync(ct);
+    co_await agreed;
     Engine::Task<void> permission = LocalNotificationService::RequestPermissionAsync(ct);
     co_await permission;
     LocalNotificationService::RegisterChannel(ChannelId, ChannelName, ChannelDescription,

@@ -20,6 +20,7 @@
 #include "game/services/GameServicesAssets.h"
 #include "game/services/LoadingScreenView.h"
 #include "game/services/RectStretchUtility.h"
+#include "game/services/UiBuildUtil.h"
 
 namespace {
 
@@ -79,14 +80,7 @@ Engine::Text* Caption(const char* name, Engine::Transform* parent, std::string t
     rt->SetAnchorMax({0.95f, yMax});
     rt->SetOffsetMin({});
     rt->SetOffsetMax({});
-    auto* label = go->AddComponent<Engine::Text>();
-    label->SetText(std::move(text));
-    label->SetFontSize(size);
-    label->SetBold(bold);
-    label->SetColor(color);
-    label->SetAlignment(Engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
+    return UiBuildUtil::AddLabel(rt, std::move(text), size, bold, color);
 }
 
 // The knight on the meadow, waiting for the battle.
@@ -103,7 +97,7 @@ void BuildStartupScene(Engine::Scene&) {
     SpriteImage("Field", root->GetTransform(), "Bg/1", {0.0f, 1.0f - 1050.0f / 1920.0f},
                 {1.0f, 1.0f - 170.0f / 1920.0f});
     SpriteImage("Knight", root->GetTransform(), "Sprite/Player/Knight", {0.12f, 0.5f}, {0.30f, 0.6f});
-    Caption("Title", root->GetTransform(), "Vessin", 96, Engine::Color::FromHex(0xF5C542), 0.30f, 0.38f, true);
+    Caption("Title", root->GetTransform(), "Vessin", 64, Engine::Color::FromHex(0xF5C542), 0.30f, 0.38f, true);
     Caption("Ready", root->GetTransform(), "Your knight is ready.", 40, Engine::Color::FromHex(0xF4F1E8), 0.24f, 0.29f,
             false);
     root->AddComponent<StartupSceneView>();

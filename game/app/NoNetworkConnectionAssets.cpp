@@ -13,6 +13,7 @@
 #include "game/app/NoNetworkConnectionLifetimeScope.h"
 #include "game/app/NoNetworkConnectionView.h"
 #include "game/services/RectStretchUtility.h"
+#include "game/services/UiBuildUtil.h"
 
 namespace {
 
@@ -48,14 +49,7 @@ Engine::Text* Label(const char* name, Engine::GameObject* parent, std::string te
     RectStretchUtility::StretchToParent(*rect);
     rect->SetOffsetMin({60.0f, 30.0f});
     rect->SetOffsetMax({-60.0f, -30.0f});
-    auto* label = go->AddComponent<Engine::Text>();
-    label->SetText(std::move(text));
-    label->SetFontSize(size);
-    label->SetBold(bold);
-    label->SetColor(color);
-    label->SetAlignment(Engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
+    return UiBuildUtil::AddLabel(rect, std::move(text), size, bold, color);
 }
 
 }  // namespace

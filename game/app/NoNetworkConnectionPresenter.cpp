@@ -2,6 +2,9 @@
 
 #include "engine/async/Async.h"
 #include "engine/reactive/AddTo.h"
+#include "engine/sdk/SdkRegistry.h"
+#include "framework/core/Context.h"
+#include "framework/services/NetworkManager.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/NetworkConnectionChecker.h"
 #include "game/services/GameTimeScale.h"
@@ -32,6 +35,11 @@ Engine::Task<void> NoNetworkConnectionPresenter::StartAsyncCore(NoNetworkConnect
                                                                 Engine::CancellationToken token) {
     auto ready = Engine::Async::WaitUntil(&ApplicationManager::IsInitialized, token);
     co_await ready;
+    // The network manager fails every check until its first ping cycle has ended, which is a start, not a lost
+    // connection: the boot check waits for that cycle, so the overlay never flashes up on a normal start. An
+    // unreachable network fails the check whatever the manager says, so it is not waited for.
+    auto answered = Engine::Async::WaitUntil(&NetworkManagerHasAnswered, token);
+    co_await answered;
     // A cancelled wait throws, so `self` is alive here.
     NetworkConnectionChecker& checker = NetworkConnectionChecker::Instance();
     self->_disposables.Add(checker.SubscribeCheckResult(
@@ -47,6 +55,15 @@ Engine::Task<void> NoNetworkConnectionPresenter::RunConnectionCheckLoopAsync(Eng
         co_await interval;
         NetworkConnectionChecker::Instance().Check(ConnectionCheckKind::ConnectionCheck);
     }
+}
+
+bool NoNetworkConnectionPresenter::NetworkManagerHasAnswered() {
+    if (Engine::Sdk::SdkRegistry::Get().Network().InternetReachability() ==
+        Engine::Sdk::NetworkReachability::NotReachable)
+        return true;
+    const BrelFramework::Fw::Context* context = BrelFramework::Fw::Context::Instance();
+    const auto* manager = context ? context->GetManager<BrelFramework::Fw::NetworkManager>() : nullptr;
+    return !manager || manager->MeasuredPing() >= 0.0f;
 }
 
 void NoNetworkConnectionPresenter::HandleVisibilityChanged(NoNetworkConnectionVisibility visibility) {

@@ -35,6 +35,8 @@ public:
     void Dispose() override;
 
 private:
+    // The network manager (when there is one and the network is reachable) has ended its first ping cycle.
+    static bool NetworkManagerHasAnswered();
     static Engine::Task<void> StartAsyncCore(NoNetworkConnectionPresenter* self, Engine::CancellationToken token);
     static Engine::Task<void> RunConnectionCheckLoopAsync(Engine::CancellationToken token);
     void HandleVisibilityChanged(NoNetworkConnectionVisibility visibility);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <limits>
 #include <string>
@@ -15,6 +17,7 @@
 #include "game/app/MessageTextTable.h"
 #include "game/app/SaveDataService.h"
 #include "game/boss_challenge/BossChallengeKeyModel.h"
+#include "game/master/MasterLimits.h"
 #include "game/master/MasterManager.h"
 
 using Engine::DateTime;
@@ -69,7 +72,8 @@ Engine::Task<void> BossChallengeKeyRegenerator::StartAsync(Engine::CancellationT
             row->KeyIntervalMinutes));
     _lastTick = common->BossChallengeKeyLastTicks();
     _lastKeyCount = common->BossChallengeKey();
-    _model->MaxKeyCount.SetValue(row->KeyMaxCount);
+    _model->MaxKeyCount.SetValue(MasterLimits::ClampCount(row->KeyMaxCount, MasterLimits::MaxBossChallengeKeys,
+                                                          "BossChallengeSettingsMaster", "KeyMaxCount"));
     _model->SetKeyCount(common->BossChallengeKey());
 
     _disposables.Add(_model->KeyCount.Skip(1).Subscribe([this](const int& count) { OnKeyCountChanged(count); }));
@@ -90,7 +94,7 @@ int BossChallengeKeyRegenerator::ElapsedSeconds(int64_t now) const {
 
 int BossChallengeKeyRegenerator::KeyMaxCount() const {
     const BossChallengeSettingsMasterRow* row = _settings ? _settings->GetRowAt(0) : nullptr;
-    return row ? row->KeyMaxCount : _model->MaxKeyCount.Value();
+    return row ? std::clamp(row->KeyMaxCount, 0, MasterLimits::MaxBossChallengeKeys) : _model->MaxKeyCount.Value();
 }
 
 void BossChallengeKeyRegenerator::Tick() {

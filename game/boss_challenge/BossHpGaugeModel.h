@@ -4,32 +4,30 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/reactive/Subject.h"
 
-// One reading of the boss bar: hit points as shown, the bar's fill, and whether the trailing damage bar follows.
+enum class BossHpGaugeVisibility : int {
+    Hide = 0,
+    Show = 1,
+};
+
+// One change of the boss's hit points. With KeepDamage the damage bar trails behind instead of jumping.
 struct BossHpUpdate {
     int Hp = 0;
     float Ratio = 0.0f;
     bool KeepDamage = false;
 };
 
-// The boss HP bar of the battle screen: whether it shows and what it reads. Its view subscribes.
+// The boss HP gauge: shown when a boss spawns and then for the rest of the scene. Updates are not kept: one sent
+// while nobody listens is lost, and the next one sets the gauge.
 class BossHpGaugeModel : public Engine::IDisposable {
 public:
     BossHpGaugeModel() = default;
     BossHpGaugeModel(const BossHpGaugeModel&) = delete;
     BossHpGaugeModel& operator=(const BossHpGaugeModel&) = delete;
 
-    void Show() { _isShown.SetValue(true); }
-    void UpdateHp(int hp, float ratio, bool keepDamage) { _updated.OnNext({hp, ratio, keepDamage}); }
+    Engine::ReactiveProperty<BossHpGaugeVisibility> Visibility{BossHpGaugeVisibility::Hide};
+    Engine::Subject<BossHpUpdate> HpUpdated;
 
-    const Engine::ReactiveProperty<bool>& IsShown() const { return _isShown; }
-    const Engine::Subject<BossHpUpdate>& Updated() const { return _updated; }
-
-    void Dispose() override {
-        _isShown.Dispose();
-        _updated.Dispose();
-    }
-
-private:
-    Engine::ReactiveProperty<bool> _isShown{false};
-    Engine::Subject<BossHpUpdate> _updated;
+    void Show() { Visibility.SetValue(BossHpGaugeVisibility::Show); }
+    void UpdateHp(int hp, float ratio, bool keepDamage) { HpUpdated.OnNext({hp, ratio, keepDamage}); }
+    void Dispose() override;
 };

@@ -13,6 +13,8 @@
 #include "engine/render/Material.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/battle/HpGaugeView.h"
+#include "game/battle/MainCanvasAssets.h"
 #include "game/combat/AttackCollision.h"
 #include "game/combat/DamageableCollision.h"
 #include "game/combat/EnemyAttackView.h"
@@ -38,9 +40,16 @@ constexpr EnemyArt kEnemies[] = {
 struct AttackArt {
     const char* name;
     float size;
+    // Where the projectile sits under the EnemyAttack layer (the battle field, centred) before it flies. Only a
+    // direct attack uses it: it lands there, on the player's body, as the screen places the player.
+    Engine::Vector2 place;
 };
 
-constexpr AttackArt kAttacks[] = {{"Claw", 96}, {"Arrow", 72}, {"Orb", 56}, {"Rock", 64}, {"Fireball", 72}};
+constexpr AttackArt kAttacks[] = {{"Claw", 96, {-310.0f, -220.0f}},
+                                  {"Arrow", 72, {0.0f, 0.0f}},
+                                  {"Orb", 56, {0.0f, 0.0f}},
+                                  {"Rock", 64, {0.0f, 0.0f}},
+                                  {"Fireball", 72, {0.0f, 0.0f}}};
 
 constexpr Engine::Color kDamageTint{1.0f, 0.32f, 0.28f, 0.75f};
 constexpr Engine::Color kFrozenTint{0.55f, 0.85f, 1.0f, 0.65f};
@@ -114,6 +123,10 @@ Engine::GameObject* BuildEnemy(const EnemyArt& art) {
         parts.enemySpawnTransforms.push_back(
             Node("CallIn", self, {0.0f, 0.0f}, {-size * (0.9f + 0.5f * static_cast<float>(i)), i == 2 ? size : 0.0f}));
 
+    HpGaugeView* gauge = MainCanvasAssets::BuildHpGauge(self, size * 0.8f, 18.0f, false);
+    gauge->GetRectTransform()->SetAnchoredPosition({0.0f, size + 14.0f});
+    parts.hpGauge = gauge;
+
     auto* collider = go->AddComponent<Engine::BoxCollider2D>();
     collider->SetSize({size * 0.7f, size * 0.8f});
     collider->SetOffset({0.0f, size * 0.45f});
@@ -130,6 +143,7 @@ Engine::GameObject* BuildAttack(const AttackArt& art) {
     self->SetAnchorMin({0.5f, 0.5f});
     self->SetAnchorMax({0.5f, 0.5f});
     self->SetSizeDelta({art.size, art.size});
+    self->SetAnchoredPosition(art.place);
     Engine::Image* image = Picture("Image", self, LoadSprite(std::string("Sprite/EnemyAttack/") + art.name),
                                    {art.size, art.size}, {0.0f, 0.0f}, {0.5f, 0.5f}, Engine::Color::White());
     auto* collider = go->AddComponent<Engine::BoxCollider2D>();

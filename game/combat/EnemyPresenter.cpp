@@ -22,7 +22,7 @@
 
 EnemyPresenter::EnemyPresenter(Engine::Ref<EnemyView> view, std::shared_ptr<EnemyModel> model,
                                std::shared_ptr<EnemyInitParam> param, std::shared_ptr<ICardActivationCount> lane,
-                               Engine::Ref<IEnemyCanvas> canvas, std::shared_ptr<IEnemyService> service)
+                               Engine::Ref<IMainCanvas> canvas, std::shared_ptr<IEnemyService> service)
     : param(std::move(param)),
       view(std::move(view)),
       model(std::move(model)),
@@ -37,7 +37,7 @@ EnemyPresenter::EnemyPresenter(Engine::Ref<EnemyView> view, std::shared_ptr<Enem
 
 EnemyPresenter::~EnemyPresenter() { Dispose(); }
 
-void EnemyPresenter::Setup(IEnemyCanvas* canvas) {
+void EnemyPresenter::Setup(IMainCanvas* canvas) {
     EnemyView& v = *view;
     Engine::Transform* self = v.GetTransform();
     if (Engine::RectTransform* root = param->Root()) self->SetParent(root, false);
@@ -54,7 +54,7 @@ void EnemyPresenter::Setup(IEnemyCanvas* canvas) {
     std::string spawnEffect = param->IsSpawn() ? row.SpawnEnemyEffectLabel : std::string();
     Engine::Vector3 playerPosition{};
     if (canvas)
-        if (Engine::RectTransform* player = canvas->GetLocator(EnemyLocator::Player)) playerPosition = player->Position();
+        if (Engine::RectTransform* player = canvas->GetLocator(LocatorKind::Player)) playerPosition = player->Position();
     v.SetEnemyScale(row.Scale);
     EnemyModel* m = model.get();
     v.Setup(

@@ -8,11 +8,11 @@
 #include "engine/core/Ref.h"
 #include "engine/di/Deps.h"
 #include "engine/reactive/Disposable.h"
+#include "game/battle/IMainCanvas.h"
 #include "game/combat/EnemyInitParam.h"
 #include "game/combat/EnemyModel.h"
 #include "game/combat/EnemyView.h"
 #include "game/combat/ICardActivationCount.h"
-#include "game/combat/IEnemyCanvas.h"
 #include "game/combat/IEnemyService.h"
 
 // One enemy's behaviour: places its view on the lane, runs its movement pattern (ground hops, a sky glide, or
@@ -22,14 +22,14 @@
 class EnemyPresenter : public Engine::IDisposable, public std::enable_shared_from_this<EnemyPresenter> {
 public:
     using Dependencies = Engine::Deps<Engine::Ref<EnemyView>, EnemyModel, EnemyInitParam, ICardActivationCount,
-                                      Engine::Ref<IEnemyCanvas>, IEnemyService>;
+                                      Engine::Ref<IMainCanvas>, IEnemyService>;
 
     static constexpr float HoldDuration = 99999.0f;
     static constexpr int DrawOrderBase = 100;
 
     EnemyPresenter(Engine::Ref<EnemyView> view, std::shared_ptr<EnemyModel> model,
                    std::shared_ptr<EnemyInitParam> param, std::shared_ptr<ICardActivationCount> lane,
-                   Engine::Ref<IEnemyCanvas> canvas, std::shared_ptr<IEnemyService> service);
+                   Engine::Ref<IMainCanvas> canvas, std::shared_ptr<IEnemyService> service);
     ~EnemyPresenter() override;
 
     void Dispose() override;
@@ -42,7 +42,7 @@ public:
     static void InsertInDrawOrder(Engine::Transform& root, EnemyView& view);
 
 private:
-    void Setup(IEnemyCanvas* canvas);
+    void Setup(IMainCanvas* canvas);
     void OnEnemyStateChanged(EnemyState state);
     static Engine::Task<void> MoveAsync(std::shared_ptr<EnemyPresenter> self, Engine::CancellationToken ct);
     static Engine::Task<void> MoveGroundAsync(std::shared_ptr<EnemyPresenter> self, Engine::CancellationToken ct);

@@ -24,7 +24,7 @@ const MasterManager* Masters() {
 
 }  // namespace
 
-EnemyService::EnemyService(Engine::Ref<IEnemyCanvas> mainCanvas, std::shared_ptr<IEnemyFactory> enemyFactory,
+EnemyService::EnemyService(Engine::Ref<IMainCanvas> mainCanvas, std::shared_ptr<IEnemyFactory> enemyFactory,
                            std::shared_ptr<IEnemyAttackFactory> enemyAttackFactory,
                            std::shared_ptr<MoneyModel> moneyModel, std::shared_ptr<CardTokenModel> cardTokenModel,
                            std::shared_ptr<BattlePhaseModel> phaseModel, std::shared_ptr<PlayerModel> playerModel,
@@ -46,7 +46,7 @@ std::shared_ptr<EnemyModel> EnemyService::GetNearestEnemy() {
     RemoveDisposed();
     Engine::Vector3 player = _playerModel ? _playerModel->GetPosition() : Engine::Vector3::Zero();
     if (_mainCanvas)
-        if (Engine::RectTransform* anchor = _mainCanvas->GetLocator(EnemyLocator::Player)) player = anchor->Position();
+        if (Engine::RectTransform* anchor = _mainCanvas->GetLocator(LocatorKind::Player)) player = anchor->Position();
     std::shared_ptr<EnemyModel> nearest;
     float best = std::numeric_limits<float>::infinity();
     for (const std::shared_ptr<EnemyModel>& enemy : _liveEnemies) {
@@ -138,14 +138,14 @@ Engine::Task<std::shared_ptr<EnemyModel>> EnemyService::CreateEnemyAsync(int ene
     const EnemyMasterRow* row = masters ? masters->EnemyMaster()->GetRow(enemyId, true) : nullptr;
     if (!row) throw std::runtime_error("No enemy with ID " + std::to_string(enemyId));
     const bool sky = row->MovementType == EnemyMoveKind::Sky || row->MovementType == EnemyMoveKind::SkyStop;
-    auto locator = [this](EnemyLocator kind) -> Engine::RectTransform* {
+    auto locator = [this](LocatorKind kind) -> Engine::RectTransform* {
         return _mainCanvas ? _mainCanvas->GetLocator(kind) : nullptr;
     };
     const float heightRate = row->PosYRateFix >= 0.0f ? row->PosYRateFix : positionYRate;
     auto param = std::make_shared<EnemyInitParam>(
-        *row, locator(EnemyLocator::EnemyRoot), locator(EnemyLocator::EnemyStart), locator(EnemyLocator::EnemyEnd),
-        locator(sky ? EnemyLocator::EnemySkyTop : EnemyLocator::EnemyGroundTop),
-        locator(sky ? EnemyLocator::EnemySkyBottom : EnemyLocator::EnemyGroundBottom), heightRate,
+        *row, locator(LocatorKind::EnemyRoot), locator(LocatorKind::EnemyStart), locator(LocatorKind::EnemyEnd),
+        locator(sky ? LocatorKind::EnemySkyTop : LocatorKind::EnemyGroundTop),
+        locator(sky ? LocatorKind::EnemySkyBottom : LocatorKind::EnemyGroundBottom), heightRate,
         std::move(directPos), isSpawn);
     std::shared_ptr<IEnemyFactory> factory = _enemyFactory;
     Engine::Task<std::shared_ptr<EnemyModel>> create = factory->CreateAsync(param, std::move(ct));
@@ -229,7 +229,7 @@ Engine::Task<void> EnemyService::FireEnemyAttackAsync(Engine::Vector3 position, 
     const MasterManager* masters = Masters();
     const EnemyAttackMasterRow* row = masters ? masters->EnemyAttackMaster()->GetRow(enemyAttackId, true) : nullptr;
     if (!row) co_return;
-    Engine::Transform* parent = _mainCanvas ? _mainCanvas->GetLocator(EnemyLocator::EnemyAttack) : nullptr;
+    Engine::Transform* parent = _mainCanvas ? _mainCanvas->GetLocator(LocatorKind::EnemyAttack) : nullptr;
     EnemyAttackInitParam param(_playerModel->GetPosition(), parent, *row, position, static_cast<float>(power));
     std::shared_ptr<IEnemyAttackFactory> factory = _enemyAttackFactory;
     Engine::Task<EnemyAttackCreation> create = factory->CreateAsync(std::move(param), std::move(ct));

@@ -8,10 +8,10 @@
 #include "engine/di/Deps.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "game/battle/BattlePhaseModel.h"
+#include "game/battle/IMainCanvas.h"
 #include "game/boss_challenge/BossHpGaugeModel.h"
 #include "game/combat/CardTokenModel.h"
 #include "game/combat/IEnemyAttackFactory.h"
-#include "game/combat/IEnemyCanvas.h"
 #include "game/combat/IEnemyFactory.h"
 #include "game/combat/IEnemyService.h"
 #include "game/combat/MoneyModel.h"
@@ -25,10 +25,10 @@ class EnemyService : public IEnemyService,
                      public Engine::IDisposable,
                      public std::enable_shared_from_this<EnemyService> {
 public:
-    using Dependencies = Engine::Deps<Engine::Ref<IEnemyCanvas>, IEnemyFactory, IEnemyAttackFactory, MoneyModel,
+    using Dependencies = Engine::Deps<Engine::Ref<IMainCanvas>, IEnemyFactory, IEnemyAttackFactory, MoneyModel,
                                       CardTokenModel, BattlePhaseModel, PlayerModel, BossHpGaugeModel>;
 
-    EnemyService(Engine::Ref<IEnemyCanvas> mainCanvas, std::shared_ptr<IEnemyFactory> enemyFactory,
+    EnemyService(Engine::Ref<IMainCanvas> mainCanvas, std::shared_ptr<IEnemyFactory> enemyFactory,
                  std::shared_ptr<IEnemyAttackFactory> enemyAttackFactory, std::shared_ptr<MoneyModel> moneyModel,
                  std::shared_ptr<CardTokenModel> cardTokenModel, std::shared_ptr<BattlePhaseModel> phaseModel,
                  std::shared_ptr<PlayerModel> playerModel, std::shared_ptr<BossHpGaugeModel> bossHpGaugeModel);
@@ -79,7 +79,7 @@ private:
 
     Engine::CompositeDisposable _subscriptions;
     Engine::CancellationTokenSource _lifetime;
-    Engine::Ref<IEnemyCanvas> _mainCanvas;
+    Engine::Ref<IMainCanvas> _mainCanvas;
     std::shared_ptr<IEnemyFactory> _enemyFactory;
     std::shared_ptr<IEnemyAttackFactory> _enemyAttackFactory;
     std::shared_ptr<MoneyModel> _moneyModel;

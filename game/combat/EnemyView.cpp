@@ -31,7 +31,7 @@ EnemyView::EnemyView(const EnemyView& other)
       _priorityRectTransform(other._priorityRectTransform),
       _centerRectTransform(other._centerRectTransform) {
     // The copy's gauge is the copied component; find its interface again.
-    _hpGauge = dynamic_cast<IEnemyHpGauge*>(_hpGaugeComponent.Get());
+    _hpGauge = dynamic_cast<IHpGauge*>(_hpGaugeComponent.Get());
 }
 
 EnemyView::~EnemyView() = default;

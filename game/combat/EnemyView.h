@@ -19,14 +19,14 @@
 #include "engine/ui/Image.h"
 #include "game/combat/AttackData.h"
 #include "game/combat/DamageableCollision.h"
-#include "game/combat/IEnemyHpGauge.h"
+#include "game/battle/IHpGauge.h"
 
 // The parts of an enemy's template that the view drives.
 struct EnemyViewParts {
     Engine::Animator* animator = nullptr;
     Engine::Image* charaImage = nullptr;
     Engine::Image* priorityImage = nullptr;
-    IEnemyHpGauge* hpGauge = nullptr;
+    IHpGauge* hpGauge = nullptr;
     DamageableCollision* damageableCollision = nullptr;
     Engine::CanvasGroup* damageMask = nullptr;
     Engine::RectTransform* shadow = nullptr;
@@ -107,7 +107,7 @@ private:
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::Image> _charaImage;
     Engine::Ref<Engine::Image> _prirorityImage;
-    IEnemyHpGauge* _hpGauge = nullptr;
+    IHpGauge* _hpGauge = nullptr;
     Engine::Ref<Engine::Component> _hpGaugeComponent;
     Engine::Ref<DamageableCollision> _damageableCollision;
     Engine::Ref<Engine::CanvasGroup> _damageMask;

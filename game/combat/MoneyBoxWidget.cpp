@@ -38,9 +38,11 @@ std::shared_ptr<Engine::Sprite> TryLoad(const std::string& key) {
 MoneyBoxView* MoneyBoxWidget::Build(Engine::Transform* parent, const std::string& name, const std::string& spriteKey,
                                     const Layout& layout) {
     Engine::RectTransform* box = Rect(name.c_str(), parent, {320.0f, 96.0f}, {layout.x, layout.y});
-    auto* frame = box->GetGameObject()->AddComponent<Engine::Image>();
-    frame->SetSprite(TryLoad(spriteKey == "Sprite/Effect/CardToken" ? "Sprite/UI/TokenBox" : "Sprite/UI/CoinBox"));
-    frame->SetRaycastTarget(false);
+    if (layout.frame) {
+        auto* frame = box->GetGameObject()->AddComponent<Engine::Image>();
+        frame->SetSprite(TryLoad(spriteKey == "Sprite/Effect/CardToken" ? "Sprite/UI/TokenBox" : "Sprite/UI/CoinBox"));
+        frame->SetRaycastTarget(false);
+    }
 
     Engine::RectTransform* iconRect = Rect("Icon", box, {72.0f, 72.0f}, {-116.0f, 0.0f});
     auto* icon = iconRect->GetGameObject()->AddComponent<Engine::Image>();

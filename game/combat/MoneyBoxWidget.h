@@ -16,6 +16,7 @@ struct MoneyBoxWidget {
         float y = 0.0f;
         float landingY = -400.0f;  // on the parent, where coins land
         int ringSize = 10;
+        bool frame = true;  // off where the screen draws the box's frame itself
     };
     static MoneyBoxView* Build(Engine::Transform* parent, const std::string& name, const std::string& spriteKey,
                                const Layout& layout);

@@ -1,11 +1,16 @@
 #include "game/master/MasterManager.h"
 
+#include <fmt/format.h>
+
 #include <array>
+#include <map>
+#include <string_view>
 #include <utility>
 
 #include "engine/assets/AssetException.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/async/Async.h"
+#include "engine/core/Log.h"
 #include "game/master/BattleSpeedUpSettings.h"
 #include "game/master/CardData.h"
 #include "game/master/CardEffectData.h"
@@ -42,12 +47,27 @@ Engine::Task<std::shared_ptr<Engine::Object>> LoadFromAssets(MasterKind kind, co
     return loads[static_cast<size_t>(kind)](address, std::move(ct));
 }
 
+// Rows that leave members out read them as a new row's values; said once per table, with how many rows do.
+template <class T>
+void LogMissingMembers(const Engine::Json& document) {
+    std::map<std::string_view, int> rowsLacking;
+    for (const auto& gap : T::MissingMembers(document))
+        for (std::string_view member : gap.members) ++rowsLacking[member];
+    if (rowsLacking.empty()) return;
+    std::string list;
+    for (const auto& [member, rows] : rowsLacking)
+        list += fmt::format("{}{} ({} of {} rows)", list.empty() ? "" : ", ", member, rows, document["Rows"].size());
+    Engine::Log::Error(fmt::format("{}: rows lack {}; those read as a new row's values", T::TableName, list));
+}
+
 template <class T>
 void RegisterTableType(Engine::AssetCatalog& catalog) {
-    catalog.RegisterDataType<T>(std::string(T::TableName), [](const nlohmann::json& document) {
+    catalog.RegisterDataType<T>(std::string(T::TableName), [](const nlohmann::json& plain) {
         auto table = std::make_shared<T>();
-        Engine::JsonStatus status = table->LoadFromDocument(Engine::Json(document));
+        const Engine::Json document(plain);
+        Engine::JsonStatus status = table->LoadFromDocument(document);
         if (!status) throw Engine::AssetException(std::string(T::TableName) + ": " + status.Message());
+        LogMissingMembers<T>(document);
         return table;
     });
 }

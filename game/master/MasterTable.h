@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -66,6 +67,31 @@ public:
         Rows = std::move(wrapper.Rows);
         _idRows.reset();
         return status;
+    }
+
+    // The members declared for a row that row objects of the document leave out (they read as the new row's
+    // values): for each such row, its position and the names in declared order. Rows that are not objects are left
+    // to the reader, which refuses them.
+    struct RowGaps {
+        size_t position = 0;
+        std::vector<std::string_view> members;
+    };
+    static std::vector<RowGaps> MissingMembers(const Engine::Json& document) {
+        std::vector<RowGaps> gaps;
+        const auto rows = document.is_object() ? document.find("Rows") : document.end();
+        if (!document.is_object() || rows == document.end() || !rows->is_array()) return gaps;
+        for (size_t i = 0; i < rows->size(); ++i) {
+            const Engine::Json& row = (*rows)[i];
+            if (!row.is_object()) continue;
+            RowGaps gap{i, {}};
+            std::apply(
+                [&](const auto&... member) {
+                    ((row.contains(member.name) ? void() : gap.members.push_back(member.name)), ...);
+                },
+                Row::JsonMembers());
+            if (!gap.members.empty()) gaps.push_back(std::move(gap));
+        }
+        return gaps;
     }
 
 private:

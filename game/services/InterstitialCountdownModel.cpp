@@ -18,9 +18,12 @@ void InterstitialCountdownModel::ShowIfExpired() {
 }
 
 void InterstitialCountdownModel::Restart() {
-    if (!_timer) return;
-    _timer->Reset();
-    SecondsLeft.SetValue(_intervalSeconds);
+    if (_timer) {
+        _timer->Reset();
+        SecondsLeft.SetValue(_intervalSeconds);
+    }
+    // Always back to counting: a Show left over from before the set-up would show an ad at the next scene's
+    // subscription and stop the countdown for good.
     State.SetValue(InterstitialCountdownState::Count);
 }
 

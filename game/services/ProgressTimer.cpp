@@ -25,13 +25,15 @@ float ProgressTimer::DeltaTime() const {
 Engine::Task<void> ProgressTimer::Run(std::shared_ptr<ProgressTimer> self, float duration,
                                       Engine::CancellationToken ct) {
     // Forget runs the body up to the first wait at once; the first step still comes a frame later.
-    self->_remaining = duration;
+    // No length (0, negative or NaN) is one step at progress 1: the fraction would divide by it.
+    const bool hasLength = duration > 0.0f;
+    self->_remaining = hasLength ? duration : 0.0f;
     while (true) {
         auto frame = Engine::Async::Delay(0.001, Engine::DelayType::Scaled, ct);
         co_await frame;
-        self->_remaining = std::max(self->_remaining - self->DeltaTime(), 0.0f);
+        self->_remaining = hasLength ? std::max(self->_remaining - self->DeltaTime(), 0.0f) : 0.0f;
         if (ct.IsCancellationRequested()) break;
-        if (self->_onProgress) self->_onProgress(1.0f - self->_remaining / duration);
+        if (self->_onProgress) self->_onProgress(hasLength ? 1.0f - self->_remaining / duration : 1.0f);
         if (self->_remaining > 0.0f) continue;
         self->_isRunning = false;
         if (self->_onComplete) self->_onComplete();

@@ -13,7 +13,7 @@ public:
     // Starts the step loop and returns before the first step. Each step waits one frame on scaled time (so
     // nothing moves while the game is paused), takes the delta from `deltaTimeFunc` (the engine's scaled delta
     // without one), reports the elapsed fraction to `onProgress`, and after the step that reaches the end
-    // (progress exactly 1) clears IsRunning and calls `onComplete`. `duration` must be above 0.
+    // (progress exactly 1) clears IsRunning and calls `onComplete`. A duration of 0 or less is one step at 1.
     static std::shared_ptr<ProgressTimer> Start(float duration, Engine::CancellationToken ct,
                                                 std::function<void(float)> onProgress, std::function<void()> onComplete,
                                                 std::function<float()> deltaTimeFunc = nullptr);

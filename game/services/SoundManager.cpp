@@ -56,10 +56,8 @@ Engine::Task<void> SoundManager::Load(Engine::Ref<SoundManager> self, std::strin
         if (failure) std::rethrow_exception(failure);
         co_return;
     }
-    auto it = self->_clips.find(name);
     if (failure || !clip) {
-        // Forgotten, not kept as an empty entry: a later load of the name tries again.
-        if (it != self->_clips.end() && !it->second) self->_clips.erase(it);
+        // The empty entry stays until Unload: the sound is missing, and later loads and plays of it do nothing.
         if (failure) std::rethrow_exception(failure);
         throw std::runtime_error("SoundManager: '" + name + "' loaded no clip");
     }

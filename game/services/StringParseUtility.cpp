@@ -1,8 +1,12 @@
 #include "game/services/StringParseUtility.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cstdint>
 #include <limits>
+
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -58,6 +62,11 @@ std::vector<int> StringParseUtility::ParseIdCountList(std::string_view text, int
         auto id = TryParseInt(piece.substr(0, colon));
         auto count = TryParseInt(countText);
         if (!id || !count) continue;
+        if (*count > MaxCountPerPiece) {
+            Engine::Log::Error(
+                fmt::format("The count of \"{}\" is above {}; {} is used", piece, MaxCountPerPiece, MaxCountPerPiece));
+            *count = MaxCountPerPiece;
+        }
         for (int i = 0; i < *count; ++i) ids.push_back(*id);
     }
     return ids;

@@ -18,16 +18,22 @@
 // into the prefs store as the stored document, read like a player's own whenever the game loads its save;
 // `saveData` adds further members of the document ({"_playerSaveData": {"_currentHp": 3}}).
 //
-// The combat is wired as far as it exists: the enemy service with its factories (the enemy templates of the
-// catalogue), the player model behind a stand-in body, and the money and card-token boxes on a stand-in screen
-// (BattleBenchCanvas, with the anchors the combat places by); Canvas() reaches them.
-//
 // Extending it, as the battle grows:
 // - services of the battle scene's scope go into BattleBenchScope::Configure, in the scope's own order; a test's
 //   own stand-ins go into `registrations` (registered after the battle's, so they hide them);
 // - objects of the battle scene go into BuildBattleScene; a test's own into `objects`;
 // - once the battle scene and its entry point exist, load that scene here (kSceneName) and drop
 //   RestoreSavedRun, which stands in for the entry point's restore of the saved run.
+//
+// The battle screen: `mainCanvas` puts the main canvas template (MainCanvasAssets) into the scene, over the
+// shipped catalogue and pictures, with the scope's registrations of the canvas and its background; `sounds` adds
+// the shipped sounds (loaded with LoadSounds). Canvas() is the screen; RenderScreenshot writes the frame drawn
+// last to a PNG.
+//
+// The combat: the scope registers the enemy service with its factories, the player model and both counter
+// models; with `mainCanvas` the screen also gets a stand-in player body and the two counter boxes
+// (BattleBenchCombat, reached by Combat()). The enemies' long-range attacks wait for a fired card: CardLane()
+// says how many have fired.
 
 #include <gtest/gtest.h>
 
@@ -45,11 +51,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/json/Json.h"
+#include "engine/render/HeadlessBackend.h"
 #include "engine/render/SpriteAssets.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/core/Context.h"
 #include "framework/core/PrefsStore.h"
 #include "framework/services/FrameworkAssets.h"
@@ -57,8 +67,14 @@
 #include "game/app/GameAppAssets.h"
 #include "game/app/SaveData.h"
 #include "game/app/SaveDataService.h"
+#include "game/app/SoundUtil.h"
+#include "game/battle/BattleBgModel.h"
+#include "game/battle/BattleBgPresenter.h"
 #include "game/battle/BattlePhaseModel.h"
 #include "game/battle/GameClocks.h"
+#include "game/battle/IMainCanvas.h"
+#include "game/battle/MainCanvas.h"
+#include "game/battle/MainCanvasAssets.h"
 #include "game/boss_challenge/BossHpGaugeModel.h"
 #include "game/combat/CardTokenModel.h"
 #include "game/combat/EnemyAssets.h"
@@ -70,7 +86,7 @@
 #include "game/master/MasterManager.h"
 #include "game/services/GameServicesAssets.h"
 #include "game/services/GameTimeScale.h"
-#include "support/BattleBenchCanvas.h"
+#include "support/BattleBenchCombat.h"
 #include "support/GameFixture.h"
 
 namespace Testing {
@@ -98,6 +114,9 @@ struct BattleStart {
     Engine::Json saveData = Engine::Json::object();
     std::vector<ScopeRegistration> registrations;
     std::vector<SceneObjects> objects;
+    // The battle screen (the main canvas) and the shipped sounds.
+    bool mainCanvas = false;
+    bool sounds = false;
 };
 
 // The battle scene's root scope, as far as the battle is built.
@@ -107,13 +126,19 @@ public:
     BattleBenchScope(const BattleBenchScope& other) = default;
 
     std::vector<ScopeRegistration> registrations;
-    Engine::Ref<BattleBenchCanvas> canvas;
+    Engine::Ref<MainCanvas> mainCanvas;
     std::shared_ptr<BenchCardLane> cardLane = std::make_shared<BenchCardLane>();
+    std::shared_ptr<BattleBenchCombat> combat = std::make_shared<BattleBenchCombat>();
 
 protected:
     void Configure(Engine::ContainerBuilder& builder) override {
-        builder.RegisterComponent(canvas.Get()).As<IEnemyCanvas>().AsSelf();
+        if (MainCanvas* canvas = mainCanvas.Get()) builder.RegisterComponent(canvas).As<IMainCanvas>();
         builder.Register<BattlePhaseModel>(Engine::Lifetime::Singleton);
+        if (MainCanvas* canvas = mainCanvas.Get()) {
+            builder.RegisterComponent(canvas->GetBattleBgView());
+            builder.Register<BattleBgModel>(Engine::Lifetime::Singleton);
+            builder.Register<BattleBgPresenter>(Engine::Lifetime::Singleton);
+        }
         builder.RegisterInstance(cardLane).As<ICardActivationCount>().AsSelf();
         builder.Register<PlayerModel>(Engine::Lifetime::Singleton);
         builder.Register<EnemyFactory>(Engine::Lifetime::Singleton).As<IEnemyFactory>().AsSelf();
@@ -149,6 +174,7 @@ protected:
     BattleBench() { ResetBattleStatics(); }
     ~BattleBench() override {
         if (_clockHook) runtime->RemoveHook(_clockHook);
+        if (_drawing) runtime->GetService<Engine::UiSystem>().SetDrawListConsumer(nullptr);
         ResetBattleStatics();
     }
 
@@ -184,7 +210,6 @@ protected:
     void ResetClockTotals() { _clocks = {}; }
 
     Engine::Scene* BattleScene() const { return _scene; }
-    BattleBenchCanvas& Canvas() const { return *_canvas; }
     Engine::LifetimeScope* SceneScope() const { return _scope.Get(); }
     template <class T>
     std::shared_ptr<T> Resolve() {
@@ -201,6 +226,40 @@ protected:
     }
     Engine::GameObject* FindObject(std::string_view name) const { return Engine::GameObject::Find(name); }
     SaveDataService& SaveService() { return *_saveData; }
+    // The battle screen, with `mainCanvas`.
+    BattleBenchCombat& Combat() const { return *static_cast<BattleBenchScope*>(_scope.Get())->combat; }
+    BenchCardLane& CardLane() const { return *static_cast<BattleBenchScope*>(_scope.Get())->cardLane; }
+    MainCanvas* Canvas() const {
+        const std::vector<MainCanvas*> found = Live<MainCanvas>();
+        return found.empty() ? nullptr : found.front();
+    }
+    // Loads the shipped sounds (with `sounds`); fails the test when they do not load.
+    void LoadSounds() {
+        Engine::Task<void> load = SoundUtil::PreloadAllAsync({});
+        load.Start();
+        ASSERT_TRUE(host->RunUntil([&] { return load.IsCompleted(); }, 300)) << Errors();
+        load.GetResult();
+    }
+    // What every arriving scene does (and the battle's entry point will): the loading screen goes, the screen fades
+    // in and the input mask lifts.
+    void Arrive() {
+        ApplicationManager* app = ApplicationManager::Instance();
+        app->SetLoadingScreen(false);
+        Engine::Task<void> fade = app->LoadedScene();
+        fade.Start();
+        ASSERT_TRUE(host->RunUntil([&] { return fade.IsCompleted(); }, 300)) << Errors();
+        fade.GetResult();
+        app->SetProcessingMask(false);
+    }
+    // Draws every frame from now on into the headless backend; RenderScreenshot writes the last one.
+    void KeepFrames() {
+        _backend.SetKeepLastFrame(true);
+        runtime->GetService<Engine::UiSystem>().SetDrawListConsumer([this](const Engine::DrawList& list) {
+            _backend.Render(list, Engine::Screen::Width(), Engine::Screen::Height());
+        });
+        _drawing = true;
+    }
+    bool RenderScreenshot(const std::string& path) { return _backend.SaveScreenshot(path); }
     const MasterManager& Masters() const { return *ApplicationManager::Instance()->MasterManager(); }
     // The error lines logged so far, one a line (for a failing expectation's message).
     std::string Errors() const {
@@ -214,7 +273,16 @@ protected:
     static void BuildBattleScene(Engine::Scene& scene, const BattleStart& start) {
         auto* scope = Engine::GameObject::Create(kScopeObjectName)->AddComponent<BattleBenchScope>();
         scope->registrations = start.registrations;
-        scope->canvas = BattleBenchCanvas::Build();
+        if (start.mainCanvas) {
+            // The battle scene brings the event system the screen's buttons need, unless one is running.
+            if (!Engine::EventSystem::Current())
+                Engine::EventSystem::SetCurrent(
+                    Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>());
+            Engine::GameObject* screen =
+                Engine::AssetSystem::Current().InstantiateAsync(MainCanvasAssets::MainCanvasKey).WaitForCompletion();
+            scope->mainCanvas = screen ? screen->GetComponentInChildren<MainCanvas>(true) : nullptr;
+            if (MainCanvas* canvas = scope->mainCanvas.Get()) scope->combat->Build(*canvas);
+        }
         for (const SceneObjects& build : start.objects) build(scene);
     }
 
@@ -236,19 +304,22 @@ private:
 
     void PrepareData(const BattleStart& start) {
         const auto master = assets.Path() / "master";
+        if (start.mainCanvas || start.sounds) {
+            std::filesystem::copy_file(ShippedAssets() / "catalog.json", assets.Path() / "catalog.json",
+                                       std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy(ShippedAssets() / "sprites", assets.Path() / "sprites",
+                                  std::filesystem::copy_options::recursive);
+        }
+        if (start.sounds) std::filesystem::copy(ShippedAssets() / "sounds", assets.Path() / "sounds");
+        if (start.mainCanvas)
+            std::filesystem::copy(ShippedAssets() / "materials", assets.Path() / "materials",
+                                  std::filesystem::copy_options::recursive);
         if (start.data == BattleData::Shipped)
             for (const auto& entry : std::filesystem::directory_iterator(ShippedAssets() / "master"))
                 if (entry.path().extension() == ".json")
                     std::filesystem::copy_file(entry.path(), master / entry.path().filename(),
                                                std::filesystem::copy_options::overwrite_existing);
         for (const auto& [table, json] : start.tables) WriteAsset("master/" + table + ".json", json);
-        // The pictures and materials of the shipped catalogue, for the object templates built in code.
-        std::filesystem::copy(ShippedAssets() / "sprites", assets.Path() / "sprites",
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-        std::filesystem::copy(ShippedAssets() / "materials", assets.Path() / "materials",
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-        std::filesystem::copy_file(ShippedAssets() / "catalog.json", assets.Path() / "catalog.json",
-                                   std::filesystem::copy_options::skip_existing);
     }
 
     void WriteSavedRun(const BattleStart& start) {
@@ -268,6 +339,7 @@ private:
         FrameworkAssets::Register(Catalog());
         Engine::RegisterSpriteAssetType(Catalog());
         GameServicesAssets::Register(Catalog());
+        MainCanvasAssets::Register(Catalog());
         EnemyAssets::Register(Catalog());
         WriteProjectSettings({FrameworkAssets::SceneManagerKey, FrameworkAssets::FirebaseAppKey,
                               FrameworkAssets::MediationManagerKey, FrameworkAssets::RemoteConfigKey,
@@ -294,8 +366,7 @@ private:
         _scope = scopeObject->GetComponent<Engine::LifetimeScope>();
         ASSERT_TRUE(_scope && _scope->IsBuilt()) << Errors();
         _phase = Resolve<BattlePhaseModel>();
-        _canvas = Engine::Ref<BattleBenchCanvas>(static_cast<BattleBenchScope*>(_scope.Get())->canvas);
-        _canvas->BindPlayer(Resolve<PlayerModel>());
+        if (MainCanvas* canvas = Canvas()) Combat().BindPlayer(*canvas, Resolve<PlayerModel>());
         _saveData = Engine::LifetimeScope::ApplicationRoot()->Resolver()->Resolve<SaveDataService>();
     }
 
@@ -321,7 +392,6 @@ private:
     }
 
     Engine::Scene* _scene = nullptr;
-    Engine::Ref<BattleBenchCanvas> _canvas;
     Engine::Ref<Engine::LifetimeScope> _scope;
     std::shared_ptr<BattlePhaseModel> _phase;
     std::shared_ptr<SaveDataService> _saveData;
@@ -329,6 +399,8 @@ private:
     std::vector<PhaseStep> _history;
     ClockTotals _clocks;
     Engine::Runtime::HookId _clockHook = 0;
+    Engine::HeadlessBackend _backend;
+    bool _drawing = false;
 };
 
 }  // namespace Testing

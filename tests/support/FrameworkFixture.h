@@ -7,6 +7,7 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Application.h"
 #include "engine/json/Json.h"
+#include "framework/core/PlayerConsent.h"
 #include "framework/core/PrefsStore.h"
 #include "framework/core/ProjectSettings.h"
 #include "support/EngineFixture.h"
@@ -25,6 +26,8 @@ protected:
         WriteAsset("settings/Prefs.json", R"({"passphrase": "test passphrase"})");
         BrelFramework::Fw::ProjectSettings::ResetInstance();
         BrelFramework::Fw::PrefsStore::Reset();
+        // As after an earlier run's agreement; the tests of the agreement itself take it back.
+        BrelFramework::Fw::PlayerConsent::Current().SetGranted(true);
     }
     ~FrameworkFixture() override {
         BrelFramework::Fw::ProjectSettings::ResetInstance();

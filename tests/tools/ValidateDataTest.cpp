@@ -98,6 +98,8 @@ void ApplyEdit(Files& files, const Engine::Json& edit) {
     auto set = [&](Engine::Json& row) {
         if (edit.contains("set"))
             for (const auto& [key, value] : edit["set"].items()) row[key] = value;
+        if (edit.contains("unset"))
+            for (const auto& key : edit["unset"]) row.erase(key.get<std::string>());
     };
     if (edit.contains("id")) {
         set(findRow(edit["id"]));

@@ -3,13 +3,40 @@
 #include <map>
 #include <set>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "engine/render/Texture.h"
 #include "tools/validate-data/CheckContext.h"
 
 namespace ValidateData {
 namespace {
 
 constexpr const char* kCatalog = "catalog.json";
+
+// Every file the catalogue names is there and decodes as its type: the game would find out only when it shows the
+// sprite or plays the sound.
+void CheckCatalogFiles(const Engine::Json& entries, const FileReader& read, ValidationReport& report) {
+    // The decoders log their own reasons; the report says it once, in its own words.
+    Engine::Log::SetConsoleEnabled(false);
+    for (const auto& entry : entries) {
+        if (!entry.is_object() || entry.value("kind", "") != "file") continue;
+        const std::string path = entry.value("path", "");
+        const std::string type = entry.value("type", "");
+        if (path.empty()) continue;
+        const std::optional<std::string> bytes = read(path);
+        if (!bytes) {
+            report.Error({kCatalog}, fmt::format("{} (\"{}\") is missing", path, entry.value("key", "")));
+            continue;
+        }
+        const bool decodes =
+            type == "Sprite"      ? Engine::Texture::LoadFromMemory(bytes->data(), bytes->size(), path) != nullptr
+            : type == "AudioClip" ? Engine::AudioClip::LoadFromMemory(bytes->data(), bytes->size(), path) != nullptr
+                                  : true;
+        if (!decodes) report.Error({kCatalog}, fmt::format("{} does not decode as a {}", path, type));
+    }
+    Engine::Log::SetConsoleEnabled(true);
+}
 
 }  // namespace
 
@@ -43,6 +70,8 @@ void CheckAssets(CheckContext& ctx, const FileReader& read) {
     if (auto templates = json.find("templates"); templates != json.end() && templates->is_array())
         for (const auto& key : *templates)
             if (key.is_string()) known.insert(key.get<std::string>());
+
+    CheckCatalogFiles(*entries, read, ctx.report);
 
     for (const auto& [key, sites] : uses) {
         if (known.contains(key)) continue;

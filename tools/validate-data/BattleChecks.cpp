@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "game/master/MasterLimits.h"
 #include "tools/validate-data/AssetKeys.h"
 #include "tools/validate-data/CheckContext.h"
 
@@ -68,12 +69,14 @@ void CheckStages(CheckContext& ctx) {
                                          row.AreaId, row.StageId, row.WaveNo, it->second->ID));
 
         const std::vector<int> ids = ctx.ParseEnemyText(row.Enemies, {kStages, row.ID, "Enemies"});
+        // One error per boss of the wave, however many times its count repeats it.
+        std::set<int> reported;
         for (size_t i = 0; i < ids.size(); ++i) {
-            if (!bosses.contains(ids[i])) continue;
+            if (!bosses.contains(ids[i]) || (row.IsBoss && i == 0) || !reported.insert(ids[i]).second) continue;
             if (!row.IsBoss)
                 ctx.report.Error({kStages, row.ID, "Enemies"},
                                  fmt::format("enemy {} is a boss and may only lead a boss wave (IsBoss)", ids[i]));
-            else if (i > 0)
+            else
                 ctx.report.Error({kStages, row.ID, "Enemies"},
                                  fmt::format("enemy {} is a boss but not the first enemy; only the first one fights "
                                              "as the boss",
@@ -172,6 +175,7 @@ void CheckEnemies(CheckContext& ctx) {
             if (e.MovementType == EnemyMoveKind::Ground) {
                 if (e.MoveCountMin < 1)
                     ctx.report.Warning(at("MoveCountMin"), "below 1: the enemy never walks towards the player");
+                ctx.CheckAtMost(at("MoveCountMax"), e.MoveCountMax, MasterLimits::MaxMoveCount);
                 if (e.MoveCountMax < e.MoveCountMin)
                     ctx.report.Warning(at("MoveCountMax"),
                                        "below MoveCountMin: the enemy always hops MoveCountMin "

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "game/master/MasterLimits.h"
 #include "tools/validate-data/CheckContext.h"
 
 namespace ValidateData {
@@ -93,6 +94,7 @@ void CheckCards(CheckContext& ctx) {
         if (c.Level < 1 || c.Level > kMaxLevel)
             ctx.report.Error(at("Level"), fmt::format("{} is outside 1 to {}", c.Level, kMaxLevel));
         if (c.MaxHitCount < 1) ctx.report.Error(at("MaxHitCount"), "below 1: the card's attacks hit nothing");
+        ctx.CheckAtMost(at("MaxHitCount"), c.MaxHitCount, MasterLimits::MaxHitCount);
         if (c.SellingPrice < 0) ctx.report.Error(at("SellingPrice"), "below 0");
 
         if (actionOk && pathOk) {

@@ -1,5 +1,7 @@
 #include "tools/validate-data/CheckContext.h"
 
+#include <map>
+#include <set>
 #include <string_view>
 
 #include "game/services/StringParseUtility.h"
@@ -8,7 +10,7 @@ namespace ValidateData {
 namespace {
 
 // Far beyond any wave the screen can show; it keeps a typo from filling memory.
-constexpr int kMaxCount = 100;
+constexpr int kMaxCount = StringParseUtility::MaxCountPerPiece;
 
 }  // namespace
 
@@ -35,6 +37,10 @@ bool CheckContext::CheckEnum(const Where& where, int value, int min, int max, co
     if (value >= min && value <= max) return true;
     report.Error(where, fmt::format("{} is not a {} (valid: {} to {})", value, enumName, min, max));
     return false;
+}
+
+void CheckContext::CheckAtMost(const Where& where, int value, int max) {
+    if (value > max) report.Error(where, fmt::format("{} is above {}; the game would use {}", value, max, max));
 }
 
 std::vector<int> CheckContext::ParseEnemyText(const std::string& text, const Where& where) {
@@ -108,14 +114,26 @@ std::vector<int> CheckContext::ParseCardIdList(const std::string& text, const Wh
 }
 
 std::set<int> CheckContext::BossEnemyIds() const {
-    std::set<int> ids;
+    // Leads of boss fights against appearances in normal waves: one misplaced enemy must not make every wave it
+    // is in look wrong.
+    std::map<int, int> leads;
+    std::map<int, int> inNormalWaves;
     auto addFirst = [&](const std::string& text) {
         auto list = StringParseUtility::ParseIdCountList(text, 0);
-        if (!list.empty()) ids.insert(list.front());
+        if (!list.empty()) ++leads[list.front()];
     };
-    for (const auto& row : m.BattleStage->Rows)
-        if (row.IsBoss) addFirst(row.Enemies);
+    for (const auto& row : m.BattleStage->Rows) {
+        if (row.IsBoss) {
+            addFirst(row.Enemies);
+            continue;
+        }
+        const auto list = StringParseUtility::ParseIdCountList(row.Enemies, 0);
+        for (int id : std::set<int>(list.begin(), list.end())) ++inNormalWaves[id];
+    }
     for (const auto& row : m.BossChallenge->Rows) addFirst(row.Enemies);
+    std::set<int> ids;
+    for (const auto& [id, count] : leads)
+        if (count >= inNormalWaves[id]) ids.insert(id);
     return ids;
 }
 

@@ -42,6 +42,9 @@ public:
     // An empty key is an error at once.
     void UseText(const std::string& table, const std::string& key, Where where, int formatArgs = -1);
 
+    // A count above the bound the game clamps it to (with an error).
+    void CheckAtMost(const Where& where, int value, int max);
+
     // An enumeration column outside [min, max].
     bool CheckEnum(const Where& where, int value, int min, int max, const char* enumName);
 
@@ -82,6 +85,8 @@ void CheckLadders(CheckContext& ctx);
 void CheckOtherSettings(CheckContext& ctx);
 void CheckTexts(CheckContext& ctx, const FileReader& read);
 void CheckAssets(CheckContext& ctx, const FileReader& read);
+// The settings the game ships beside the data: the prefs passphrase.
+void CheckPrefsSettings(const FileReader& read, ValidationReport& report);
 // Runs the game's own catalogue builders over the tables; only meaningful once the other checks pass.
 void CheckGameLoad(CheckContext& ctx);
 

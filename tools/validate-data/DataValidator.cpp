@@ -9,6 +9,7 @@ namespace ValidateData {
 
 ValidationReport Validate(const FileReader& read) {
     ValidationReport report;
+    CheckPrefsSettings(read, report);
     const MasterSet masters = MasterSet::Load(read, report);
     // Every later check joins tables; with one missing they would only report its absence again.
     if (!masters.Complete()) return report;

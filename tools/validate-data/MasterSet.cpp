@@ -38,6 +38,23 @@ void WarnUnknownMembers(const std::string& text, ValidationReport& report) {
     }
 }
 
+// Members a row leaves out read as a new row's values (0, false, ""): almost always a dropped column.
+template <class Table>
+void ReportMissingMembers(const std::string& text, ValidationReport& report) {
+    const std::string table(Table::TableName);
+    Engine::Json json;
+    if (!Engine::ParseJson(text, json)) return;
+    for (const auto& gap : Table::MissingMembers(json)) {
+        const auto& row = json["Rows"][gap.position];
+        std::optional<int> id;
+        if (auto it = row.find("ID"); it != row.end() && it->is_number_integer()) id = it->template get<int>();
+        for (std::string_view member : gap.members)
+            report.Error(
+                {table, id, std::string(member)},
+                fmt::format("missing in row {} of the file; the game reads it as a new row's value", gap.position + 1));
+    }
+}
+
 template <class Table>
 void LoadTable(const FileReader& read, ValidationReport& report, std::shared_ptr<Table>& out) {
     const std::string table(Table::TableName);
@@ -53,6 +70,7 @@ void LoadTable(const FileReader& read, ValidationReport& report, std::shared_ptr
         return;
     }
     WarnUnknownMembers<Table>(*text, report);
+    ReportMissingMembers<Table>(*text, report);
     out = std::move(loaded);
 }
 

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/crypto/Hash.h"
+#include "engine/json/Json.h"
+#include "game/master/MasterLimits.h"
 #include "tools/validate-data/AssetKeys.h"
 #include "tools/validate-data/CheckContext.h"
 
@@ -79,6 +82,7 @@ void CheckLadders(CheckContext& ctx) {
     for (size_t i = 0; i < carry.Rows.size(); ++i) {
         const auto& row = carry.Rows[i];
         if (row.Count < 1) ctx.report.Warning({"PlayerCarryOverMaster", row.ID, "Count"}, "keeps no card");
+        ctx.CheckAtMost({"PlayerCarryOverMaster", row.ID, "Count"}, row.Count, MasterLimits::MaxCarryOverCount);
         if (i > 0 && row.Count < carry.Rows[i - 1].Count)
             ctx.report.Warning({"PlayerCarryOverMaster", row.ID, "Count"}, "keeps fewer cards than the level before");
     }
@@ -89,6 +93,8 @@ void CheckOtherSettings(CheckContext& ctx) {
     if (const auto* s = m.BattleSettings->Rows.empty() ? nullptr : &m.BattleSettings->Rows.front()) {
         if (s->InitialCardCount < 1)
             ctx.report.Error({"BattleSettingsMaster", s->ID, "InitialCardCount"}, "below 1: a new run has no cards");
+        ctx.CheckAtMost({"BattleSettingsMaster", s->ID, "InitialCardCount"}, s->InitialCardCount,
+                        MasterLimits::MaxInitialCardCount);
         if (s->BattleSpeedUpRate <= 0 || s->BattleSpeedUpSecond <= 0)
             ctx.report.Warning({"BattleSettingsMaster", s->ID, "BattleSpeedUpRate"}, "the speed-up is empty");
     }
@@ -96,6 +102,8 @@ void CheckOtherSettings(CheckContext& ctx) {
         if (p->Hp <= 0) ctx.report.Error({"PlayerMaster", p->ID, "Hp"}, "below 1: the knight starts dead");
     if (const auto* k = m.BossChallengeSettings->Rows.empty() ? nullptr : &m.BossChallengeSettings->Rows.front()) {
         if (k->KeyMaxCount < 1) ctx.report.Error({"BossChallengeSettingsMaster", k->ID, "KeyMaxCount"}, "below 1");
+        ctx.CheckAtMost({"BossChallengeSettingsMaster", k->ID, "KeyMaxCount"}, k->KeyMaxCount,
+                        MasterLimits::MaxBossChallengeKeys);
         if (k->KeyIntervalMinutes < 1)
             ctx.report.Error({"BossChallengeSettingsMaster", k->ID, "KeyIntervalMinutes"},
                              "below 1: keys cannot regenerate");
@@ -151,6 +159,37 @@ void CheckOtherSettings(CheckContext& ctx) {
         ctx.UseText("PushNotification", t.TitleTextId, {"PushComebackTextMaster", t.ID, "TitleTextId"});
         ctx.UseText("PushNotification", t.MessageTextId, {"PushComebackTextMaster", t.ID, "MessageTextId"});
     }
+}
+
+void CheckPrefsSettings(const FileReader& read, ValidationReport& report) {
+    constexpr const char* kPrefs = "settings/Prefs.json";
+    // Every player's saved progress is sealed under this passphrase (its SHA-256 here): another one would leave
+    // every save unreadable.
+    constexpr std::string_view kReleasedPassphraseSha256 =
+        "e3a100d91a63b177a39d9008b93d018f16c03b6d2113736b8b906cfb3f1ca702";
+    const std::optional<std::string> text = read(kPrefs);
+    if (!text) {
+        report.Error({kPrefs}, "missing; the game cannot open the player's saved progress without it");
+        return;
+    }
+    Engine::Json json;
+    if (Engine::JsonStatus status = Engine::ParseJson(*text, json); !status) {
+        report.Error({kPrefs}, fmt::format("does not read: {}", status.Message()));
+        return;
+    }
+    const auto passphrase = json.is_object() ? json.find("passphrase") : json.end();
+    if (!json.is_object() || passphrase == json.end() || !passphrase->is_string() ||
+        passphrase->get_ref<const std::string&>().empty()) {
+        report.Error({kPrefs}, "needs a \"passphrase\" that is not empty");
+        return;
+    }
+    const std::string& value = passphrase->get_ref<const std::string&>();
+    const Engine::Sha256Digest digest = Engine::Hash::Sha256(Engine::AsBytes(value));
+    std::string hex;
+    for (uint8_t byte : digest) hex += fmt::format("{:02x}", byte);
+    if (hex != kReleasedPassphraseSha256)
+        report.Error({kPrefs, std::nullopt, "passphrase"},
+                     "not the one saved progress is sealed with: every player's save would be unreadable");
 }
 
 }  // namespace ValidateData

@@ -264,14 +264,22 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"missing_value", R"({"a":})", 5}, MalformedCase{"bad_literal", R"({"a":tru})", 8},
                       MalformedCase{"trailing", "{} x", 3}, MalformedCase{"invalid_utf8", "\"\xff\"", 1},
                       MalformedCase{"control_char", "\"a\nb\"", 2}, MalformedCase{"number_overflow", "[1, 2E888]", 8},
-                      MalformedCase{"too_deep", std::string(300, '[') + std::string(300, ']'), 256},
-                      MalformedCase{"deep_objects", R"({"a":)" + std::string(300, '[') + "}", 260}),
+                      MalformedCase{"too_deep", std::string(300, '[') + std::string(300, ']'), kJsonMaxDepth},
+                      MalformedCase{"deep_objects", R"({"a":)" + std::string(300, '[') + "}", kJsonMaxDepth + 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonText, DeepButAllowedNestingParsesAndStringsDoNotCount) {
     Json value;
     EXPECT_TRUE(ParseJson(std::string(kJsonMaxDepth, '[') + std::string(kJsonMaxDepth, ']'), value));
     EXPECT_TRUE(ParseJson("\"" + std::string(1000, '[') + "\"", value));
+
+    // Readers of plain (unordered) documents go through the same limit.
+    nlohmann::json plain = 7;
+    EXPECT_TRUE(ParseJson(R"({"a":[[1]]})", plain));
+    const JsonStatus deep = ParseJson(std::string(kJsonMaxDepth + 1, '[') + std::string(kJsonMaxDepth + 1, ']'), plain);
+    EXPECT_FALSE(deep);
+    EXPECT_EQ(deep.Position(), static_cast<size_t>(kJsonMaxDepth));
+    EXPECT_EQ(plain, nlohmann::json::parse(R"({"a":[[1]]})"));
 }
 
 TEST(JsonText, DumpReplacesInvalidUtf8InsteadOfThrowing) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -23,12 +27,16 @@ std::vector<std::string> g_calls;
 class Recorder : public Component, public ITriggerListener2D {
 public:
     std::function<void(Collider2D&)> onStay;
+    std::function<void(Collider2D&)> onExit;
     void OnTriggerEnter2D(Collider2D& other) override { Note("Enter", other); }
     void OnTriggerStay2D(Collider2D& other) override {
         Note("Stay", other);
         if (onStay) onStay(other);
     }
-    void OnTriggerExit2D(Collider2D& other) override { Note("Exit", other); }
+    void OnTriggerExit2D(Collider2D& other) override {
+        Note("Exit", other);
+        if (onExit) onExit(other);
+    }
 
 private:
     void Note(const char* what, Collider2D& other) {
@@ -248,6 +256,66 @@ TEST_F(TriggerTest, ACallbackMayEndContactsAndDestroyObjectsAtOnce) {
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(Physics2DWorld::Get().ContactCount(), 0);
     EXPECT_EQ(Step(), kNone);
+}
+
+// An exit callback that brings the collider straight back: each contact ends once, then starts again.
+TEST_F(TriggerTest, AColliderBroughtBackInItsExitCallbackMeetsAgain) {
+    Box("A", {0, 0});
+    Box("B", {0.1f, 0});
+    Box("C", {-0.1f, 0});
+    Step();
+    // Only the first exit brings it back (the runtime's teardown sends exits too).
+    auto once = std::make_shared<bool>(true);
+    objects["B"]->GetComponent<Recorder>()->onExit = [this, once](Collider2D&) {
+        if (std::exchange(*once, false)) objects["B"]->GetComponent<BoxCollider2D>()->SetEnabled(true);
+    };
+    const Calls calls = After([&] { objects["B"]->GetComponent<BoxCollider2D>()->SetEnabled(false); });
+    int exits = 0, enters = 0;
+    for (const std::string& c : calls) {
+        exits += c.find("Exit") != std::string::npos;
+        enters += c.find("Enter") != std::string::npos;
+    }
+    EXPECT_EQ(exits, 4) << "B's two contacts end once, on both sides";
+    EXPECT_EQ(enters, 4) << "and start again at the next step";
+    EXPECT_EQ(Physics2DWorld::Get().ContactCount(), 3);
+}
+
+// The broad phase finds exactly the overlapping pairs of layers that meet, whatever the field's shape.
+TEST_F(TriggerTest, EveryOverlappingPairOfMeetingLayersIsFound) {
+    for (int i = 8; i < 12; ++i) Physics2DWorld::Get().IgnoreLayerCollision(i, i, i != 11);  // only 11 meets itself
+    Physics2DWorld::Get().IgnoreLayerCollision(8, 10, true);
+    RandomGenerator rng(3);
+    struct Body {
+        Vector2 at;
+        float radius;
+        int layer;
+    };
+    std::vector<Body> bodies;
+    for (const Vector2 field : {Vector2{2, 10}, Vector2{10, 2}}) {
+        bodies.clear();
+        std::vector<GameObject*> made;
+        for (int i = 0; i < 150; ++i) {
+            const Body b{{rng.Range(0.0f, field.x), rng.Range(0.0f, field.y)}, rng.Range(0.05f, 0.4f), 8 + i % 4};
+            GameObject* go = Circle("Body" + std::to_string(i), {b.at.x, b.at.y, 0}, b.radius);
+            go->SetLayer(b.layer);
+            made.push_back(go);
+            bodies.push_back(b);
+        }
+        Step();
+        int expected = 0;
+        for (size_t i = 0; i < bodies.size(); ++i)
+            for (size_t j = i + 1; j < bodies.size(); ++j) {
+                const Body& a = bodies[i];
+                const Body& b = bodies[j];
+                const bool meet = (a.layer == b.layer)
+                                      ? a.layer == 11
+                                      : !(std::min(a.layer, b.layer) == 8 && std::max(a.layer, b.layer) == 10);
+                if (meet && (a.at - b.at).Magnitude() < a.radius + b.radius - 1e-4f) ++expected;
+            }
+        EXPECT_GT(expected, 20) << "a crowded field";
+        EXPECT_EQ(Physics2DWorld::Get().ContactCount(), expected) << field.x << " x " << field.y;
+        for (GameObject* go : made) Object::DestroyImmediate(go);
+    }
 }
 
 TEST_F(TriggerTest, BadLayersAreRefused) {

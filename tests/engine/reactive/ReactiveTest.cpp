@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,31 @@ TEST_F(ReactiveTest, SubjectIsReentrant) {
     got.clear();
     s.OnNext(3);
     EXPECT_EQ(got, (Strings{"first3", "late3"}));
+}
+
+// Subscriptions come and go in any order (their places are reused): the rest keep their order, and disposing
+// an old subscription again never removes the newcomer that took its place.
+TEST_F(ReactiveTest, SubscriptionsComeAndGoInAnyOrder) {
+    Subject<int> s;
+    Strings got;
+    std::vector<DisposablePtr> subs;
+    for (int i = 0; i < 8; ++i)
+        subs.push_back(s.Subscribe([&got, i](const int&) { got.push_back(std::to_string(i)); }));
+    for (int i : {5, 0, 3, 7}) subs[static_cast<size_t>(i)]->Dispose();
+    auto newcomer = s.Subscribe([&](const int&) { got.push_back("new"); });
+    for (int i : {5, 0, 3, 7}) subs[static_cast<size_t>(i)]->Dispose();
+    s.OnNext(1);
+    EXPECT_EQ(got, (Strings{"1", "2", "4", "6", "new"}));
+    EXPECT_TRUE(s.HasObservers());
+    for (auto& d : subs) d->Dispose();
+    newcomer->Dispose();
+    EXPECT_FALSE(s.HasObservers());
+    // A disposer that outlives its subject does nothing.
+    auto orphan = std::make_unique<Subject<int>>();
+    auto lonely = orphan->Subscribe([](const int&) {});
+    orphan.reset();
+    lonely->Dispose();
+    EXPECT_EQ(Disposable::Empty(), Disposable::Empty()) << "one shared empty disposable";
 }
 
 TEST_F(ReactiveTest, HandlerMayDisposeItselfAndTheSubject) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticle.h"
 #include "engine/ui/UiSystem.h"
+#include "support/GoldenImage.h"
 #include "support/TempFolder.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -120,8 +121,8 @@ protected:
         back->SetColor(Color::FromHex(0x8E98B5));
         MakeBox("Face", card, {0, 0}, {180, 240})->SetColor(Color::FromHex(0xF28C28));  // turned away: culled
 
-        RectTransform* number = MakeRect("Number", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -400},
-                                         {600, 200});
+        RectTransform* number =
+            MakeRect("Number", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -400}, {600, 200});
         auto* text = number->GetGameObject()->AddComponent<Text>();
         text->SetText("1234");
         text->SetFontSize(120);
@@ -261,14 +262,7 @@ TEST_F(BattleSceneTest, TheSceneMatchesItsGoldenImage) {
     const std::string path = (folder.Path() / "scene.png").string();
     ASSERT_TRUE(HeadlessBackend::WritePng(list, 270, 480, Color::FromHex(0x1B2240), path));
 
-    // Next to this file. A compiler cache can make __FILE__ relative to the build folder, so prefer the source
-    // folder the test runner names.
-    const char* assets = std::getenv("VESSIN_ASSETS");
-    const auto golden = (assets ? std::filesystem::path(assets).parent_path() / "tests" / "engine" / "render"
-                                : std::filesystem::path(__FILE__).parent_path()) /
-                        "data" / "battle_scene.png";
-    if (std::getenv("VESSIN_UPDATE_GOLDEN")) std::filesystem::copy_file(path, golden,
-                                                                        std::filesystem::copy_options::overwrite_existing);
+    const auto golden = Testing::GoldenPath("engine/render/data/battle_scene.png");
     // The same frame drawn in a real window, for a look under a display server.
     if (const char* shot = std::getenv("VESSIN_SCENE_WINDOW_SHOT")) {
         WindowSettings settings;
@@ -283,22 +277,11 @@ TEST_F(BattleSceneTest, TheSceneMatchesItsGoldenImage) {
         window->Present();
         EXPECT_TRUE(window->SaveScreenshot(shot));
     }
-    const auto drawn = Texture::Load(path);
-    const auto expected = Texture::Load(golden.string());
-    ASSERT_NE(drawn, nullptr);
-    ASSERT_NE(expected, nullptr) << "no golden image at " << golden;
-    ASSERT_EQ(drawn->Width(), expected->Width());
-    ASSERT_EQ(drawn->Height(), expected->Height());
     // Glyph edges and filtering may move by a shade between library versions: count clearly different pixels.
-    int different = 0;
-    const auto& a = drawn->Pixels();
-    const auto& b = expected->Pixels();
-    for (size_t i = 0; i + 3 < a.size(); i += 4) {
-        int d = 0;
-        for (size_t c = 0; c < 3; ++c) d = std::max(d, std::abs(static_cast<int>(a[i + c]) - static_cast<int>(b[i + c])));
-        if (d > 24) ++different;
-    }
-    EXPECT_LT(different, 270 * 480 / 200) << "pixels differing from " << golden;
+    Testing::ImageDifference difference;
+    Testing::CompareWithGolden(path, golden, 24, difference);
+    if (HasFatalFailure()) return;
+    EXPECT_LT(difference.differing, 270 * 480 / 200) << "pixels differing from " << golden;
 }
 
 }  // namespace

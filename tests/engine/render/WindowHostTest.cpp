@@ -6,10 +6,13 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/host/FrameStats.h"
 #include "engine/host/HostEvents.h"
 #include "engine/host/WindowHost.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/PointerInput.h"
 #include "support/EngineFixture.h"
@@ -102,6 +105,13 @@ TEST_F(WindowHostTest, AScreenshotReadsTheWindowBackWithItsBars) {
     ASSERT_NE(window, nullptr);
     SDL_SetWindowSize(SDL_GetWindowFromID(window->Backend().WindowId()), 1080, 960);
     window->Backend().SetKeepLastFrame(true);
+    // The active scene's background is the game area's; the bars keep the night colour beside it.
+    SceneEnvironment dusk;
+    dusk.backgroundColor = Color::FromHex(0x402010);
+    Scene* scene = Runtime::Current().CreateScene("Dusk");
+    Runtime::Current().SetActiveScene(scene);
+    scene->SetEnvironment(dusk);
+    ASSERT_TRUE(RenderSettings::Current().UpdateEnvironment());
     window->RunUntilQuit(2);
     Testing::TempFolder folder;
     const std::string path = (folder.Path() / "window.png").string();
@@ -114,9 +124,9 @@ TEST_F(WindowHostTest, AScreenshotReadsTheWindowBackWithItsBars) {
         const size_t i = (static_cast<size_t>(y) * 1080 + static_cast<size_t>(x)) * 4;
         return std::array<int, 3>{picture->Pixels()[i], picture->Pixels()[i + 1], picture->Pixels()[i + 2]};
     };
-    EXPECT_EQ(pixel(100, 480), (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(pixel(540, 480), (std::array<int, 3>{0x1B, 0x22, 0x40}));
-    EXPECT_EQ(pixel(1000, 10), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(pixel(100, 480), (std::array<int, 3>{0x1B, 0x22, 0x40}));
+    EXPECT_EQ(pixel(540, 480), (std::array<int, 3>{0x40, 0x20, 0x10}));
+    EXPECT_EQ(pixel(1000, 10), (std::array<int, 3>{0x1B, 0x22, 0x40}));
 }
 
 }  // namespace

@@ -191,6 +191,25 @@ TEST_F(NotificationsTest, DamagedScheduleFilesAreEachKeptAndAnUnreadableOneIsNev
     EXPECT_EQ(keptFolders, 1);
 }
 
+TEST_F(NotificationsTest, AnEntryWithANumberOutOfRangeIsLeftOutAndTheRestReads) {
+    const long long later = Unix(now) + 3600;
+    WriteData("notifications.json", R"({"nextId": 1e300, "permission": "Allowed", "scheduled": [
+        {"id": 4, "channel": "game", "title": "kept", "fireTimeUnix": )" +
+                                        std::to_string(later) + R"(},
+        {"id": 5, "fireTimeUnix": 9200000000000000000},
+        {"id": 6, "fireTimeUnix": 1.5e9},
+        {"id": 7, "fireTimeUnix": 10, "repeatIntervalSeconds": -1},
+        {"id": 4294967296, "fireTimeUnix": 10}]})");
+    LocalNotifications n(Settings());
+    ASSERT_EQ(n.Scheduled().size(), 1u);
+    EXPECT_EQ(n.Scheduled()[0].Notification.Title, "kept");
+    EXPECT_EQ(log.Count(LogLevel::Error), 5) << "nextId and four entries";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "scheduled[1] is left out: \"fireTimeUnix\""));
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "notifications.json.broken"));
+    // Ids go on after the highest kept one.
+    EXPECT_EQ(n.Schedule(Note("next", 24h), "game"), 5);
+}
+
 TEST_F(NotificationsTest, WithoutADataFolderTheScheduleLivesInMemory) {
     Application::SetPersistentDataPath("");
     LocalNotifications n(Settings());

@@ -116,3 +116,30 @@ TEST_F(PlatformSdkTest, RegistryHandsOutStandInsAndRefusesToReplaceOneInUse) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stand-in called every frame keeps only its latest calls, in order, and a reused entry carries nothing of the
+// call it held before.
+TEST(SdkCallLogTest, KeepsTheLatestCallsOnlyAndReusesEntriesCleanly) {
+    Engine::Sdk::SdkCallLog log;
+    const size_t total = Engine::Sdk::SdkCallLog::KeptCalls * 3 + 7;
+    for (size_t i = 0; i < total; ++i) log.Record("WithArgs", {"one", "two", std::to_string(i)});
+    log.Record("Bare");
+    const auto& calls = log.Calls();
+    ASSERT_LE(calls.size(), Engine::Sdk::SdkCallLog::KeptCalls);
+    ASSERT_GE(calls.size(), Engine::Sdk::SdkCallLog::KeptCalls / 2);
+    EXPECT_EQ(calls.back().Method, "Bare");
+    EXPECT_TRUE(calls.back().Args.empty());
+    const auto& previous = calls[calls.size() - 2];
+    EXPECT_EQ(previous.Args, (std::vector<std::string>{"one", "two", std::to_string(total - 1)}));
+    for (size_t i = 1; i + 1 < calls.size(); ++i)
+        ASSERT_EQ(std::stoul(calls[i].Args[2]), std::stoul(calls[i - 1].Args[2]) + 1) << "in order, none lost";
+    EXPECT_EQ(log.Count("Bare"), 1);
+    log.Clear();
+    EXPECT_TRUE(log.Calls().empty());
+    log.Record("After");
+    EXPECT_EQ(log.Methods(), std::vector<std::string>{"After"});
+}
+
+}  // namespace

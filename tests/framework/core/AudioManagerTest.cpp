@@ -10,6 +10,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/core/SimpleAudioManager.h"
 #include "support/EngineFixture.h"
@@ -80,14 +81,22 @@ TEST_F(AudioManagerTest, InitializeReadsTheMasterVolumeOffTheMixerWithoutWriting
     EXPECT_FLOAT_EQ(MixerDecibels(audio), -20.0f);
 }
 
-TEST_F(AudioManagerTest, AMixerWithoutAChannelsGroupEndsInitialisation) {
+TEST_F(AudioManagerTest, AChannelWithoutAGroupMapsToNoneAndOnlyAMissingMixerStopsInitialisation) {
     auto mixer = std::make_shared<AudioMixer>("Mixer", "Master");
     mixer->AddGroup("BGM");
     GameObject* go = GameObject::Create("Audio");
     auto* audio = go->AddComponent<SimpleAudioManager>();
     EXPECT_THROW(audio->Initialize(nullptr), std::runtime_error) << "no mixer";
     audio->SetMixer(mixer);
-    EXPECT_THROW(audio->Initialize(nullptr), std::runtime_error) << "no SE group";
+    LogCapture log;
+    ASSERT_NO_THROW(audio->Initialize(nullptr)) << "no SE group";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "SE"));
+    AudioSource* se = audio->CreateAudioSource(Clip(0.1f), AudioChannel::Se, false);
+    ASSERT_NE(se, nullptr);
+    EXPECT_EQ(se->OutputAudioMixerGroup(), nullptr);
+    AudioSource* bgm = audio->CreateAudioSource(Clip(0.1f), AudioChannel::Bgm, false);
+    ASSERT_NE(bgm->OutputAudioMixerGroup(), nullptr);
+    EXPECT_EQ(bgm->OutputAudioMixerGroup()->Name(), "BGM");
 }
 
 TEST_F(AudioManagerTest, EffectsUseTheFixedPoolAndAFinishedSourceIsReused) {

@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "framework/core/Context.h"
+#include "framework/core/ProjectSettings.h"
 #include "framework/core/SceneManager.h"
 #include "framework/services/FrameworkAssets.h"
 #include "support/FrameworkFixture.h"
@@ -19,7 +21,10 @@ protected:
     SceneManagerTest() {
         FrameworkAssets::Register(Catalog());
         for (const char* name : {"A", "B", "Overlay"})
-            Catalog().AddScene(name, [name](Scene&) { GameObject::Create(std::string(name) + "Root"); });
+            Catalog().AddScene(name, [name](Scene& scene) {
+                scene.SetEnvironment(EnvironmentOf(name));
+                GameObject::Create(std::string(name) + "Root");
+            });
         WriteProjectSettings({FrameworkAssets::SceneManagerKey, FrameworkAssets::MediationManagerKey});
         Scene* boot = AssetSystem::Current().LoadSceneAsync(FrameworkAssets::BootScene, true).WaitForCompletion();
         AssetSystem::Current().MarkPersistent(boot);
@@ -31,6 +36,13 @@ protected:
     }
 
     bool Loaded(const std::string& name) { return runtime->GetSceneByName(name) != nullptr; }
+    // Each scene its own background.
+    static SceneEnvironment EnvironmentOf(const std::string& name) {
+        SceneEnvironment e;
+        e.backgroundColor = Color::FromHex(name == "A" ? 0x102030 : name == "B" ? 0x405060 : 0x708090);
+        e.ambientColor = Color::FromHex(name == "A" ? 0x111111 : 0x222222);
+        return e;
+    }
 
     template <class T>
     T Run(Task<T> task) {
@@ -65,6 +77,45 @@ TEST_F(SceneManagerTest, LoadSceneReplacesOthersAndRefusesALoadedOne) {
     EXPECT_TRUE(Run(scenes->ReloadScene("B")));
     EXPECT_TRUE(Loaded("B"));
     EXPECT_NE(runtime->GetSceneByName(FrameworkAssets::BootScene), nullptr) << "the boot scene stays";
+}
+
+// A reload of an overlay takes it away first (so the add is not refused as a duplicate), then adds a new copy,
+// active when asked; a name that cannot be removed adds nothing.
+TEST_F(SceneManagerTest, ReloadAddSceneRemovesThenAddsAFreshCopy) {
+    EXPECT_TRUE(Run(scenes->LoadScene("A")));
+    EXPECT_TRUE(Run(scenes->AddScene("Overlay", false)));
+    const Scene* before = runtime->GetSceneByName("Overlay");
+    events.clear();
+    EXPECT_TRUE(Run(scenes->ReloadAddScene("Overlay", true)));
+    EXPECT_EQ(events, (std::vector<std::string>{"Overlay:RemoveBefore+", "Overlay:RemoveAfter-", "Overlay:AddBefore-",
+                                                "Overlay:AddAfter+"}));
+    const Scene* after = runtime->GetSceneByName("Overlay");
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before) << "a new copy";
+    EXPECT_EQ(runtime->ActiveScene(), after);
+    EXPECT_TRUE(Loaded("A")) << "the other scenes stay";
+
+    EXPECT_TRUE(Run(scenes->ReloadAddScene("B", false))) << "not loaded: nothing to remove, then added";
+    EXPECT_TRUE(Loaded("B"));
+    EXPECT_EQ(runtime->ActiveScene(), after);
+    events.clear();
+    EXPECT_FALSE(Run(scenes->ReloadAddScene(" ", true)));
+    EXPECT_TRUE(events.empty());
+}
+
+// With the project's switch on, a load takes the new scene's environment once it is the active one.
+TEST_F(SceneManagerTest, LoadSceneUpdatesTheEnvironmentOnlyWhenSwitchedOn) {
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        WriteProjectSettings({FrameworkAssets::SceneManagerKey, FrameworkAssets::MediationManagerKey}, "", "",
+                             Json{{"autoUpdateEnvironment", on}});
+        ProjectSettings::ResetInstance();
+        const int updates = scenes->EnvironmentUpdates();
+        EXPECT_TRUE(Run(scenes->LoadScene(on ? "A" : "B")));
+        Frames(2);
+        EXPECT_EQ(scenes->EnvironmentUpdates(), updates + (on ? 1 : 0));
+        EXPECT_EQ(RenderSettings::Current().Environment(), on ? EnvironmentOf("A") : SceneEnvironment{});
+    }
 }
 
 TEST_F(SceneManagerTest, DummyCameraCoversTheGapsBetweenScenes) {

@@ -10,6 +10,7 @@
 #include "engine/sdk/SdkRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerInput.h"
+#include "engine/ui/Text.h"
 #include "framework/services/CanvasAdPresenter.h"
 #include "framework/services/MaxAdsClient.h"
 #include "support/AdsTestSupport.h"
@@ -103,6 +104,35 @@ TEST_F(AdPanelTest, OnePanelAtATime) {
         Sdk::AdPresentation{}, [] { FAIL() << "never watched"; }, [&] { ++closed; });
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "already showing"));
+}
+
+// The banner stand-in draws a plain "Ad" strip in the bottom band while the banner is created, loaded and shown,
+// and nothing while it is hidden or loading.
+TEST_F(AdPanelTest, TheBannerIsAnAdStripAtTheBottomWhileItIsShown) {
+    EXPECT_EQ(presenter->BannerStrip(), nullptr) << "created and loaded, not shown yet";
+    client.ShowBanner();
+    GameObject* strip = presenter->BannerStrip();
+    ASSERT_NE(strip, nullptr);
+    auto* label = strip->GetComponentInChildren<Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "Ad");
+    Frames(1);
+    const Rect layout = client.GetBannerLayout();
+    const auto corners = strip->GetTransform()->GetChild(0)->GetGameObject()->GetRectTransform()->GetWorldCorners();
+    EXPECT_NEAR(corners[0].y, 0.0f, 0.5f) << "on the bottom edge";
+    EXPECT_NEAR(corners[2].x - corners[0].x, layout.width, 0.5f);
+    EXPECT_NEAR(corners[2].y - corners[0].y, layout.height, 0.5f);
+
+    client.HideBanner();
+    EXPECT_EQ(presenter->BannerStrip(), nullptr);
+    client.ShowBanner();
+    ASSERT_NE(presenter->BannerStrip(), nullptr);
+    client.CreateBanner(AdViewPosition::BottomCenter, "");
+    EXPECT_EQ(presenter->BannerStrip(), nullptr) << "a new banner starts hidden";
+    client.ShowBanner();
+    EXPECT_EQ(presenter->BannerStrip(), nullptr) << "shown, but still loading";
+    Frames(2);
+    EXPECT_NE(presenter->BannerStrip(), nullptr) << "loaded and shown";
 }
 
 }  // namespace

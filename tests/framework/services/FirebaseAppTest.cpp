@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/sdk/LocalAnalyticsSdk.h"
 #include "engine/sdk/SdkRegistry.h"
+#include "framework/core/PlayerConsent.h"
 #include "framework/services/FirebaseApp.h"
 #include "support/EngineFixture.h"
 
@@ -31,7 +32,8 @@ Parameters TextParameters(const Sdk::RecordedAnalyticsEvent& event) {
 
 class FirebaseAppTest : public Testing::EngineFixture {
 protected:
-    void Make(Sdk::DependencyStatus status, int checkFrames) {
+    void Make(Sdk::DependencyStatus status, int checkFrames, bool agreed = true) {
+        PlayerConsent::Current().SetGranted(agreed);
         Sdk::LocalAnalyticsSettings settings;
         settings.Status = status;
         settings.CheckDelay = {checkFrames, 0.0};
@@ -46,6 +48,28 @@ protected:
     Sdk::LocalAnalyticsSdk* analytics = nullptr;
     FirebaseApp* app = nullptr;
 };
+
+// Before the player's agreement nothing goes to analytics, the installation id included; held events go out in
+// order once the player agrees.
+TEST_F(FirebaseAppTest, NothingGoesOutBeforeThePlayerAgrees) {
+    Make(Sdk::DependencyStatus::Available, 1, false);
+    app->LogEvent("first", "k", "v");
+    Task<std::optional<std::string>> id = app->GetInstallationIdAsync();
+    id.Start();
+    Frames(30);
+    EXPECT_TRUE(app->DependencyCheckDone());
+    EXPECT_TRUE(analytics->Events().empty());
+    EXPECT_FALSE(id.IsCompleted());
+    EXPECT_EQ(analytics->CallLog().Count("GetInstallationId"), 0) << "the device's id is not even asked for";
+    app->LogEvent("second", "k", "w");
+    PlayerConsent::Current().SetGranted(true);
+    Frames(2);
+    ASSERT_EQ(analytics->Events().size(), 2u);
+    EXPECT_EQ(analytics->Events()[0].Name, "first");
+    EXPECT_EQ(analytics->Events()[1].Name, "second");
+    ASSERT_TRUE(id.IsCompleted());
+    EXPECT_EQ(id.GetResult(), std::optional<std::string>("install-1234567890"));
+}
 
 TEST_F(FirebaseAppTest, EventsWaitForTheCheckAndThenGoOutInOrder) {
     Make(Sdk::DependencyStatus::Available, 5);

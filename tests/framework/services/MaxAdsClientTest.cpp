@@ -127,26 +127,40 @@ TEST_P(MaxAdsClientRetryTest, FailedLoadsWaitTwoToTheAttemptUntilTheLimit) {
     client.SetListener(&listener);
     client.InitializeSdk(true);
     client.SetRetryLimit(c.limit);
-    host->RunUntil(
-        [&] { return !listener.calls.empty() && listener.calls.back().rfind("InterstitialLoadFailed", 0) == 0; },
-        60 * 250);
+    auto countFinals = [&] {
+        int n = 0;
+        for (const std::string& call : listener.calls) n += call.rfind("InterstitialLoadFailed", 0) == 0 ? 1 : 0;
+        return n;
+    };
+    host->RunUntil([&] { return countFinals() > 0; }, 60 * 250);
 
     // A load is answered one frame later; the wait counts from the frame after that.
     std::vector<int> expected;
     for (int w : c.waits) expected.push_back(1 + 60 * w);
     EXPECT_EQ(LoadGaps("Load:INTER"), expected);
-    int finals = 0;
-    for (const std::string& call : listener.calls) finals += call.rfind("InterstitialLoadFailed", 0) == 0 ? 1 : 0;
-    EXPECT_EQ(finals, 1);
+    EXPECT_EQ(countFinals(), 1);
     EXPECT_TRUE(std::find(listener.calls.begin(), listener.calls.end(), "InterstitialLoadFailed 204 fatal=false") !=
                 listener.calls.end());
 
-    // Until an ad loads, the next failure is final at once, without a wait.
-    client.LoadInterstitial();
-    Frames(1);
-    EXPECT_EQ(listener.calls.back(), "InterstitialLoadFailed 204 fatal=false");
+    // Past the limit the back-off goes on: a load asked for at once (as the ads manager does) waits out
+    // 2^min(attempts, 6) seconds from the failure, loads asked for meanwhile are one, and each step is reported
+    // as one final failure.
+    const int limit = std::max(c.limit, 1);
+    for (int step = 0; step < 2; ++step) {
+        const int held = 1 << std::min(limit + step, MaxAdsClient::MaxRetryExponent);
+        const int loads = ads->CallLog().Count("Load:INTER");
+        client.LoadInterstitial();
+        client.LoadInterstitial();
+        Frames(60 * held - 5);
+        EXPECT_EQ(ads->CallLog().Count("Load:INTER"), loads) << "step " << step << " waits " << held << " s";
+        host->RunUntil([&] { return countFinals() == 2 + step; }, 20);
+        EXPECT_EQ(ads->CallLog().Count("Load:INTER"), loads + 1) << "step " << step;
+        EXPECT_EQ(countFinals(), 2 + step) << "one final failure per step";
+        EXPECT_EQ(listener.calls.back(), "InterstitialLoadFailed 204 fatal=false");
+    }
+    const int loads = ads->CallLog().Count("Load:INTER");
     Frames(60 * 70);
-    EXPECT_EQ(LoadGaps("Load:INTER").size(), expected.size() + 1) << "no retry after a final failure";
+    EXPECT_EQ(ads->CallLog().Count("Load:INTER"), loads) << "no load that nobody asked for";
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, MaxAdsClientRetryTest,
@@ -215,11 +229,13 @@ TEST_P(MaxAdsClientFatalTest, NetworkTypeFailuresMakeTheFailureFatal) {
                 c.format == Sdk::AdFormat::Interstitial ? "test-interstitial" : "test-rewarded",
                 Sdk::AdError{c.codes[i], "display"}, Sdk::AdInfo{});
         } else if (i > 0) {
+            // A full-screen load past the limit waits out its back-off step first.
+            const size_t heard = listener.calls.size();
             if (c.format == Sdk::AdFormat::Banner)
                 client.CreateBanner(AdViewPosition::BottomCenter, "");
             else
                 client.LoadInterstitial();
-            Frames(1);
+            host->RunUntil([&] { return listener.calls.size() > heard; }, 60 * 70);
         }
     }
     std::vector<bool> flags;

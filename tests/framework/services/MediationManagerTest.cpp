@@ -16,6 +16,7 @@
 #include "engine/sdk/LocalAttributionSdk.h"
 #include "engine/sdk/SdkRegistry.h"
 #include "framework/core/Context.h"
+#include "framework/core/PlayerConsent.h"
 #include "framework/core/SceneManager.h"
 #include "framework/services/FrameworkAssets.h"
 #include "framework/services/MediationManager.h"
@@ -145,6 +146,38 @@ TEST_F(MediationManagerTest, SendEventRoutesByTheTargetBits) {
     const Sdk::AttributionEvent& tracked = attribution->Events().front();
     EXPECT_EQ(tracked.Token, "tok-routed");
     EXPECT_EQ(tracked.CallbackParameters, (Parameters{{"event_content", R"({"a":"1"})"}}));
+}
+
+// Until the player agrees, the start-up finishes without starting the attribution and ads SDKs, and events are
+// held; the agreement starts both (its answer is the ads' consent) and the held events follow in order.
+TEST_F(MediationManagerTest, NothingReachesTheServicesBeforeThePlayerAgrees) {
+    PlayerConsent::Current().SetGranted(false);
+    MediationManager* mediation =
+        Boot(Json{{"adjustEventTokens", {{"_kvpList", {{{"Key", "early"}, {"Value", "tok-early"}}}}}}});
+    ASSERT_NE(mediation, nullptr);
+    mediation->SendEvent("early", "k", "1", AnalyticsTarget::All);
+    StringDictionary parameters;
+    parameters["k"] = "2";
+    mediation->SendEvent("early", std::move(parameters), AnalyticsTarget::All);
+    Frames(60 * 31);
+    EXPECT_TRUE(mediation->IsExistsCMPRequest()) << "the boot goes on to the agreement";
+    EXPECT_FALSE(attribution->IsStarted());
+    EXPECT_EQ(ads->CallLog().Count("InitializeSdk"), 0);
+    EXPECT_TRUE(analytics->Events().empty()) << "no start log, no performance record, no event";
+    EXPECT_TRUE(attribution->Events().empty());
+
+    PlayerConsent::Current().SetGranted(true);
+    Frames(4);
+    EXPECT_TRUE(attribution->IsStarted());
+    EXPECT_EQ(ads->CallLog().Count("InitializeSdk"), 1);
+    EXPECT_TRUE(mediation->AppLovinMaxSdk().ConsentGranted());
+    const auto early = Events("early");
+    ASSERT_EQ(early.size(), 2u);
+    EXPECT_EQ(TextParameters(*early[0]), (Parameters{{"k", "1"}}));
+    EXPECT_EQ(TextParameters(*early[1]), (Parameters{{"k", "2"}}));
+    EXPECT_EQ(attribution->Events().size(), 2u) << "the wrapper had its settings when they arrived";
+    EXPECT_EQ(Events(MediationManager::StartLogEvent).size(), 1u);
+    EXPECT_EQ(Events(MediationManager::PerformanceLogEvent).size(), 1u) << "the record of the first interval";
 }
 
 TEST_F(MediationManagerTest, WithoutLoggingThereIsNoStartOrPeriodicLogAndTheFlagIsUpAtOnce) {

@@ -6,11 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/core/AutoInactive.h"
 #include "framework/core/SceneManager.h"
 #include "framework/services/BaseUISetting.h"
+#include "framework/services/EnvLightReload.h"
 #include "framework/services/SplashLogoScene.h"
 #include "tests/framework/services/BootPresentationFixture.h"
 
@@ -90,6 +93,42 @@ TEST_F(SceneUiTest, AutoInactiveHidesItsObjectOnceItsSceneIsNotTheActiveOne) {
             EXPECT_FALSE(hidden->ActiveSelf());
         }
     }
+}
+
+// Two additive scenes, each with its own environment and sky: each one's comes back once it is the active scene,
+// and not before.
+TEST_F(SceneUiTest, EnvLightReloadBringsItsScenesEnvironmentBackWhenItIsActive) {
+    auto skyA = std::make_shared<Material>();
+    auto skyB = std::make_shared<Material>();
+    auto addLit = [&](const char* name, uint32_t background, std::shared_ptr<Material> sky) {
+        Catalog().AddScene(name, [background, sky](Scene& scene) {
+            SceneEnvironment environment;
+            environment.backgroundColor = Color::FromHex(background);
+            environment.ambientColor = Color::FromHex(background ^ 0xFFFFFF);
+            scene.SetEnvironment(environment);
+            GameObject::Create("Light")->AddComponent<EnvLightReload>()->skyBoxMaterial = sky;
+        });
+    };
+    addLit("LitA", 0x112233, skyA);
+    addLit("LitB", 0x445566, skyB);
+    BootToStartup();
+    RenderSettings& settings = RenderSettings::Current();
+    ASSERT_TRUE(Add("LitA"));
+    ASSERT_TRUE(Add("LitB"));
+    Frames(3);
+    EXPECT_EQ(settings.Skybox(), nullptr) << "neither is active yet";
+    EXPECT_EQ(settings.BackgroundColor(), SceneEnvironment{}.backgroundColor);
+
+    runtime->SetActiveScene(runtime->GetSceneByName("LitB"));
+    Frames(2);
+    EXPECT_EQ(settings.BackgroundColor(), Color::FromHex(0x445566));
+    EXPECT_EQ(settings.AmbientLight(), Color::FromHex(0x445566 ^ 0xFFFFFF));
+    EXPECT_EQ(settings.Skybox(), skyB);
+    runtime->SetActiveScene(runtime->GetSceneByName("LitA"));
+    Frames(2);
+    EXPECT_EQ(settings.BackgroundColor(), Color::FromHex(0x112233));
+    EXPECT_EQ(settings.Skybox(), skyA);
+    EXPECT_EQ(settings.EnvironmentUpdates(), 2) << "once each, not every frame";
 }
 
 TEST_F(SceneUiTest, SceneCanvasesShareOneEventSystemAndTheTaggedInterfaceCamera) {

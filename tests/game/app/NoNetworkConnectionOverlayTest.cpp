@@ -244,6 +244,27 @@ TEST_F(NoNetworkConnectionOverlayTest, WithTheDesktopDefaultAPlayerWithoutIntern
     EXPECT_GT(Engine::Time::TimeScale(), 0.0f);
 }
 
+// A normal start: the network manager's first ping answers only after a few frames. The boot check waits for
+// that answer, so the overlay never shows and the game never pauses; a start without network still fails at once.
+TEST_F(NoNetworkConnectionOverlayTest, TheBootCheckWaitsForTheNetworkManagersFirstAnswer) {
+    Engine::Sdk::LocalNetworkSettings slow;
+    slow.DefaultPing = Engine::Sdk::PingScript::Reply(300);
+    InstallNetwork(slow);
+    Boot(true);
+    Listen();
+    OpenOverlay();
+    ASSERT_TRUE(host->RunUntil([] { return ApplicationManager::IsInitialized(); }, 120));
+    bool everShown = false;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        everShown = everShown || Shown() || GameTimeScale::PauseCount() > 0;
+    }
+    EXPECT_FALSE(everShown);
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.front(), ConnectionCheckKind::Boot);
+    EXPECT_TRUE(NetworkConnectionChecker::Instance().FailureStats().TotalCount == 0) << "no check failed";
+}
+
 class HostNetworkOverlayTest : public NoNetworkConnectionOverlayTest {
 protected:
     HostNetworkOverlayTest() {

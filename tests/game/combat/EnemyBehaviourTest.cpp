@@ -12,19 +12,29 @@ namespace {
 
 // 301 hops three times, 302 glides for 3 s rolling each second, 303 stands and calls two 301s in, 304 glides
 // without rolls. All attack at 100 percent.
-constexpr const char* kEnemies = R"({"Rows":[
- {"ID":301,"AssetLabel":"Enemy/Slime","Hp":50,"Power":7,"MovementType":0,"DirectAttackId":1,"Scale":1,
-  "MoveTime":0.5,"MoveInterval":0.5,"MoveCountMin":3,"MoveCountMax":4,"AttackInterval":1,"JumpHeight":40,
-  "PosXRangeFront":0,"PosXRangeBack":1,"PosYRateFix":0,"MoveXEasingType":0,"MoveYEasingType":0,"DropMoney":1},
+// 301 hops three times, 302 glides for 3 s rolling each second, 303 stands and calls two 301s in, 304 glides
+// without rolls. All attack at 100 percent.
+const char* const kEnemies = R"({"Rows":[
+ {"ID":301,"AssetLabel":"Enemy/Slime","Hp":50,"Power":7,"LongRangePower":0,"MovementType":0,"DirectAttackId":1,
+  "LongRangeAttackId":0,"LongRangeAttackInterval":0,"LongRangeAttackPercent":0,"Scale":1,"MoveTime":0.5,
+  "MoveInterval":0.5,"MoveCountMin":3,"MoveCountMax":4,"AttackInterval":1,"JumpHeight":40,"PosXRangeFront":0,
+  "PosXRangeBack":1,"PosYRateFix":0,"MoveXEasingType":0,"MoveYEasingType":0,"DropMoney":1,"SpawnEnemies":"",
+  "SpawnEnemyIntervalMin":0,"SpawnEnemyIntervalMax":0,"SpawnEnemyEffectLabel":"Effect/Summon"},
  {"ID":302,"AssetLabel":"Enemy/Bat","Hp":50,"Power":3,"LongRangePower":2,"MovementType":1,"DirectAttackId":1,
   "LongRangeAttackId":2,"LongRangeAttackInterval":1,"LongRangeAttackPercent":100,"Scale":1,"MoveTime":3,
-  "MoveInterval":0.5,"AttackInterval":1,"PosXRangeFront":0,"PosXRangeBack":1,"PosYRateFix":0,"DropMoney":1},
- {"ID":303,"AssetLabel":"Enemy/Shaman","Hp":50,"MovementType":2,"LongRangeAttackId":2,"LongRangePower":2,
-  "LongRangeAttackInterval":1.5,"LongRangeAttackPercent":100,"Scale":1,"PosXRangeFront":0,"PosXRangeBack":1,
-  "PosYRateFix":0,"DropMoney":1,"SpawnEnemies":"301:2","SpawnEnemyIntervalMin":1,"SpawnEnemyIntervalMax":1},
- {"ID":304,"AssetLabel":"Enemy/Bat","Hp":50,"Power":3,"MovementType":1,"DirectAttackId":1,"LongRangeAttackId":2,
-  "LongRangeAttackInterval":0,"LongRangeAttackPercent":100,"Scale":1,"MoveTime":3,"MoveInterval":0.5,
-  "AttackInterval":1,"PosXRangeFront":0,"PosXRangeBack":1,"PosYRateFix":0,"DropMoney":1}]})";
+  "MoveInterval":0.5,"MoveCountMin":0,"MoveCountMax":0,"AttackInterval":1,"JumpHeight":0,"PosXRangeFront":0,
+  "PosXRangeBack":1,"PosYRateFix":0,"MoveXEasingType":0,"MoveYEasingType":0,"DropMoney":1,"SpawnEnemies":"",
+  "SpawnEnemyIntervalMin":0,"SpawnEnemyIntervalMax":0,"SpawnEnemyEffectLabel":"Effect/Summon"},
+ {"ID":303,"AssetLabel":"Enemy/Shaman","Hp":50,"Power":0,"LongRangePower":2,"MovementType":2,"DirectAttackId":0,
+  "LongRangeAttackId":2,"LongRangeAttackInterval":1.5,"LongRangeAttackPercent":100,"Scale":1,"MoveTime":0,
+  "MoveInterval":0,"MoveCountMin":0,"MoveCountMax":0,"AttackInterval":0,"JumpHeight":0,"PosXRangeFront":0,
+  "PosXRangeBack":1,"PosYRateFix":0,"MoveXEasingType":0,"MoveYEasingType":0,"DropMoney":1,"SpawnEnemies":"301:2",
+  "SpawnEnemyIntervalMin":1,"SpawnEnemyIntervalMax":1,"SpawnEnemyEffectLabel":"Effect/Summon"},
+ {"ID":304,"AssetLabel":"Enemy/Bat","Hp":50,"Power":3,"LongRangePower":2,"MovementType":1,"DirectAttackId":1,
+  "LongRangeAttackId":2,"LongRangeAttackInterval":0,"LongRangeAttackPercent":100,"Scale":1,"MoveTime":3,
+  "MoveInterval":0.5,"MoveCountMin":0,"MoveCountMax":0,"AttackInterval":1,"JumpHeight":0,"PosXRangeFront":0,
+  "PosXRangeBack":1,"PosYRateFix":0,"MoveXEasingType":0,"MoveYEasingType":0,"DropMoney":1,"SpawnEnemies":"",
+  "SpawnEnemyIntervalMin":0,"SpawnEnemyIntervalMax":0,"SpawnEnemyEffectLabel":"Effect/Summon"}]})";
 
 constexpr const char* kAttacks = R"({"Rows":[{"ID":1,"AssetLabel":"EnemyAttack/Claw","MovementType":2},
  {"ID":2,"AssetLabel":"EnemyAttack/Arrow","MovementType":0}]})";
@@ -34,7 +44,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class EnemyBehaviourTest : public Testing::BattleBench {
 protected:
     void SetUp() override {
-        Start({.tables = {{"EnemyMaster", kEnemies}, {"EnemyAttackMaster", kAttacks}}});
+        Start({.tables = {{"EnemyMaster", kEnemies}, {"EnemyAttackMaster", kAttacks}}, .mainCanvas = true});
         ASSERT_FALSE(HasFatalFailure());
         service = Resolve<EnemyService>();
         Resolve<PlayerModel>()->SetupHp(1000, 1000.0f);
@@ -55,8 +65,8 @@ protected:
     }
     Engine::Vector3 Local() const { return view->GetTransform()->LocalPosition(); }
     float TravelDistance() const {
-        const float end = Canvas().GetLocator(EnemyLocator::EnemyEnd)->LocalPosition().x;
-        const float start = Canvas().GetLocator(EnemyLocator::EnemyStart)->LocalPosition().x;
+        const float end = Canvas()->GetLocator(LocatorKind::EnemyEnd)->LocalPosition().x;
+        const float start = Canvas()->GetLocator(LocatorKind::EnemyStart)->LocalPosition().x;
         return std::fabs(end - (start + startX));
     }
     // Steps until the enemy has left its place (after its random start delay); false if it never does.
@@ -116,7 +126,7 @@ TEST_F(EnemyBehaviourTest, ASkyEnemyGlidesInOneLineRollingOncePerInterval) {
 }
 
 TEST_F(EnemyBehaviourTest, AStandingEnemyCallsInAtItsIntervalAndHoldsFireUntilTheFirstCard) {
-    static_cast<Testing::BattleBenchScope*>(SceneScope())->cardLane->count = 0;
+    CardLane().count = 0;
     auto caller = SpawnMoving(303);
     int rolls = 0;
     auto sub = caller->LongRangeAttackRequested().Subscribe([&](Engine::Unit) { ++rolls; });
@@ -132,7 +142,7 @@ TEST_F(EnemyBehaviourTest, AStandingEnemyCallsInAtItsIntervalAndHoldsFireUntilTh
     EXPECT_EQ(rolls, 0) << "no card has fired yet";
     EXPECT_EQ(Local(), stand);
     EXPECT_EQ(caller->State().Value(), EnemyState::Move);
-    static_cast<Testing::BattleBenchScope*>(SceneScope())->cardLane->count = 1;
+    CardLane().count = 1;
     Step(100);
     EXPECT_GE(rolls, 1);
 }

@@ -12,14 +12,23 @@ namespace {
 
 using Testing::BattleData;
 
-// 101 walks and drops 3 coins, 102 stands, 103 is a boss-sized walker with a fixed height.
-constexpr const char* kEnemies = R"({"Rows":[
- {"ID":101,"AssetLabel":"Enemy/A","Hp":20,"Power":5,"MovementType":0,"DirectAttackId":1,"Scale":1,"MoveTime":0.5,
-  "MoveCountMin":1,"MoveCountMax":1,"PosYRateFix":-1,"DropMoney":3},
- {"ID":102,"AssetLabel":"Enemy/B","Hp":50,"Power":0,"LongRangePower":4,"MovementType":2,"LongRangeAttackId":2,
-  "Scale":1,"PosYRateFix":-1,"DropMoney":0,"SpawnEnemies":"101:2"},
- {"ID":103,"AssetLabel":"Enemy/C","Hp":300,"Power":9,"MovementType":0,"DirectAttackId":1,"Scale":2,"MoveTime":1,
-  "MoveCountMin":1,"MoveCountMax":1,"PosYRateFix":0.5,"DropMoney":7}]})";
+// 101 walks and drops 3 coins, 102 stands and calls in, 103 is a boss-sized walker with a fixed height.
+const char* const kEnemies = R"({"Rows":[
+ {"ID":101,"AssetLabel":"Enemy/A","Hp":20,"Power":5,"LongRangePower":0,"MovementType":0,"DirectAttackId":1,
+  "LongRangeAttackId":0,"LongRangeAttackInterval":0,"LongRangeAttackPercent":0,"Scale":1,"MoveTime":0.5,
+  "MoveInterval":0.5,"MoveCountMin":1,"MoveCountMax":1,"AttackInterval":1,"JumpHeight":0,"PosXRangeFront":0,
+  "PosXRangeBack":0,"PosYRateFix":-1,"MoveXEasingType":0,"MoveYEasingType":0,"DropMoney":3,"SpawnEnemies":"",
+  "SpawnEnemyIntervalMin":0,"SpawnEnemyIntervalMax":0,"SpawnEnemyEffectLabel":""},
+ {"ID":102,"AssetLabel":"Enemy/B","Hp":50,"Power":0,"LongRangePower":4,"MovementType":2,"DirectAttackId":0,
+  "LongRangeAttackId":2,"LongRangeAttackInterval":0,"LongRangeAttackPercent":0,"Scale":1,"MoveTime":0,
+  "MoveInterval":0,"MoveCountMin":0,"MoveCountMax":0,"AttackInterval":0,"JumpHeight":0,"PosXRangeFront":0,
+  "PosXRangeBack":0,"PosYRateFix":-1,"MoveXEasingType":0,"MoveYEasingType":0,"DropMoney":0,"SpawnEnemies":"101:2",
+  "SpawnEnemyIntervalMin":0,"SpawnEnemyIntervalMax":0,"SpawnEnemyEffectLabel":""},
+ {"ID":103,"AssetLabel":"Enemy/C","Hp":300,"Power":9,"LongRangePower":0,"MovementType":0,"DirectAttackId":1,
+  "LongRangeAttackId":0,"LongRangeAttackInterval":0,"LongRangeAttackPercent":0,"Scale":2,"MoveTime":1,
+  "MoveInterval":0.5,"MoveCountMin":1,"MoveCountMax":1,"AttackInterval":1,"JumpHeight":0,"PosXRangeFront":0,
+  "PosXRangeBack":0,"PosYRateFix":0.5,"MoveXEasingType":0,"MoveYEasingType":0,"DropMoney":7,"SpawnEnemies":"",
+  "SpawnEnemyIntervalMin":0,"SpawnEnemyIntervalMax":0,"SpawnEnemyEffectLabel":""}]})";
 
 class EnemyServiceTest : public Testing::BattleBench {
 protected:
@@ -176,10 +185,10 @@ TEST_F(EnemyServiceTest, WithADropOverrideOnlyTheBossDropsTokens) {
 
 TEST_F(EnemyServiceTest, ABossShowsTheBossBarAndHidesItsOwn) {
     std::vector<BossHpUpdate> updates;
-    auto sub = bossGauge->Updated().Subscribe([&](const BossHpUpdate& u) { updates.push_back(u); });
+    auto sub = bossGauge->HpUpdated.Subscribe([&](const BossHpUpdate& u) { updates.push_back(u); });
     Spawn("103:1", true).GetResult();
     auto boss = factory->made[0];
-    EXPECT_TRUE(bossGauge->IsShown().Value());
+    EXPECT_EQ(bossGauge->Visibility.Value(), BossHpGaugeVisibility::Show);
     EXPECT_TRUE(boss->IsBoss().Value());
     EXPECT_FALSE(boss->IsHpGaugeVisible().Value());
     ASSERT_EQ(updates.size(), 1u);

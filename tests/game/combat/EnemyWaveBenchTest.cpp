@@ -27,7 +27,7 @@ protected:
 
 // Area 2, stage 3, wave 2: a standing Shaman that calls in slimes, a walking Golem and two flying Harpies.
 TEST_F(EnemyWaveBenchTest, AShippedWaveWalksAttacksDiesAndPaysIntoTheBox) {
-    Start({.area = 2, .stage = 3, .wave = 2, .data = BattleData::Shipped});
+    Start({.area = 2, .stage = 3, .wave = 2, .data = BattleData::Shipped, .mainCanvas = true});
     ASSERT_FALSE(HasFatalFailure());
     auto wave = StageWaveInfo::Find(Masters(), 2, 3, 2);
     ASSERT_TRUE(wave.has_value());
@@ -92,7 +92,7 @@ TEST_F(EnemyWaveBenchTest, AShippedWaveWalksAttacksDiesAndPaysIntoTheBox) {
     EXPECT_EQ(money->GetValue(), 26 + 2 * slimes);
     ASSERT_TRUE(StepUntil([&] { return !money->HasPendingDrops(); }, 600));
     Step(90);
-    EXPECT_EQ(Canvas().MoneyBox()->ShownValue(), money->GetValue());
+    EXPECT_EQ(Combat().moneyBox->ShownValue(), money->GetValue());
     EXPECT_TRUE(Live<EnemyView>().empty());
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << Errors();
 }

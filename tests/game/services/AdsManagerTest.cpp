@@ -90,6 +90,46 @@ TEST_F(AdsManagerTest, ARewardedAdShowsPaysTheCallbackAndLogsItsPlacement) {
     EXPECT_EQ(manager->CurrentPlacement(), RewardedAdPlacement::PickupUnlock);
 }
 
+// Each request replaces the pending callback (it is kept after it runs, until the next request); one that finds
+// no ad ready still clears it, so a late reward grants nothing.
+TEST_F(AdsManagerTest, ASecondRewardedRequestReplacesThePendingCallback) {
+    Start();
+    Strings granted;
+    ASSERT_TRUE(manager->ShowRewardedAd(RewardedAdPlacement::AutoRevive, 0, 0, 0, [&] { granted.push_back("first"); }));
+    host->RunUntil([&] { return manager->IsRewardedAdReady(); }, 200);
+    ASSERT_EQ(granted, Strings{"first"});
+    ASSERT_TRUE(
+        manager->ShowRewardedAd(RewardedAdPlacement::BattleSpeedUp, 0, 0, 0, [&] { granted.push_back("second"); }));
+    host->RunUntil([&] { return manager->IsRewardedAdReady(); }, 200);
+    EXPECT_EQ(granted, (Strings{"first", "second"}));
+    const auto sent = Sent(EventLogManager::EventName(LogEventKind::AdReward));
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(ValueOf(sent[1], EventLogManager::Keys::Placement), "battle_speed_up");
+
+    manager->OnRewardReceived(1, Sdk::AdReward{}, Sdk::AdInfo{});
+    EXPECT_EQ(granted, (Strings{"first", "second", "second"})) << "kept after it ran";
+    ads->ScriptLoad(Sdk::AdFormat::Rewarded, Sdk::AdLoadScript::Fail(Sdk::AdErrorCode::NoFill));
+    ASSERT_TRUE(
+        manager->ShowRewardedAd(RewardedAdPlacement::PickupLevelUp, 0, 0, 0, [&] { granted.push_back("third"); }));
+    host->RunUntil([&] { return granted.size() == 4; }, 200);
+    EXPECT_FALSE(manager->ShowRewardedAd(RewardedAdPlacement::PickupUnlock, 0, 0, 0, [&] { granted.push_back("x"); }));
+    manager->OnRewardReceived(1, Sdk::AdReward{}, Sdk::AdInfo{});
+    EXPECT_EQ(granted, (Strings{"first", "second", "second", "third"})) << "a refused request leaves no callback";
+}
+
+// Without fill the client keeps backing off past its retry limit; the manager's reload after each final failure
+// waits for it, so the failure is logged once per back-off step (loads at 0, 2, 6, 14, 30, then every 64 s).
+TEST_F(AdsManagerTest, WithoutFillInterstitialFailuresAreLoggedOncePerBackOffStep) {
+    for (int i = 0; i < 40; ++i)
+        ads->ScriptLoad(Sdk::AdFormat::Interstitial, Sdk::AdLoadScript::Fail(Sdk::AdErrorCode::NoFill));
+    Start();
+    ApplicationServices::SetInitializedQuery([] { return true; });
+    Frames(60 * 300);
+    EXPECT_EQ(ads->CallLog().Count("Load:INTER"), 9);
+    EXPECT_EQ(Sent(EventLogManager::EventName(LogEventKind::AdInterstitialFailed)).size(), 5u);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "InterstitialLoadFailed"), 5);
+}
+
 TEST_F(AdsManagerTest, AnInterstitialRequestIsAnnouncedEvenWhenNoneIsReady) {
     ads->ScriptLoad(Sdk::AdFormat::Interstitial, Sdk::AdLoadScript::Fail(Sdk::AdErrorCode::NoFill));
     Start();

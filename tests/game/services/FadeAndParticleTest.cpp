@@ -141,6 +141,21 @@ TEST_F(ParticleControllerTest, PlayWhilePlayingOnlyExtends) {
     EXPECT_FALSE(controller->GetGameObject()->ActiveSelf());
 }
 
+// The automatic stop counts scaled time: a paused game (time scale 0) holds it, however long real time runs.
+TEST_F(ParticleControllerTest, APausedGameHoldsTheAutomaticStop) {
+    controller->Play(true, 1.0f, false, [this] { ++completions; });
+    Seconds(0.5f);
+    GameTimeScale::SetPaused(true);
+    Seconds(3.0f);
+    EXPECT_TRUE(controller->IsPlaying());
+    EXPECT_TRUE(ps->IsEmitting());
+    GameTimeScale::SetPaused(false);
+    Seconds(0.4f);
+    EXPECT_TRUE(controller->IsPlaying()) << "half a second was left";
+    Seconds(0.2f);
+    EXPECT_FALSE(controller->IsPlaying());
+}
+
 TEST_F(ParticleControllerTest, ZeroDurationPlaysUntilStoppedAndRestartReplacesTheCallback) {
     controller->Play(true, 0.0f, true, [this] { ++completions; });
     Seconds(3.0f);

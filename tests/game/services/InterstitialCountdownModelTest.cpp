@@ -40,6 +40,19 @@ TEST_F(InterstitialCountdownModelTest, BeforeSetupNothingCountsAndItIsExpired) {
     EXPECT_EQ(shown, std::vector<int>{0});
 }
 
+// Before the set-up a stage end may still call ShowIfExpired (it reads as expired); the Restart after the ad must
+// leave the model counting, or the next scene's scheduler would see Show and the countdown would never move again.
+TEST_F(InterstitialCountdownModelTest, RestartBeforeSetupStillEndsTheShowState) {
+    model.ShowIfExpired();
+    ASSERT_EQ(model.State.Value(), InterstitialCountdownState::Show);
+    model.Restart();
+    EXPECT_EQ(model.State.Value(), InterstitialCountdownState::Count);
+    EXPECT_EQ(model.SecondsLeft.Value(), 0) << "no timer yet: nothing to reset";
+    model.Setup(10);
+    TickFrames(60);
+    EXPECT_EQ(model.SecondsLeft.Value(), 9) << "the countdown runs after the set-up";
+}
+
 // The countdown runs on unscaled time: a paused game (time scale 0) still counts it down.
 TEST_F(InterstitialCountdownModelTest, CountsDownOnUnscaledTime) {
     model.Setup(90);

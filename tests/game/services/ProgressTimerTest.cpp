@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/async/CancellationTokenSource.h"
@@ -42,12 +43,21 @@ TEST_F(ProgressTimerTest, HalfSecondReportsRisingProgressEndingAtOne) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(ProgressTimerTest, ShorterThanAFrameCompletesOnTheFirstStep) {
-    auto timer = Start(0.001f);
-    Frames(1);
-    EXPECT_EQ(progress, std::vector<float>{1.0f});
-    EXPECT_FALSE(timer->IsRunning());
-    EXPECT_EQ(completions, 1);
+// Shorter than a frame, and no length at all (where the fraction would be NaN): one step at 1, then done, even
+// with a delta source that stands still.
+TEST_F(ProgressTimerTest, ShorterThanAFrameOrNoLengthCompletesOnTheFirstStep) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (float duration : {0.001f, 0.0f, -1.0f, nan}) {
+        progress.clear();
+        completions = 0;
+        auto timer = Start(duration, {}, duration == 0.001f ? nullptr : std::function<float()>([] { return 0.0f; }));
+        Frames(1);
+        EXPECT_EQ(progress, std::vector<float>{1.0f}) << "duration " << duration;
+        EXPECT_FALSE(timer->IsRunning()) << "duration " << duration;
+        EXPECT_EQ(completions, 1) << "duration " << duration;
+        Frames(2);
+        EXPECT_EQ(progress.size(), 1u) << "duration " << duration;
+    }
 }
 
 // A paused battle clock gives a delta of 0: the same progress every frame, no completion.

@@ -117,21 +117,31 @@ TEST_F(SoundManagerTest, PlaysOnlyLoadedNames) {
     EXPECT_EQ(player->GetSoundName(), "Short");
 }
 
-// Mend: a failed load is forgotten, so the sound can be loaded once its file is there.
-TEST_F(SoundManagerTest, FailedLoadFaultsAndIsTriedAgain) {
+// A failed or cancelled load leaves its empty entry: later loads end at once, plays give the invalid handle and
+// stopping or pausing skips it, until Unload clears the dictionary.
+TEST_F(SoundManagerTest, FailedOrCancelledLoadStaysEmptyUntilUnload) {
     AddTone("Late", 0.5f, false);
     EXPECT_EQ(Load("Late"), TaskStatus::Faulted);
     EXPECT_FALSE(manager->IsLoaded("Late"));
-    EXPECT_EQ(manager->Play("Late", false, SoundKind::SE), kInvalid);
     WriteTone("Late", 0.5f);
-    EXPECT_EQ(Load("Late"), TaskStatus::Succeeded);
-    EXPECT_NE(manager->Play("Late", false, SoundKind::SE), kInvalid);
+    EXPECT_EQ(Load("Late"), TaskStatus::Succeeded) << "ends at once";
+    EXPECT_FALSE(manager->IsLoaded("Late")) << "not tried again";
+    EXPECT_EQ(manager->Play("Late", false, SoundKind::SE), kInvalid);
 
     CancellationTokenSource cts;
     cts.Cancel();
     EXPECT_EQ(Load("Long", cts.Token()), TaskStatus::Canceled);
-    EXPECT_FALSE(manager->IsLoaded("Long"));
     EXPECT_EQ(Load("Long"), TaskStatus::Succeeded);
+    EXPECT_FALSE(manager->IsLoaded("Long"));
+    manager->Stop("Long", 0.0f);
+    manager->PauseAll();
+    manager->UnPauseAll();
+    manager->StopAll(0.0f);
+
+    manager->Unload();
+    EXPECT_EQ(Load("Late"), TaskStatus::Succeeded);
+    EXPECT_TRUE(manager->IsLoaded("Late"));
+    EXPECT_NE(manager->Play("Late", false, SoundKind::SE), kInvalid);
 }
 
 // Seven plays of one sound in a frame keep six players on it; the first one was cut.

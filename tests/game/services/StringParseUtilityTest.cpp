@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/services/StringParseUtility.h"
 
 namespace {
@@ -32,6 +33,15 @@ TEST(StringParseUtilityTest, ParseIdCountList) {
     }
     // The capacity is only a hint; a negative one is no error.
     EXPECT_EQ(StringParseUtility::ParseIdCountList("1:3", -1), (std::vector<int>{1, 1, 1}));
+}
+
+TEST(StringParseUtilityTest, ACountAboveTheBoundIsClampedWithAnError) {
+    Engine::LogCapture log;
+    const std::vector<int> ids = StringParseUtility::ParseIdCountList("7:2000000000,8:1", 0);
+    ASSERT_EQ(ids.size(), static_cast<size_t>(StringParseUtility::MaxCountPerPiece) + 1);
+    EXPECT_EQ(ids.back(), 8);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "7:2000000000"));
 }
 
 TEST(StringParseUtilityTest, TryParseIntTakesDecimalInt32Only) {

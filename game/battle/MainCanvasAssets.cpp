@@ -1,0 +1,315 @@
+#include "game/battle/MainCanvasAssets.h"
+
+#include <vector>
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "game/battle/BattleBgView.h"
+#include "game/battle/BattleTitleView.h"
+#include "game/battle/BeltConveyorView.h"
+#include "game/battle/HpGaugeView.h"
+#include "game/battle/LocatorKind.h"
+#include "game/battle/MainCanvas.h"
+#include "game/battle/SpriteMaskView.h"
+#include "game/battle/UIObjectScroll.h"
+#include "game/services/ButtonView.h"
+#include "game/services/ButtonViewBuilder.h"
+#include "game/services/CanvasSafeAreaAdjuster.h"
+#include "game/services/UiBuildUtil.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::RectTransform;
+using Engine::Transform;
+using Engine::Vector2;
+
+constexpr float W = MainCanvasAssets::kCanvasWidth;
+constexpr float H = MainCanvasAssets::kCanvasHeight;
+
+constexpr Color kNight = Color::FromHex(0x1B2240);
+constexpr Color kPanel = Color::FromHex(0x2B3563);
+constexpr Color kPanelLight = Color::FromHex(0x3D4A85);
+constexpr Color kText = Color::FromHex(0xF4F1E8);
+constexpr Color kMuted = Color::FromHex(0xA9B1D6);
+constexpr Color kGold = Color::FromHex(0xF5C542);
+constexpr Color kDanger = Color::FromHex(0xE5484D);
+constexpr Color kHeal = Color::FromHex(0x46C46E);
+
+// The screen's bands, in canvas units from the top.
+constexpr float kHudBottom = 170.0f;
+constexpr float kFieldBottom = 1050.0f;
+constexpr float kControlsBottom = 1190.0f;
+constexpr float kLaneBottom = 1770.0f;
+
+constexpr float kBeltY = 1470.0f;  // the belt's middle, from the top
+constexpr float kBeltLeft = 170.0f;
+constexpr float kBeltRight = 880.0f;
+constexpr float kBeltHeight = 96.0f;
+constexpr float kBeltTile = 128.0f;
+
+// A full-width band between two heights measured from the top of the screen.
+RectTransform* Band(const char* name, Transform* parent, float top, float bottom) {
+    return UiBuildUtil::Stretch(name, parent, {0.0f, 1.0f - bottom / H}, {1.0f, 1.0f - top / H});
+}
+
+// A rect of `size` centred on (x, y) measured from the top-left corner of `parent` (which spans `parentTop`
+// down from the screen's top).
+RectTransform* At(const char* name, Transform* parent, float x, float y, Vector2 size, float parentTop = 0.0f) {
+    return UiBuildUtil::Box(name, parent, {0.0f, 1.0f}, {0.5f, 0.5f}, {x, -(y - parentTop)}, size);
+}
+
+RectTransform* Locator(std::vector<Engine::Ref<RectTransform>>& locators, LocatorKind kind, RectTransform* rect) {
+    locators[static_cast<size_t>(kind)] = rect;
+    return rect;
+}
+
+// A layer filling the battle field, for objects created at run time.
+RectTransform* FieldLayer(const char* name, Transform* field) {
+    return UiBuildUtil::Stretch(name, field, {0.0f, 0.0f}, {1.0f, 1.0f});
+}
+
+ButtonView* MenuButton(const char* name, Transform* parent, float x, float y, const char* icon, Color color) {
+    RectTransform* rect = At(name, parent, x, y, {130.0f, 130.0f});
+    ButtonViewStyle style;
+    style.color = color;
+    style.iconKey = icon;
+    return ButtonViewBuilder::Build(rect, style);
+}
+
+void BuildHud(Transform* canvas) {
+    RectTransform* hud = Band("HudBar", canvas, 0.0f, kHudBottom);
+    UiBuildUtil::AddImage(hud, "", kPanel);
+    UiBuildUtil::AddImage(At("MoneyBoxSlot", hud, 180.0f, 64.0f, {320.0f, 96.0f}), "Sprite/UI/CoinBox");
+    UiBuildUtil::AddImage(At("CardTokenBoxSlot", hud, 760.0f, 64.0f, {320.0f, 96.0f}), "Sprite/UI/TokenBox");
+}
+
+BattleTitleView* BuildTitle(Transform* canvas) {
+    RectTransform* rect = At("BattleTitle", canvas, W / 2.0f, 136.0f, {360.0f, 56.0f});
+    auto* view = rect->GetGameObject()->AddComponent<BattleTitleView>();
+    view->SetNameText(UiBuildUtil::AddLabel(rect, "", 40.0f, true, kText));
+    return view;
+}
+
+BattleBgView* BuildField(Transform* canvas, std::vector<Engine::Ref<RectTransform>>& locators) {
+    RectTransform* field = Band("BattleField", canvas, kHudBottom, kFieldBottom);
+    // The side tiles of the background reach beyond the field: keep them off the other bands.
+    field->GetGameObject()->AddComponent<Engine::RectMask2D>();
+    RectTransform* bgRect = UiBuildUtil::Stretch("BattleBg", field, {0.0f, 0.0f}, {1.0f, 1.0f});
+    Engine::Image* bgImage = UiBuildUtil::AddImage(bgRect, "");
+    auto* bg = bgRect->GetGameObject()->AddComponent<BattleBgView>();
+    bg->SetBgImage(bgImage);
+
+    const float fieldHeight = kFieldBottom - kHudBottom;
+    const auto fieldY = [](float screenY) { return screenY - kHudBottom; };
+    // Enemies live under their root, which the walk slides from the right into place with the background.
+    RectTransform* enemyRoot =
+        Locator(locators, LocatorKind::EnemyRoot,
+                UiBuildUtil::Box("EnemyRoot", field, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {W, fieldHeight}));
+    bg->SetLinkObject(enemyRoot);
+    Locator(locators, LocatorKind::EnemyStart, At("EnemyStart", field, W + 80.0f, fieldY(960.0f), {0, 0}));
+    Locator(locators, LocatorKind::EnemyEnd, At("EnemyEnd", field, 620.0f, fieldY(960.0f), {0, 0}));
+    Locator(locators, LocatorKind::EnemySkyTop, At("EnemySkyTop", field, 800.0f, fieldY(320.0f), {0, 0}));
+    Locator(locators, LocatorKind::EnemySkyBottom, At("EnemySkyBottom", field, 800.0f, fieldY(560.0f), {0, 0}));
+    Locator(locators, LocatorKind::EnemyGroundTop, At("EnemyGroundTop", field, 800.0f, fieldY(760.0f), {0, 0}));
+    Locator(locators, LocatorKind::EnemyGroundBottom, At("EnemyGroundBottom", field, 800.0f, fieldY(960.0f), {0, 0}));
+    // The player stands on the ground: the anchor is at its feet.
+    Locator(locators, LocatorKind::Player, At("Player", field, 230.0f, fieldY(930.0f), {0, 0}));
+    Locator(locators, LocatorKind::PlayerAttack, FieldLayer("PlayerAttack", field));
+    Locator(locators, LocatorKind::EnemyAttack, FieldLayer("EnemyAttack", field));
+    Locator(locators, LocatorKind::Effect, FieldLayer("Effect", field));
+    Locator(locators, LocatorKind::DamageText, FieldLayer("DamageText", field));
+    return bg;
+}
+
+BeltConveyorView* BuildBelt(Transform* lane) {
+    const float laneTop = kControlsBottom;
+    const float width = kBeltRight - kBeltLeft;
+    RectTransform* belt =
+        At("BeltConveyor", lane, (kBeltLeft + kBeltRight) / 2.0f, kBeltY, {width, kBeltHeight}, laneTop);
+    UiBuildUtil::AddImage(belt, "", kNight);
+    belt->GetGameObject()->AddComponent<Engine::RectMask2D>();
+    // The strip reaches one tile beyond each end, so that its jump back by one tile never shows a gap.
+    const int tiles = static_cast<int>(width / kBeltTile) + 3;
+    RectTransform* strip =
+        UiBuildUtil::Box("Arrows", belt, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {tiles * kBeltTile, kBeltHeight});
+    auto* row = strip->GetGameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->SetSpacing(0.0f);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    for (int i = 0; i < tiles; ++i) {
+        RectTransform* tile =
+            UiBuildUtil::Box("Belt", strip, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {kBeltTile, kBeltHeight});
+        UiBuildUtil::AddImage(tile, "Sprite/UI/Belt");
+    }
+    auto* scroll = strip->GetGameObject()->AddComponent<UIObjectScroll>();
+    scroll->SetLayoutGroup(row);
+
+    std::vector<Engine::Ref<RectTransform>> gears;
+    for (const float x : {kBeltLeft, kBeltRight}) {
+        RectTransform* gear = At("Gear", lane, x, kBeltY, {112.0f, 112.0f}, laneTop);
+        UiBuildUtil::AddImage(gear, "Sprite/UI/Gear");
+        gears.emplace_back(gear);
+    }
+    auto* view = belt->GetGameObject()->AddComponent<BeltConveyorView>();
+    view->SetArrowScroll(scroll);
+    view->SetGearTransforms(std::move(gears));
+    view->SetDefaultGearAngleSpeed(90.0f);
+    return view;
+}
+
+Engine::Button* BuildLane(Transform* canvas, std::vector<Engine::Ref<RectTransform>>& locators,
+                          BeltConveyorView*& belt) {
+    RectTransform* lane = Band("CardLane", canvas, kControlsBottom, kLaneBottom);
+    UiBuildUtil::AddImage(lane, "", kNight);
+    UiBuildUtil::AddSlicedImage(UiBuildUtil::Stretch("LanePanel", lane, {0, 0}, {1, 1}, {12, 12}, {-12, -12}),
+                                "Sprite/UI/Panel", kPanel);
+    const float top = kControlsBottom;
+    belt = BuildBelt(lane);
+
+    // The deck pile at the right; a tap on it opens the deck list.
+    RectTransform* deck = At("DeckPile", lane, 980.0f, kBeltY, {150.0f, 200.0f}, top);
+    Engine::Image* deckImage = UiBuildUtil::AddImage(deck, "Sprite/UI/CardBack");
+    deckImage->SetRaycastTarget(true);
+    auto* deckButton = deck->GetGameObject()->AddComponent<Engine::Button>();
+    Locator(locators, LocatorKind::CardDeck, At("CardDeck", lane, 980.0f, kBeltY, {0, 0}, top));
+    Locator(locators, LocatorKind::CardLaneStart, At("CardLaneStart", lane, kBeltRight, kBeltY - 130.0f, {0, 0}, top));
+    Locator(locators, LocatorKind::CardLaneEnd, At("CardLaneEnd", lane, kBeltLeft, kBeltY - 130.0f, {0, 0}, top));
+    // Where a card fires: above the belt's left end, marked by a gold ring.
+    RectTransform* activate = At("CardActivate", lane, kBeltLeft, kBeltY - 130.0f, {0, 0}, top);
+    Locator(locators, LocatorKind::CardActivate, activate);
+    RectTransform* graveyard = At("CardGraveyard", lane, 90.0f, 1690.0f, {0, 0}, top);
+    Locator(locators, LocatorKind::CardGraveyard, graveyard);
+    UiBuildUtil::AddSlicedImage(At("GraveyardMark", lane, 90.0f, 1690.0f, {130.0f, 120.0f}, top), "Sprite/UI/Panel",
+                                kPanelLight);
+    Locator(locators, LocatorKind::NewCard, At("NewCard", lane, W / 2.0f, top, {0, 0}, top));
+    return deckButton;
+}
+
+}  // namespace
+
+HpGaugeView* MainCanvasAssets::BuildHpGauge(Transform* parent, float width, float height, bool isPlayer) {
+    RectTransform* root =
+        UiBuildUtil::Box("HpGauge", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {width, height});
+    auto* group = root->GetGameObject()->AddComponent<Engine::CanvasGroup>();
+    UiBuildUtil::AddSlicedImage(root, "Sprite/UI/GaugeBar");
+    // The track's inner rect: the bars slide left inside it.
+    const float inset = height / 6.0f;
+    RectTransform* inner =
+        UiBuildUtil::Stretch("Inner", root, {0.0f, 0.0f}, {1.0f, 1.0f}, {inset, inset}, {-inset, -inset});
+    // The bars show only inside the fill's rounded shape: a sprite mask one unit square, scaled to the inner rect
+    // once the layout has sized it. The bars fill the mask's unit rect, so their offsets are shares of one unit.
+    RectTransform* maskRect = UiBuildUtil::Box("GaugeMask", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1.0f, 1.0f});
+    UiBuildUtil::AddImage(maskRect, "Sprite/UI/GaugeFill");
+    auto* mask = maskRect->GetGameObject()->AddComponent<Engine::Mask>();
+    mask->SetShowMaskGraphic(false);
+    auto* maskView = root->GetGameObject()->AddComponent<SpriteMaskView>();
+    maskView->SetSpriteMask(mask);
+    maskView->SetSpriteRectTransform(maskRect);
+    maskView->SetSizeSyncTarget(inner);
+    Engine::Image* damage = UiBuildUtil::AddImage(UiBuildUtil::Stretch("DamageGauge", maskRect, {0, 0}, {1, 1}),
+                                                  "Sprite/UI/GaugeFill", kDanger);
+    Engine::Image* current = UiBuildUtil::AddImage(UiBuildUtil::Stretch("CurrentGauge", maskRect, {0, 0}, {1, 1}),
+                                                   "Sprite/UI/GaugeFill", isPlayer ? kHeal : kGold);
+
+    Engine::Text* hp =
+        UiBuildUtil::AddLabel(UiBuildUtil::Stretch("HpText", root, {0, 0}, {1, 1}), "", height * 0.7f, true, kText);
+    RectTransform* shield = UiBuildUtil::Box("Shield", root, {0.0f, 0.5f}, {0.5f, 0.5f}, {-height * 0.3f, 0.0f},
+                                             {height * 1.6f, height * 1.6f});
+    UiBuildUtil::AddImage(shield, "Sprite/UI/Shield");
+    Engine::Text* shieldText = UiBuildUtil::AddLabel(UiBuildUtil::Stretch("ShieldText", shield, {0, 0}, {1, 1}), "",
+                                                     height * 0.7f, true, kText);
+    shield->GetGameObject()->SetActive(false);
+
+    auto* view = root->GetGameObject()->AddComponent<HpGaugeView>();
+    view->SetCanvasGroup(group);
+    view->SetDamageGauge(damage);
+    view->SetCurrentGauge(current);
+    view->SetTexts({hp, shieldText});
+    view->SetShieldObject(shield->GetGameObject());
+    view->SetAlwaysVisible(isPlayer);
+    return view;
+}
+
+Engine::GameObject* MainCanvasAssets::BuildMainCanvas() {
+    Engine::GameObject* root = Engine::GameObject::CreateTemplate("MainCanvasRoot");
+    auto* camera = Engine::GameObject::Create("BattleCamera", root->GetTransform())->AddComponent<Engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(kCameraOrthographicSize);
+    camera->GetTransform()->SetLocalPosition({0.0f, 0.0f, -10.0f});
+
+    Engine::GameObject* canvasObject = Engine::GameObject::CreateUI("MainCanvas", root->GetTransform());
+    auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
+    canvas->SetMode(Engine::Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    canvas->SetPlaneDistance(10.0f);
+    auto* scaler = canvasObject->AddComponent<Engine::CanvasScaler>();
+    scaler->SetMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({W, H});
+    Transform* top = canvasObject->GetTransform();
+    UiBuildUtil::AddImage(UiBuildUtil::Stretch("Night", top, {0, 0}, {1, 1}), "", kNight);
+    // Everything interactive stays inside the safe area; the night fills behind the cut-outs.
+    RectTransform* safe = UiBuildUtil::Stretch("SafeArea", top, {0, 0}, {1, 1});
+    safe->GetGameObject()->AddComponent<CanvasSafeAreaAdjuster>();
+    Transform* c = safe;
+
+    std::vector<Engine::Ref<RectTransform>> locators(static_cast<size_t>(LocatorKind::__Count__));
+    BattleBgView* bg = BuildField(c, locators);
+    BuildHud(c);
+    BattleTitleView* title = BuildTitle(c);
+
+    RectTransform* controls = Band("ControlsRow", c, kFieldBottom, kControlsBottom);
+    UiBuildUtil::AddImage(controls, "", kPanelLight);
+    BeltConveyorView* belt = nullptr;
+    Engine::Button* deckButton = BuildLane(c, locators, belt);
+
+    // The information texts at the right of the controls row; the ad countdown sits in its own root.
+    // The battle speed toggle (a battle menu's view) takes the slot at the left of the texts.
+    RectTransform* info = At("Info", c, 830.0f, 1120.0f, {460.0f, 130.0f});
+    At("BattleSpeedSlot", info, 80.0f, 65.0f, {150.0f, 110.0f});
+    RectTransform* timeRoot = At("TimeRoot", info, 310.0f, 35.0f, {300.0f, 50.0f});
+    Engine::Text* interstitial = UiBuildUtil::AddLabel(timeRoot, "", 32.0f, false, kMuted);
+    Engine::Text* waveClear =
+        UiBuildUtil::AddLabel(At("WaveClearCount", info, 310.0f, 92.0f, {300.0f, 50.0f}), "", 28.0f, false, kMuted);
+
+    // The menu buttons' group spans the screen: three buttons in the controls row, settings in the top corner.
+    RectTransform* menus = UiBuildUtil::Stretch("MenuButtons", c, {0, 0}, {1, 1});
+    const float rowY = (kFieldBottom + kControlsBottom) / 2.0f;
+    ButtonView* levelUp = MenuButton("LevelUpMenuButton", menus, 90.0f, rowY, "Sprite/UI/IconLevelUp", kPanel);
+    ButtonView* cardBook = MenuButton("CardBookButton", menus, 240.0f, rowY, "Sprite/UI/IconCardBook", kPanel);
+    ButtonView* boss = MenuButton("BossChallengeButton", menus, 390.0f, rowY, "Sprite/UI/IconBossChallenge", kPanel);
+    RectTransform* configRect = At("ConfigButton", menus, 1010.0f, 70.0f, {110.0f, 110.0f});
+    ButtonViewStyle configStyle;
+    configStyle.color = kPanelLight;
+    configStyle.iconKey = "Sprite/UI/SettingsCog";
+    ButtonView* config = ButtonViewBuilder::Build(configRect, configStyle);
+
+    auto* mainCanvas = canvasObject->AddComponent<MainCanvas>();
+    mainCanvas->SetLocators(std::move(locators));
+    mainCanvas->SetBattleTitleView(title);
+    mainCanvas->SetBeltConveyor(belt);
+    mainCanvas->SetDeckButton(deckButton);
+    mainCanvas->SetTimeRoot(timeRoot->GetGameObject());
+    mainCanvas->SetTexts({interstitial, waveClear});
+    mainCanvas->SetBattleBgView(bg);
+    mainCanvas->SetMenuButtonListObject(menus->GetGameObject());
+    mainCanvas->SetMenuButtons(levelUp, cardBook, boss, config);
+    return root;
+}
+
+void MainCanvasAssets::Register(Engine::AssetCatalog& catalog) {
+    catalog.AddTemplate(MainCanvasKey, BuildMainCanvas);
+}

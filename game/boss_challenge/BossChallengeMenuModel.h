@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/reactive/Disposable.h"
+#include "engine/reactive/ReactiveProperty.h"
+
+enum class BossChallengeMenuVisibility : int {
+    Show = 0,
+    Hide = 1,
+};
+
+// The boss challenge menu of the battle scene: whether it is open and the challenge it shows.
+class BossChallengeMenuModel : public Engine::IDisposable {
+public:
+    BossChallengeMenuModel() = default;
+    BossChallengeMenuModel(const BossChallengeMenuModel&) = delete;
+    BossChallengeMenuModel& operator=(const BossChallengeMenuModel&) = delete;
+
+    Engine::ReactiveProperty<BossChallengeMenuVisibility> Visibility{BossChallengeMenuVisibility::Hide};
+    Engine::ReactiveProperty<int> SelectedChallengeId{1};
+
+    void Show() { Visibility.SetValue(BossChallengeMenuVisibility::Show); }
+    bool IsShown() const { return Visibility.Value() != BossChallengeMenuVisibility::Hide; }
+    void Dispose() override;
+};

@@ -1,0 +1,6 @@
+#include "game/boss_challenge/BossHpGaugeModel.h"
+
+void BossHpGaugeModel::Dispose() {
+    Visibility.Dispose();
+    HpUpdated.Dispose();
+}

@@ -1,0 +1,6 @@
+#include "game/cards/CardDetailModel.h"
+
+void CardDetailModel::Dispose() {
+    Visibility.Dispose();
+    CardId.Dispose();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+enum class SortOrder : int {
+    Ascending = 0,
+    Descending = 1,
+};

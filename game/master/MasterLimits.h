@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+// Upper bounds of the counts the master data sets. The data validator refuses a table above them; the game clamps
+// to them with an error, so that one mistyped number cannot make it build millions of cards or keys.
+namespace MasterLimits {
+
+inline constexpr int MaxInitialCardCount = 100;
+inline constexpr int MaxBossChallengeKeys = 100;
+inline constexpr int MaxCarryOverCount = 100;
+inline constexpr int MaxHitCount = 1000;
+inline constexpr int MaxMoveCount = 1000;
+
+// `value` clamped into [0, max]; a value outside is logged as an error naming the table and the column.
+int ClampCount(int value, int max, std::string_view table, std::string_view column);
+
+}  // namespace MasterLimits
