@@ -181,6 +181,12 @@ Engine::Color ReadColor(const nlohmann::json& j, const char* name, Engine::Color
 
 }  // namespace
 
+Engine::GameObject* EnemyAssets::BuildEnemyTemplate(std::string_view name) {
+    for (const EnemyArt& art : kEnemies)
+        if (name == art.name) return BuildEnemy(art);
+    return nullptr;
+}
+
 void EnemyAssets::Register(Engine::AssetCatalog& catalog) {
     if (!catalog.FindType(MaterialType))
         catalog.RegisterDataType<Engine::Material>(std::string(MaterialType), [](const nlohmann::json& j) {

@@ -4,6 +4,7 @@
 
 namespace Engine {
 class AssetCatalog;
+class GameObject;
 }
 
 // The object templates of the enemies, their projectiles and the call-in flash, built in code from the
@@ -12,4 +13,6 @@ struct EnemyAssets {
     static constexpr std::string_view MaterialType = "Material";
     static constexpr std::string_view SpawnEffectKey = "Effect/Summon";
     static void Register(Engine::AssetCatalog& catalog);
+    // The template of one enemy of the catalogue by its picture's name ("Slime"); null for a name it lacks.
+    static Engine::GameObject* BuildEnemyTemplate(std::string_view name);
 };
