@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Color.h"
@@ -108,6 +109,8 @@ Engine::GameObject* BuildEnemy(const EnemyArt& art) {
     parts.rootRectTransform = Node("Root", self, {size, size}, {0.0f, 0.0f}, {0.5f, 0.0f});
     Engine::Transform* root = parts.rootRectTransform;
     parts.charaImage = Picture("Chara", root, sprite, {size, size}, {0.0f, -feet}, {0.5f, 0.0f}, Engine::Color::White());
+    // The character's own animation states come with its controller; the view only sets the speed.
+    parts.animator = parts.charaImage->GetGameObject()->AddComponent<Engine::Animator>();
     Engine::RectTransform* mask = Node("DamageMask", root, {size, size}, {0.0f, -feet}, {0.5f, 0.0f});
     parts.damageMask = mask->GetGameObject()->AddComponent<Engine::CanvasGroup>();
     parts.damageMask->SetAlpha(0.0f);

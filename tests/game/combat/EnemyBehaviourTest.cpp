@@ -155,18 +155,27 @@ TEST_F(EnemyBehaviourTest, AFreezeHoldsAHopForItsLengthOfCombatTimeAndPausesWith
     enemy->ApplyEnemyDamage(AttackData(1, 1, 0, 0, 500, false, SoundId::SE_WeaponHit));
     EXPECT_EQ(presenterView->TimeScale(), 0.0f);
     const Engine::Vector3 held = Local();
+    Engine::Animator* animator = presenterView->CharaAnimator();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->Speed(), 0.0f);
     struct Phase {
         int frames;
         bool paused;
         bool moves;
+        float speedAfter;
     };
-    // 0.25 s frozen, 1 s paused (the freeze does not count down), 0.25 s frozen, then the hop goes on.
-    const Phase phases[] = {{15, false, false}, {60, true, false}, {14, false, false}, {5, false, true}};
+    // 0.25 s frozen, 1 s paused (the freeze does not count down; resuming sets the animator going although the
+    // enemy is still frozen), 0.25 s frozen, then the hop goes on.
+    const Phase phases[] = {{15, false, false, 0}, {60, true, false, 1}, {14, false, false, 1}, {5, false, true, 1}};
     for (const Phase& p : phases) {
         if (p.paused) GameClocks::CombatClock().SetPaused(true);
         Step(p.frames);
-        if (p.paused) GameClocks::CombatClock().SetPaused(false);
+        if (p.paused) {
+            EXPECT_EQ(animator->Speed(), 0.0f);
+            GameClocks::CombatClock().SetPaused(false);
+        }
         EXPECT_EQ(Local() != held, p.moves) << p.frames << " frames";
+        EXPECT_EQ(animator->Speed(), p.speedAfter) << p.frames << " frames";
     }
     EXPECT_EQ(presenterView->TimeScale(), 1.0f);
     EXPECT_EQ(enemy->FrozenTime().Value(), 0.0f);
