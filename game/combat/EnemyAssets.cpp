@@ -23,6 +23,7 @@
 #include "game/combat/EnemyView.h"
 #include "game/combat/ErasableCollision.h"
 #include "game/combat/SpawnEffectView.h"
+#include "game/services/UiBuildUtil.h"
 
 namespace {
 
@@ -55,34 +56,17 @@ constexpr AttackArt kAttacks[] = {{"Claw", 96, {-310.0f, -220.0f}},
 constexpr Engine::Color kDamageTint{1.0f, 0.32f, 0.28f, 0.75f};
 constexpr Engine::Color kFrozenTint{0.55f, 0.85f, 1.0f, 0.65f};
 
-std::shared_ptr<Engine::Sprite> LoadSprite(const std::string& key) {
-    try {
-        return Engine::AssetSystem::Current().LoadAssetAsync<Engine::Sprite>(key).WaitForCompletion();
-    } catch (const std::exception& e) {
-        // A missing picture leaves a blank image, not a missing enemy.
-        Engine::Log::Warning("Enemy picture missing: " + std::string(e.what()));
-        return nullptr;
-    }
-}
+std::shared_ptr<Engine::Sprite> LoadSprite(const std::string& key) { return UiBuildUtil::LoadSprite(key); }
 
 Engine::RectTransform* Node(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at,
                             Engine::Vector2 pivot = {0.5f, 0.5f}) {
-    Engine::GameObject* go = Engine::GameObject::CreateUI(name, parent);
-    Engine::RectTransform* rt = go->GetRectTransform();
-    rt->SetAnchorMin({0.5f, 0.5f});
-    rt->SetAnchorMax({0.5f, 0.5f});
-    rt->SetPivot(pivot);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
+    return UiBuildUtil::Box(name, parent, {0.5f, 0.5f}, pivot, at, size);
 }
 
 Engine::Image* Picture(const char* name, Engine::Transform* parent, const std::shared_ptr<Engine::Sprite>& sprite,
                        Engine::Vector2 size, Engine::Vector2 at, Engine::Vector2 pivot, Engine::Color color) {
-    auto* image = Node(name, parent, size, at, pivot)->GetGameObject()->AddComponent<Engine::Image>();
+    Engine::Image* image = UiBuildUtil::AddImage(Node(name, parent, size, at, pivot), "", color);
     image->SetSprite(sprite);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
     return image;
 }
 
@@ -102,9 +86,7 @@ Engine::GameObject* BuildEnemy(const EnemyArt& art) {
 
     EnemyViewParts parts;
     parts.shadow = Node("Shadow", self, {size * 0.75f, size * 0.16f}, {0.0f, 0.0f});
-    auto* shadowImage = parts.shadow->GetGameObject()->AddComponent<Engine::Image>();
-    shadowImage->SetSprite(LoadSprite("Sprite/Effect/Shadow"));
-    shadowImage->SetRaycastTarget(false);
+    UiBuildUtil::AddImage(parts.shadow, "Sprite/Effect/Shadow");
 
     parts.rootRectTransform = Node("Root", self, {size, size}, {0.0f, 0.0f}, {0.5f, 0.0f});
     Engine::Transform* root = parts.rootRectTransform;
@@ -163,9 +145,7 @@ Engine::GameObject* BuildSpawnEffect() {
     Engine::RectTransform* self = go->GetRectTransform();
     self->SetSizeDelta({220.0f, 220.0f});
     self->SetAnchoredPosition({0.0f, 80.0f});
-    auto* image = go->AddComponent<Engine::Image>();
-    image->SetSprite(LoadSprite("Sprite/Effect/Summon"));
-    image->SetRaycastTarget(false);
+    Engine::Image* image = UiBuildUtil::AddImage(self, "Sprite/Effect/Summon");
     go->AddComponent<SpawnEffectView>()->SetImage(image);
     return go;
 }
