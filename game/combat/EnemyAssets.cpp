@@ -58,9 +58,10 @@ constexpr Engine::Color kFrozenTint{0.55f, 0.85f, 1.0f, 0.65f};
 
 std::shared_ptr<Engine::Sprite> LoadSprite(const std::string& key) { return UiBuildUtil::LoadSprite(key); }
 
+// Placed from the bottom centre of the parent: the enemy's feet.
 Engine::RectTransform* Node(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at,
                             Engine::Vector2 pivot = {0.5f, 0.5f}) {
-    return UiBuildUtil::Box(name, parent, {0.5f, 0.5f}, pivot, at, size);
+    return UiBuildUtil::Box(name, parent, {0.5f, 0.0f}, pivot, at, size);
 }
 
 Engine::Image* Picture(const char* name, Engine::Transform* parent, const std::shared_ptr<Engine::Sprite>& sprite,
@@ -109,7 +110,7 @@ Engine::GameObject* BuildEnemy(const EnemyArt& art) {
             Node("CallIn", self, {0.0f, 0.0f}, {-size * (0.9f + 0.5f * static_cast<float>(i)), i == 2 ? size : 0.0f}));
 
     HpGaugeView* gauge = MainCanvasAssets::BuildHpGauge(self, size * 0.8f, 18.0f, false);
-    gauge->GetRectTransform()->SetAnchoredPosition({0.0f, size + 14.0f});
+    gauge->GetRectTransform()->SetAnchoredPosition({0.0f, size * 0.5f + 14.0f});
     parts.hpGauge = gauge;
 
     auto* collider = go->AddComponent<Engine::BoxCollider2D>();
@@ -129,8 +130,9 @@ Engine::GameObject* BuildAttack(const AttackArt& art) {
     self->SetAnchorMax({0.5f, 0.5f});
     self->SetSizeDelta({art.size, art.size});
     self->SetAnchoredPosition(art.place);
-    Engine::Image* image = Picture("Image", self, LoadSprite(std::string("Sprite/EnemyAttack/") + art.name),
-                                   {art.size, art.size}, {0.0f, 0.0f}, {0.5f, 0.5f}, Engine::Color::White());
+    Engine::Image* image = UiBuildUtil::AddImage(
+        UiBuildUtil::Box("Image", self, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {art.size, art.size}),
+        std::string("Sprite/EnemyAttack/") + art.name);
     auto* collider = go->AddComponent<Engine::BoxCollider2D>();
     collider->SetSize({art.size * 0.6f, art.size * 0.6f});
     auto* attack = go->AddComponent<AttackCollision>();
