@@ -34,9 +34,9 @@ struct EnemyArt {
 };
 
 constexpr EnemyArt kEnemies[] = {
-    {"Slime", false, 0},  {"GoblinArcher", false, 0}, {"Bat", false, 0},       {"Harpy", false, 0},
-    {"Turret", false, 0}, {"Shaman", false, 2},       {"Golem", false, 0},     {"Wisp", false, 0},
-    {"LavaSlime", false, 0}, {"KingSlime", true, 0},  {"FireDragon", true, 0}, {"LichKing", true, 3},
+    {"Slime", false, 0},     {"GoblinArcher", false, 0}, {"Bat", false, 0},       {"Harpy", false, 0},
+    {"Turret", false, 0},    {"Shaman", false, 2},       {"Golem", false, 0},     {"Wisp", false, 0},
+    {"LavaSlime", false, 0}, {"KingSlime", true, 0},     {"FireDragon", true, 0}, {"LichKing", true, 3},
 };
 
 struct AttackArt {
@@ -56,7 +56,9 @@ constexpr AttackArt kAttacks[] = {{"Claw", 96, {-310.0f, -220.0f}},
 constexpr Engine::Color kDamageTint{1.0f, 0.32f, 0.28f, 0.75f};
 constexpr Engine::Color kFrozenTint{0.55f, 0.85f, 1.0f, 0.65f};
 
-std::shared_ptr<Engine::Sprite> LoadSprite(const std::string& key) { return UiBuildUtil::LoadSprite(key); }
+std::shared_ptr<Engine::Sprite> LoadSprite(const std::string& key) {
+    return UiBuildUtil::LoadSprite(key);
+}
 
 // Placed from the bottom centre of the parent: the enemy's feet.
 Engine::RectTransform* Node(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at,
@@ -91,7 +93,8 @@ Engine::GameObject* BuildEnemy(const EnemyArt& art) {
 
     parts.rootRectTransform = Node("Root", self, {size, size}, {0.0f, 0.0f}, {0.5f, 0.0f});
     Engine::Transform* root = parts.rootRectTransform;
-    parts.charaImage = Picture("Chara", root, sprite, {size, size}, {0.0f, -feet}, {0.5f, 0.0f}, Engine::Color::White());
+    parts.charaImage =
+        Picture("Chara", root, sprite, {size, size}, {0.0f, -feet}, {0.5f, 0.0f}, Engine::Color::White());
     // The character's own animation states come with its controller; the view only sets the speed.
     parts.animator = parts.charaImage->GetGameObject()->AddComponent<Engine::Animator>();
     Engine::RectTransform* mask = Node("DamageMask", root, {size, size}, {0.0f, -feet}, {0.5f, 0.0f});

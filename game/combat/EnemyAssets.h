@@ -5,7 +5,7 @@
 namespace Engine {
 class AssetCatalog;
 class GameObject;
-}
+}  // namespace Engine
 
 // The object templates of the enemies, their projectiles and the call-in flash, built in code from the
 // catalogue's pictures, and the boss material.

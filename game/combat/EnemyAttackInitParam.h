@@ -9,8 +9,8 @@
 // stood and its damage.
 class EnemyAttackInitParam {
 public:
-    EnemyAttackInitParam(Engine::Vector3 targetPosition, Engine::Ref<Engine::Transform> parent, EnemyAttackMasterRow row,
-                         Engine::Vector3 startPosition, float power)
+    EnemyAttackInitParam(Engine::Vector3 targetPosition, Engine::Ref<Engine::Transform> parent,
+                         EnemyAttackMasterRow row, Engine::Vector3 startPosition, float power)
         : _targetPosition(targetPosition),
           _parent(std::move(parent)),
           _row(std::move(row)),

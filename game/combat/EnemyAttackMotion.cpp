@@ -2,8 +2,8 @@
 
 #include "game/battle/GameClocks.h"
 
-EnemyAttackMotion::EnemyAttackMotion(Engine::RectTransform* self, Engine::RectTransform* image,
-                                     Engine::Vector3 target, EnemyAttackPath path, Engine::CancellationToken ct)
+EnemyAttackMotion::EnemyAttackMotion(Engine::RectTransform* self, Engine::RectTransform* image, Engine::Vector3 target,
+                                     EnemyAttackPath path, Engine::CancellationToken ct)
     : selfTransform(self),
       imageTransform(image),
       token(std::move(ct)),

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/async/CancellationToken.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "game/master/EnemyKinds.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "game/master/EnemyMaster.h"
 
 // One spawn request: the enemy's row and the anchors that place it.

@@ -35,7 +35,9 @@ EnemyPresenter::EnemyPresenter(Engine::Ref<EnemyView> view, std::shared_ptr<Enem
     Setup(canvas.Get());
 }
 
-EnemyPresenter::~EnemyPresenter() { Dispose(); }
+EnemyPresenter::~EnemyPresenter() {
+    Dispose();
+}
 
 void EnemyPresenter::Setup(IMainCanvas* canvas) {
     EnemyView& v = *view;
@@ -54,7 +56,8 @@ void EnemyPresenter::Setup(IMainCanvas* canvas) {
     std::string spawnEffect = param->IsSpawn() ? row.SpawnEnemyEffectLabel : std::string();
     Engine::Vector3 playerPosition{};
     if (canvas)
-        if (Engine::RectTransform* player = canvas->GetLocator(LocatorKind::Player)) playerPosition = player->Position();
+        if (Engine::RectTransform* player = canvas->GetLocator(LocatorKind::Player))
+            playerPosition = player->Position();
     v.SetEnemyScale(row.Scale);
     EnemyModel* m = model.get();
     v.Setup(
@@ -125,7 +128,9 @@ void EnemyPresenter::Dispose() {
     model->Dispose();
 }
 
-float EnemyPresenter::DeltaTime() const { return GameClocks::CombatClock().DeltaTime() * moveTimeScale; }
+float EnemyPresenter::DeltaTime() const {
+    return GameClocks::CombatClock().DeltaTime() * moveTimeScale;
+}
 
 void EnemyPresenter::Tick() {
     if (frozenTimeLeft <= 0.0f) return;
@@ -137,7 +142,9 @@ void EnemyPresenter::OnDamaged(const AttackData::Ptr& data) {
     if (data) model->ApplyEnemyDamage(*data);
 }
 
-void EnemyPresenter::OnLungeHit() { model->RequestDirectAttack(); }
+void EnemyPresenter::OnLungeHit() {
+    model->RequestDirectAttack();
+}
 
 void EnemyPresenter::OnEnemyStateChanged(EnemyState state) {
     switch (state) {
@@ -185,15 +192,14 @@ Engine::Task<void> EnemyPresenter::StartDelayAsync(Engine::CancellationToken ct)
 }
 
 Engine::Task<void> EnemyPresenter::RunTimerAsync(std::shared_ptr<EnemyPresenter> self, float duration,
-                                                 std::function<void(float)> onProgress,
-                                                 Engine::CancellationToken ct) {
+                                                 std::function<void(float)> onProgress, Engine::CancellationToken ct) {
     if (duration <= 0.0f) {
         onProgress(1.0f);
         co_return;
     }
     EnemyPresenter* raw = self.get();
-    std::shared_ptr<ProgressTimer> timer = ProgressTimer::Start(
-        duration, ct, std::move(onProgress), nullptr, [raw] { return raw->DeltaTime(); });
+    std::shared_ptr<ProgressTimer> timer =
+        ProgressTimer::Start(duration, ct, std::move(onProgress), nullptr, [raw] { return raw->DeltaTime(); });
     ProgressTimer* running = timer.get();
     auto wait = Engine::Async::WaitWhile([running] { return running->IsRunning(); }, ct);
     co_await wait;
@@ -205,8 +211,7 @@ float EnemyPresenter::TravelDistance() const {
     return std::fabs(endX - (startX + view->GetTransform()->LocalPosition().x));
 }
 
-Engine::Task<void> EnemyPresenter::MoveGroundAsync(std::shared_ptr<EnemyPresenter> self,
-                                                   Engine::CancellationToken ct) {
+Engine::Task<void> EnemyPresenter::MoveGroundAsync(std::shared_ptr<EnemyPresenter> self, Engine::CancellationToken ct) {
     Engine::Task<void> startDelay = StartDelayAsync(ct);
     co_await startDelay;
     const EnemyMasterRow& row = self->row;

@@ -39,7 +39,9 @@ EnemyService::EnemyService(Engine::Ref<IMainCanvas> mainCanvas, std::shared_ptr<
       _playerModel(std::move(playerModel)),
       _bossHpGaugeModel(std::move(bossHpGaugeModel)) {}
 
-EnemyService::~EnemyService() { Dispose(); }
+EnemyService::~EnemyService() {
+    Dispose();
+}
 
 std::shared_ptr<EnemyModel> EnemyService::GetNearestEnemy() {
     if (_liveEnemies.empty()) return nullptr;
@@ -68,15 +70,13 @@ Engine::Task<void> EnemyService::SpawnEnemiesAsync(std::string enemiesTextData, 
 
 Engine::Task<void> EnemyService::SpawnEnemiesAsync(std::vector<int> enemyIdList, bool isBoss, bool isAutoMoveStart,
                                                    Engine::CancellationToken ct) {
-    return SpawnGroupAsync(shared_from_this(), std::move(enemyIdList), isBoss, isAutoMoveStart, nullptr,
-                           std::move(ct));
+    return SpawnGroupAsync(shared_from_this(), std::move(enemyIdList), isBoss, isAutoMoveStart, nullptr, std::move(ct));
 }
 
 Engine::Task<void> EnemyService::SpawnEnemyAsync(int enemyId, bool isBoss, bool isAutoMoveStart,
                                                  Engine::Ref<Engine::RectTransform> directPos,
                                                  Engine::CancellationToken ct) {
-    return SpawnGroupAsync(shared_from_this(), {enemyId}, isBoss, isAutoMoveStart, std::move(directPos),
-                           std::move(ct));
+    return SpawnGroupAsync(shared_from_this(), {enemyId}, isBoss, isAutoMoveStart, std::move(directPos), std::move(ct));
 }
 
 Engine::Task<void> EnemyService::SpawnWaveAsync(std::string enemiesTextData, Engine::CancellationToken ct) {
@@ -145,8 +145,8 @@ Engine::Task<std::shared_ptr<EnemyModel>> EnemyService::CreateEnemyAsync(int ene
     auto param = std::make_shared<EnemyInitParam>(
         *row, locator(LocatorKind::EnemyRoot), locator(LocatorKind::EnemyStart), locator(LocatorKind::EnemyEnd),
         locator(sky ? LocatorKind::EnemySkyTop : LocatorKind::EnemyGroundTop),
-        locator(sky ? LocatorKind::EnemySkyBottom : LocatorKind::EnemyGroundBottom), heightRate,
-        std::move(directPos), isSpawn);
+        locator(sky ? LocatorKind::EnemySkyBottom : LocatorKind::EnemyGroundBottom), heightRate, std::move(directPos),
+        isSpawn);
     std::shared_ptr<IEnemyFactory> factory = _enemyFactory;
     Engine::Task<std::shared_ptr<EnemyModel>> create = factory->CreateAsync(param, std::move(ct));
     std::shared_ptr<EnemyModel> enemy = co_await create;
@@ -164,9 +164,8 @@ void EnemyService::FinishGroup(const std::vector<std::shared_ptr<EnemyModel>>& g
     boss->SetBoss();
     EnemyModel* raw = boss.get();
     BossHpGaugeModel* gauge = _bossHpGaugeModel.get();
-    _subscriptions.Add(boss->HpRate().Subscribe([raw, gauge](float rate) {
-        gauge->UpdateHp(CombatArithmetic::Truncate(raw->GetHp()), rate, true);
-    }));
+    _subscriptions.Add(boss->HpRate().Subscribe(
+        [raw, gauge](float rate) { gauge->UpdateHp(CombatArithmetic::Truncate(raw->GetHp()), rate, true); }));
     boss->SetHpGaugeVisible(false);
 }
 
@@ -189,8 +188,7 @@ void EnemyService::OnEnemyKilled(bool isBoss, int dropMoney, Engine::Vector3 pos
     const int coins = _dropOverride > 0 ? _dropOverride : dropMoney;
     if (_dropOverride <= 0 || isBoss)
         for (int i = 0; i < coins; ++i)
-            DropCoinAsync(_dropTarget, static_cast<float>(i) * CoinDropInterval, position, _lifetime.Token())
-                .Forget();
+            DropCoinAsync(_dropTarget, static_cast<float>(i) * CoinDropInterval, position, _lifetime.Token()).Forget();
     _killedCount = CombatArithmetic::SaturatingAdd(_killedCount, 1);
     CheckWaveCounts();
 }

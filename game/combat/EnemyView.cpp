@@ -59,7 +59,8 @@ void EnemyView::Awake() {
 
 void EnemyView::Start() {
     selfTransform = GetRectTransform();
-    pauseHandlerId = GameClocks::CombatClock().OnPausedChanged.Add([this](bool paused) { OnClockPauseChanged(paused); });
+    pauseHandlerId =
+        GameClocks::CombatClock().OnPausedChanged.Add([this](bool paused) { OnClockPauseChanged(paused); });
 }
 
 void EnemyView::OnDestroy() {
@@ -71,7 +72,9 @@ void EnemyView::OnDestroy() {
     pauseHandlerId = 0;
 }
 
-float EnemyView::DeltaTime() const { return GameClocks::CombatClock().DeltaTime() * timeScale; }
+float EnemyView::DeltaTime() const {
+    return GameClocks::CombatClock().DeltaTime() * timeScale;
+}
 
 void EnemyView::OnClockPauseChanged(bool paused) {
     isClockPaused = paused;
@@ -136,7 +139,9 @@ void EnemyView::SetTimeScale(float value) {
     if (!isClockPaused && _animator) _animator->SetSpeed(value);
 }
 
-float EnemyView::DamageMaskAlpha() const { return _damageMask ? _damageMask->Alpha() : 0.0f; }
+float EnemyView::DamageMaskAlpha() const {
+    return _damageMask ? _damageMask->Alpha() : 0.0f;
+}
 
 void EnemyView::PlayDamageFlash() {
     if (!_damageMask || dying) return;
@@ -197,7 +202,9 @@ void EnemyView::StepLunge() {
     if (lungeWaitLeft <= 0.0f) StartLunge();
 }
 
-void EnemyView::SetBoss() { LoadBossMaterialAsync(this, Engine::GetCancellationTokenOnDestroy(this)).Forget(); }
+void EnemyView::SetBoss() {
+    LoadBossMaterialAsync(this, Engine::GetCancellationTokenOnDestroy(this)).Forget();
+}
 
 Engine::Task<void> EnemyView::LoadBossMaterialAsync(Engine::Ref<EnemyView> self, Engine::CancellationToken ct) {
     if (!self || self->bossMaterial) co_return;
@@ -245,7 +252,9 @@ Engine::Task<void> EnemyView::DeadAsync(Engine::Ref<EnemyView> self, Engine::Can
         Engine::Material* raw = material.get();
         std::shared_ptr<ProgressTimer> timer = ProgressTimer::Start(
             BossFadeSeconds, ct,
-            [raw](float r) { raw->SetFloat(Engine::Material::kFade, Engine::Mathf::Clamp(0.4f + 0.6f * r, 0.0f, 1.0f)); },
+            [raw](float r) {
+                raw->SetFloat(Engine::Material::kFade, Engine::Mathf::Clamp(0.4f + 0.6f * r, 0.0f, 1.0f));
+            },
             [raw] { raw->SetFloat(Engine::Material::kFade, 1.0f); });
         ProgressTimer* running = timer.get();
         auto fade = Engine::Async::WaitWhile([running] { return running->IsRunning(); }, ct);

@@ -17,9 +17,9 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/battle/IHpGauge.h"
 #include "game/combat/AttackData.h"
 #include "game/combat/DamageableCollision.h"
-#include "game/battle/IHpGauge.h"
 
 // The parts of an enemy's template that the view drives.
 struct EnemyViewParts {

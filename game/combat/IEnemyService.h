@@ -6,8 +6,8 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "game/combat/EnemyModel.h"
 
 // The one owner of a battle's enemies: spawns them, answers which is nearest, and keeps a wave's count.

@@ -35,7 +35,9 @@ void MoneyBoxView::Start() {
 }
 
 // Engine time follows the global time scale: a timed count stands still in a pause and runs faster at speed.
-void MoneyBoxView::Update() { animator.Tick(Engine::Time::DeltaTime()); }
+void MoneyBoxView::Update() {
+    animator.Tick(Engine::Time::DeltaTime());
+}
 
 void MoneyBoxView::ShowValue(int number) {
     if (_moneyValueText) _moneyValueText->SetText(std::to_string(number));

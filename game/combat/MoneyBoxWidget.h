@@ -12,7 +12,7 @@ class MoneyBoxView;
 // by the caller.
 struct MoneyBoxWidget {
     struct Layout {
-        float x = 0.0f;           // the box's centre on its parent
+        float x = 0.0f;  // the box's centre on its parent
         float y = 0.0f;
         float landingY = -400.0f;  // on the parent, where coins land
         int ringSize = 10;

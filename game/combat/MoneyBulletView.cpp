@@ -12,7 +12,9 @@
 #include "game/battle/GameClocks.h"
 #include "game/services/ProgressTimer.h"
 
-void MoneyBulletView::Awake() { GetGameObject()->SetActive(false); }
+void MoneyBulletView::Awake() {
+    GetGameObject()->SetActive(false);
+}
 
 Engine::Task<void> MoneyBulletView::ShootAsync(Engine::Vector3 start, Engine::Vector3 landing, Engine::Vector3 goal,
                                                std::function<void()> onReachedGoal, Engine::CancellationToken ct) {
@@ -54,7 +56,8 @@ Engine::Task<void> MoneyBulletView::DropAsync(Engine::Ref<MoneyBulletView> self,
     Engine::Transform* t = self->_selfTransform ? self->_selfTransform.Get() : self->GetTransform();
     const Engine::Vector3 p = t->Position();
     const float angle = static_cast<float>(Engine::Random::Range(-30, 30)) * Engine::Mathf::Deg2Rad;
-    const Engine::Vector3 peak = p + Engine::Vector3{PopDistance * std::sin(angle), PopDistance * std::cos(angle), 0.0f};
+    const Engine::Vector3 peak =
+        p + Engine::Vector3{PopDistance * std::sin(angle), PopDistance * std::cos(angle), 0.0f};
     const Engine::Vector3 land{peak.x, landing.y, landing.z};
 
     Engine::Sequence sequence = Engine::Tweens::CreateSequence();

@@ -28,7 +28,9 @@ void MoneyShootingView::Shoot(Engine::Vector3 start, Engine::Vector3 landing, st
         return;
     }
     const Engine::Vector3 goal = _goalPoint ? _goalPoint->Position() : GetTransform()->Position();
-    bullet->ShootAsync(start, landing, goal, [this] { OnBulletReachedGoal(); }, Engine::GetCancellationTokenOnDestroy(this))
+    bullet
+        ->ShootAsync(
+            start, landing, goal, [this] { OnBulletReachedGoal(); }, Engine::GetCancellationTokenOnDestroy(this))
         .Forget();
     nextIndex = (nextIndex + 1) % static_cast<int>(_bullets.size());
 }

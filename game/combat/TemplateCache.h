@@ -41,17 +41,17 @@ private:
         std::unordered_map<std::string, std::shared_ptr<Load>> entries;
 
         std::shared_ptr<Load> Entry(const std::string& key) {
-        std::shared_ptr<Load>& entry = entries[key];
-        if (!entry)
-            entry = std::make_shared<Load>(
-                [key](Engine::CancellationToken token) { return LoadTemplate(key, std::move(token)); });
-        return entry;
-    }
+            std::shared_ptr<Load>& entry = entries[key];
+            if (!entry)
+                entry = std::make_shared<Load>(
+                    [key](Engine::CancellationToken token) { return LoadTemplate(key, std::move(token)); });
+            return entry;
+        }
 
         void Drop(const std::string& key, const std::shared_ptr<Load>& failed) {
-        auto it = entries.find(key);
-        if (it != entries.end() && it->second == failed) entries.erase(it);
-    }
+            auto it = entries.find(key);
+            if (it != entries.end() && it->second == failed) entries.erase(it);
+        }
     };
 
     static Engine::Task<std::shared_ptr<Engine::GameObject>> Get(std::shared_ptr<State> self, std::string key,

@@ -64,7 +64,8 @@ struct BattleBenchCombat {
 
     // Hits on the player's body reach the player model, which stands on the Player anchor.
     void BindPlayer(MainCanvas& canvas, const std::shared_ptr<PlayerModel>& player) {
-        if (Engine::RectTransform* anchor = canvas.GetLocator(LocatorKind::Player)) player->SetPosition(anchor->Position());
+        if (Engine::RectTransform* anchor = canvas.GetLocator(LocatorKind::Player))
+            player->SetPosition(anchor->Position());
         PlayerModel* raw = player.get();
         if (playerBody) playerBody->Setup([raw](const AttackData::Ptr& data) { raw->ApplyDamage(*data); });
     }

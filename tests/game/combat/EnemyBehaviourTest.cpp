@@ -87,13 +87,12 @@ TEST_F(EnemyBehaviourTest, AGroundEnemyHopsThreeEqualStepsThenLunges) {
     const float step = TravelDistance() / 3.0f;
     // Each hop: 0.5 s of movement with a sine of 40 units, then 0.5 s standing.
     struct Sample {
-        float t;  // seconds since the first hop began
+        float t;   // seconds since the first hop began
         float dx;  // in steps covered
         float dy;
     };
-    const Sample samples[] = {{0.25f, 0.5f, 40.0f}, {0.55f, 1.0f, 0.0f}, {0.95f, 1.0f, 0.0f},
-                              {1.25f, 1.5f, 40.0f}, {1.55f, 2.0f, 0.0f}, {2.25f, 2.5f, 40.0f},
-                              {2.55f, 3.0f, 0.0f}};
+    const Sample samples[] = {{0.25f, 0.5f, 40.0f}, {0.55f, 1.0f, 0.0f},  {0.95f, 1.0f, 0.0f}, {1.25f, 1.5f, 40.0f},
+                              {1.55f, 2.0f, 0.0f},  {2.25f, 2.5f, 40.0f}, {2.55f, 3.0f, 0.0f}};
     float t = kFrame;  // the first moving frame is behind us
     for (const Sample& s : samples) {
         while (t + 1e-4f < s.t) {

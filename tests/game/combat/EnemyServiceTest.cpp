@@ -35,8 +35,8 @@ protected:
     void SetUp() override {
         Start({.tables = {{"EnemyMaster", kEnemies}}});
         ASSERT_FALSE(HasFatalFailure());
-        service = std::make_shared<EnemyService>(nullptr, factory, attacks, money, tokens,
-                                                 Resolve<BattlePhaseModel>(), player, bossGauge);
+        service = std::make_shared<EnemyService>(nullptr, factory, attacks, money, tokens, Resolve<BattlePhaseModel>(),
+                                                 player, bossGauge);
         PhaseModel().SetBattlePrepare();
         PhaseModel().SetWaveMoving();
         PhaseModel().SetBattling();
@@ -83,8 +83,8 @@ TEST_F(EnemyServiceTest, AWaveIsWonAtTheLastDefeatAndEndsAtTheLastDeath) {
         int allDead;
         int waveEnd;
     };
-    const Step steps[] = {{0, true, 0, 0}, {0, false, 0, 0}, {1, true, 0, 0}, {2, true, 1, 0},
-                          {2, false, 1, 0}, {1, false, 1, 1}};
+    const Step steps[] = {{0, true, 0, 0}, {0, false, 0, 0}, {1, true, 0, 0},
+                          {2, true, 1, 0}, {2, false, 1, 0}, {1, false, 1, 1}};
     for (const Step& s : steps) {
         EnemyModel& enemy = *factory->made[static_cast<size_t>(s.enemy)];
         if (s.kill)

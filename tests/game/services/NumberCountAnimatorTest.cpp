@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{100, 90, std::vector<float>(12, 0.016f), {99, 98, 97, 96, 95, 94, 93, 92, 91, 90}},
         // 30 units or more: linear over the duration, truncated.
         CountCase{0, 100, {0.25f, 0.25f, 0.25f, 0.25f, 0.25f}, {25, 50, 75, 100}},
-        CountCase{0, 1000, {0.3f, 2.0f}, {300, 1000}},
-        CountCase{250, 150, {0.5f, 0.5f}, {200, 150}},
+        CountCase{0, 1000, {0.3f, 2.0f}, {300, 1000}}, CountCase{250, 150, {0.5f, 0.5f}, {200, 150}},
         // A negative target counts to 0.
         CountCase{3, -7, std::vector<float>(5, 0.016f), {2, 1, 0}}));
 
