@@ -49,6 +49,11 @@
 //            .mainCanvas = true});
 //     StartLane();
 //     StepUntil([&] { return Lane().State() == CardLaneState::AllInGraveyard; });
+//
+// The combat: the scope registers the enemy service with its factories, the player model and both counter
+// models; with `mainCanvas` the screen also gets a stand-in player body and the two counter boxes
+// (BattleBenchCombat, reached by Combat()). The enemies' long-range attacks wait for a fired card: CardLane()
+// says how many have fired.
 
 #include <gtest/gtest.h>
 
@@ -94,6 +99,7 @@
 #include "game/battle/IMainCanvas.h"
 #include "game/battle/MainCanvas.h"
 #include "game/battle/MainCanvasAssets.h"
+#include "game/boss_challenge/BossHpGaugeModel.h"
 #include "game/cards/CardBookModel.h"
 #include "game/cards/CardDetailModel.h"
 #include "game/cards/CardViewFactory.h"
@@ -103,6 +109,10 @@
 #include "game/combat/CombatAssets.h"
 #include "game/combat/CombatLayers.h"
 #include "game/combat/DamageTextFactory.h"
+#include "game/combat/EnemyAssets.h"
+#include "game/combat/EnemyAttackFactory.h"
+#include "game/combat/EnemyFactory.h"
+#include "game/combat/EnemyService.h"
 #include "game/combat/HitEffectFactory.h"
 #include "game/combat/MoneyModel.h"
 #include "game/combat/PlayerAttackBuffModel.h"
@@ -160,6 +170,8 @@ public:
     std::vector<ScopeRegistration> registrations;
     Engine::Ref<MainCanvas> mainCanvas;
     bool combat = false;
+    std::shared_ptr<BenchCardLane> cardLane = std::make_shared<BenchCardLane>();
+    std::shared_ptr<BattleBenchCombat> combatPieces = std::make_shared<BattleBenchCombat>();
 
 protected:
     void Configure(Engine::ContainerBuilder& builder) override {
@@ -190,6 +202,16 @@ protected:
             builder.Register<DamageTextFactory>(Lifetime::Singleton).As<IDamageTextFactory, DamageTextFactory>();
             builder.Register<BenchTargets>(Lifetime::Singleton);
         }
+        builder.RegisterInstance(cardLane).As<ICardActivationCount>().AsSelf();
+        if (!combat) {
+            builder.Register<PlayerModel>(Engine::Lifetime::Singleton);
+            builder.Register<MoneyModel>(Engine::Lifetime::Singleton);
+            builder.Register<CardTokenModel>(Engine::Lifetime::Singleton);
+        }
+        builder.Register<EnemyFactory>(Engine::Lifetime::Singleton).As<IEnemyFactory>().AsSelf();
+        builder.Register<EnemyAttackFactory>(Engine::Lifetime::Singleton).As<IEnemyAttackFactory>().AsSelf();
+        builder.Register<EnemyService>(Engine::Lifetime::Singleton).As<IEnemyService>().AsSelf();
+        builder.Register<BossHpGaugeModel>(Engine::Lifetime::Singleton);
         for (const ScopeRegistration& add : registrations) add(builder);
     }
 };
@@ -278,6 +300,8 @@ protected:
     Engine::GameObject* FindObject(std::string_view name) const { return Engine::GameObject::Find(name); }
     SaveDataService& SaveService() { return *_saveData; }
     // The battle screen, with `mainCanvas`.
+    BattleBenchCombat& Combat() const { return *static_cast<BattleBenchScope*>(_scope.Get())->combatPieces; }
+    BenchCardLane& CardLane() const { return *static_cast<BattleBenchScope*>(_scope.Get())->cardLane; }
     MainCanvas* Canvas() const {
         const std::vector<MainCanvas*> found = Live<MainCanvas>();
         return found.empty() ? nullptr : found.front();
@@ -413,6 +437,7 @@ protected:
             Engine::GameObject* screen =
                 Engine::AssetSystem::Current().InstantiateAsync(MainCanvasAssets::MainCanvasKey).WaitForCompletion();
             scope->mainCanvas = screen ? screen->GetComponentInChildren<MainCanvas>(true) : nullptr;
+            if (MainCanvas* canvas = scope->mainCanvas.Get()) scope->combatPieces->Build(*canvas);
         }
         for (const SceneObjects& build : start.objects) build(scene);
     }
@@ -449,6 +474,9 @@ private:
                                   std::filesystem::copy_options::recursive);
         }
         if (start.sounds) std::filesystem::copy(ShippedAssets() / "sounds", assets.Path() / "sounds");
+        if (start.mainCanvas)
+            std::filesystem::copy(ShippedAssets() / "materials", assets.Path() / "materials",
+                                  std::filesystem::copy_options::recursive);
         if (start.data == BattleData::Shipped)
             for (const auto& entry : std::filesystem::directory_iterator(ShippedAssets() / "master"))
                 if (entry.path().extension() == ".json")
@@ -476,6 +504,7 @@ private:
         GameServicesAssets::Register(Catalog());
         MainCanvasAssets::Register(Catalog());
         CombatAssets::Register(Catalog());
+        EnemyAssets::Register(Catalog());
         CardsAssets::Register(Catalog());
         BattleCardAssets::Register(Catalog());
         // The performance monitor too: the mediation manager's periodic log (every 30 s of game time) needs it.
@@ -505,6 +534,7 @@ private:
         _scope = scopeObject->GetComponent<Engine::LifetimeScope>();
         ASSERT_TRUE(_scope && _scope->IsBuilt()) << Errors();
         _phase = Resolve<BattlePhaseModel>();
+        if (MainCanvas* canvas = Canvas()) Combat().BindPlayer(*canvas, Resolve<PlayerModel>());
         _saveData = Engine::LifetimeScope::ApplicationRoot()->Resolver()->Resolve<SaveDataService>();
     }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace Engine {
+class AssetCatalog;
+class GameObject;
+}  // namespace Engine
+
+// The object templates of the enemies, their projectiles and the call-in flash, built in code from the
+// catalogue's pictures, and the boss material.
+struct EnemyAssets {
+    static constexpr std::string_view MaterialType = "Material";
+    static constexpr std::string_view SpawnEffectKey = "Effect/Summon";
+    static void Register(Engine::AssetCatalog& catalog);
+    // The template of one enemy of the catalogue by its picture's name ("Slime"); null for a name it lacks.
+    static Engine::GameObject* BuildEnemyTemplate(std::string_view name);
+};
