@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleUiColors.h"
 #include "game/battle/MainCanvas.h"
 #include "game/battle_menus/BattleProgressLifetimeScope.h"
 #include "game/battle_menus/BattleProgressView.h"
@@ -29,13 +30,7 @@ using Engine::Color;
 using Engine::RectTransform;
 using Engine::Transform;
 
-constexpr Color kNight = Color::FromHex(0x1B2240);
-constexpr Color kPanel = Color::FromHex(0x2B3563);
-constexpr Color kPanelLight = Color::FromHex(0x3D4A85);
-constexpr Color kText = Color::FromHex(0xF4F1E8);
-constexpr Color kMuted = Color::FromHex(0xA9B1D6);
-constexpr Color kGold = Color::FromHex(0xF5C542);
-constexpr Color kDanger = Color::FromHex(0xE5484D);
+using namespace BattleUiColors;
 
 // Each wave's mark sits just left of the mask's stop for it, so a reached mark shows whole.
 constexpr float kMarkPositions[] = {40.0f, 334.0f, 646.0f};

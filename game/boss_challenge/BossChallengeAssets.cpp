@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleUiColors.h"
 #include "game/battle/HpGaugeView.h"
 #include "game/battle/MainCanvasAssets.h"
 #include "game/boss_challenge/BannerAnimation.h"
@@ -35,14 +36,7 @@ using Engine::Vector2;
 constexpr float W = MainCanvasAssets::kCanvasWidth;
 constexpr float H = MainCanvasAssets::kCanvasHeight;
 
-constexpr Color kNight = Color::FromHex(0x1B2240);
-constexpr Color kPanel = Color::FromHex(0x2B3563);
-constexpr Color kPanelLight = Color::FromHex(0x3D4A85);
-constexpr Color kText = Color::FromHex(0xF4F1E8);
-constexpr Color kMuted = Color::FromHex(0xA9B1D6);
-constexpr Color kGold = Color::FromHex(0xF5C542);
-constexpr Color kDanger = Color::FromHex(0xE5484D);
-constexpr Color kHeal = Color::FromHex(0x46C46E);
+using namespace BattleUiColors;
 constexpr Color kDim = Color::FromHex(0x1B2240, 0.6f);
 
 constexpr float kPanelWidth = 960.0f;

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleUiColors.h"
 #include "game/cards/ConfigLifetimeScope.h"
 #include "game/cards/ConfigView.h"
 #include "game/services/ButtonViewBuilder.h"
@@ -19,10 +20,7 @@ using Engine::Color;
 using Engine::RectTransform;
 using Engine::Transform;
 
-constexpr Color kNight = Color::FromHex(0x1B2240);
-constexpr Color kPanelLight = Color::FromHex(0x3D4A85);
-constexpr Color kText = Color::FromHex(0xF4F1E8);
-constexpr Color kGold = Color::FromHex(0xF5C542);
+using namespace BattleUiColors;
 constexpr Engine::Vector2 kTrackSize{640.0f, 48.0f};
 
 Engine::Text* RowLabel(const char* name, Transform* body, float y) {
