@@ -36,6 +36,7 @@
 #include "game/battle_menus/BattleSpeedPopupModel.h"
 #include "game/battle_menus/BattleSpeedView.h"
 #include "game/battle_menus/GameOverModel.h"
+#include "game/boss_challenge/BossChallengeKeyModel.h"
 #include "game/cards/ConfigAssets.h"
 #include "game/cards/ConfigModel.h"
 #include "game/services/PlayTimeCounter.h"
@@ -44,7 +45,7 @@ namespace {
 
 constexpr const char* kPreviewScene = "BattleScreenPreview";
 
-// The models the battle menus' widgets take from the battle scene's scope.
+// The models the battle menus' widgets take from the battle scene's scope (and the game's root scope).
 class PreviewScope : public Engine::LifetimeScope {
 protected:
     void Configure(Engine::ContainerBuilder& builder) override {
@@ -53,6 +54,8 @@ protected:
         builder.Register<BattleSpeedPopupModel>(Engine::Lifetime::Singleton);
         builder.Register<GameOverModel>(Engine::Lifetime::Singleton);
         builder.Register<ConfigModel>(Engine::Lifetime::Singleton);
+        // The game's root scope holds the keys; the HUD's boss challenge button reads them.
+        builder.Register<BossChallengeKeyModel>(Engine::Lifetime::Singleton);
         builder.RegisterInstance(std::make_shared<SaveDataService>());
         builder.RegisterInstance(std::make_shared<PlayTimeCounter>());
         builder.RegisterInstance(std::make_shared<BattlePlayTimeCounter>());
