@@ -82,10 +82,14 @@ std::vector<int> SampleDeck() {
 
 const char* KindName(DragEventKind kind) {
     switch (kind) {
-        case DragEventKind::DragStart: return "DragStart";
-        case DragEventKind::Drop: return "Drop";
-        case DragEventKind::DropCancel: return "DropCancel";
-        case DragEventKind::Dropped: return "Dropped";
+        case DragEventKind::DragStart:
+            return "DragStart";
+        case DragEventKind::Drop:
+            return "Drop";
+        case DragEventKind::DropCancel:
+            return "DropCancel";
+        case DragEventKind::Dropped:
+            return "Dropped";
     }
     return "?";
 }
@@ -140,9 +144,10 @@ int main(int argc, char** argv) {
         } else if (a == "--assets" && hasValue) {
             assets = argv[++i];
         } else {
-            std::fputs("usage: card-list [--headless] [--frames N] [--screenshot FILE.png] [--assets DIR] [--open] "
-                       "[--drag]\n",
-                       stderr);
+            std::fputs(
+                "usage: card-list [--headless] [--frames N] [--screenshot FILE.png] [--assets DIR] [--open] "
+                "[--drag]\n",
+                stderr);
             return 2;
         }
     }
