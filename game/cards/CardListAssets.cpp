@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticle.h"
+#include "game/cards/ReadCardListLifetimeScope.h"
 #include "game/cards/ReadCardListView.h"
 #include "game/cards/ReadCardView.h"
 #include "game/cards/SelectCardView.h"
@@ -128,8 +129,8 @@ Engine::GameObject* CardListAssets::BuildReadCardList() {
     UiBuildUtil::AddSlicedImage(window, "Sprite/UI/Panel", kWindow)->SetRaycastTarget(true);
     Engine::Text* title =
         UiBuildUtil::AddLabel(At("Title", window, kWindowWidth / 2.0f, 70.0f, {600.0f, 80.0f}), "", 56.0f, true, kText);
-    BuildSortButton(window, 80.0f, 170.0f);
-    BuildToggle(window, kWindowWidth - 100.0f, 170.0f);
+    SortButtonView* sortButton = BuildSortButton(window, 80.0f, 170.0f);
+    ToggleView* toggle = BuildToggle(window, kWindowWidth - 100.0f, 170.0f);
 
     // The card grid scrolls inside a well between the tool row and the close button.
     const float wellTop = 230.0f;
@@ -168,6 +169,10 @@ Engine::GameObject* CardListAssets::BuildReadCardList() {
     view->SetWindowObject(window->GetGameObject());
     Engine::Text* caption = close->GetGameObject()->GetComponentInChildren<Engine::Text>(true);
     view->SetTexts({title, caption});
+    auto* scope = root->AddComponent<ReadCardListLifetimeScope>();
+    scope->SetReadCardListView(view);
+    scope->SetSortButtonView(sortButton);
+    scope->SetToggleView(toggle);
     return root;
 }
 

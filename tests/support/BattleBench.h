@@ -103,8 +103,10 @@
 #include "game/cards/CardBookModel.h"
 #include "game/cards/CardDetailModel.h"
 #include "game/cards/CardViewFactory.h"
+#include "game/cards/CardListAssets.h"
 #include "game/cards/CardsAssets.h"
 #include "game/cards/ReadCardListModel.h"
+#include "game/cards/ToggleModel.h"
 #include "game/combat/CardTokenModel.h"
 #include "game/combat/CombatAssets.h"
 #include "game/combat/CombatLayers.h"
@@ -185,6 +187,7 @@ protected:
         builder.Register<BattleCardFactory>(Lifetime::Singleton).As<IBattleCardFactory>();
         builder.Register<PlayerAttackBuffModel>(Lifetime::Singleton);
         builder.Register<ReadCardListModel>(Lifetime::Singleton);
+        builder.Register<ToggleModel>(Lifetime::Singleton);
         builder.Register<CardBookModel>(Lifetime::Singleton);
         if (MainCanvas* canvas = mainCanvas.Get()) {
             builder.RegisterComponent(canvas->GetBattleBgView());
@@ -506,6 +509,7 @@ private:
         CombatAssets::Register(Catalog());
         EnemyAssets::Register(Catalog());
         CardsAssets::Register(Catalog());
+        CardListAssets::Register(Catalog());
         BattleCardAssets::Register(Catalog());
         // The performance monitor too: the mediation manager's periodic log (every 30 s of game time) needs it.
         WriteProjectSettings({FrameworkAssets::SceneManagerKey, FrameworkAssets::PerformanceMonitorKey,

@@ -1,0 +1,230 @@
+// card-list [--headless] [--frames N] [--screenshot FILE.png] [--assets DIR] [--open] [--drag]
+// The battle screen with the deck list that its deck button (the card pile at the right of the belt) opens, on
+// twelve cards of the catalogue. --open opens the list at once; --drag puts a drag object on every card of the
+// list, so that a long press lifts a card and it follows the pointer; each report is printed.
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/HeadlessHost.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/di/ContainerBuilder.h"
+#include "engine/di/LifetimeScope.h"
+#include "engine/host/WindowHost.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/reactive/AddTo.h"
+#include "engine/render/HeadlessBackend.h"
+#include "engine/render/SpriteAssets.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
+#include "game/app/GameAppAssets.h"
+#include "game/app/SaveDataService.h"
+#include "game/battle/CardLaneModel.h"
+#include "game/battle/MainCanvas.h"
+#include "game/battle/MainCanvasAssets.h"
+#include "game/cards/CardDetailModel.h"
+#include "game/cards/CardListAssets.h"
+#include "game/cards/CardViewFactory.h"
+#include "game/cards/CardsAssets.h"
+#include "game/cards/ReadCardListModel.h"
+#include "game/cards/ReadCardListView.h"
+#include "game/cards/ToggleModel.h"
+#include "game/master/CardData.h"
+#include "game/master/MasterManager.h"
+#include "game/services/DragObject.h"
+
+namespace {
+
+constexpr const char* kScene = "CardListPreview";
+
+// What the battle scene's scope will hold for the list and its card faces.
+class PreviewScope : public Engine::LifetimeScope {
+public:
+    PreviewScope() = default;
+    PreviewScope(const PreviewScope& other) = default;
+
+protected:
+    void Configure(Engine::ContainerBuilder& builder) override {
+        using Engine::Lifetime;
+        builder.Register<ReadCardListModel>(Lifetime::Singleton);
+        builder.Register<ToggleModel>(Lifetime::Singleton);
+        builder.Register<CardDetailModel>(Lifetime::Singleton);
+        builder.Register<CardLaneModel>(Lifetime::Singleton);
+        builder.Register<SaveDataService>(Lifetime::Singleton);
+        builder.Register<CardViewFactory>(Lifetime::Singleton).As<ICardViewFactory>();
+    }
+};
+
+void BuildScene(Engine::Scene&) {
+    Engine::EventSystem::SetCurrent(Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>());
+    Engine::GameObject::Create("PreviewScope")->AddComponent<PreviewScope>();
+    Engine::AssetSystem& assets = Engine::AssetSystem::Current();
+    assets.InstantiateAsync(MainCanvasAssets::MainCanvasKey).WaitForCompletion();
+    assets.InstantiateAsync(CardListAssets::ReadCardListKey).WaitForCompletion();
+}
+
+// Every fourth card of the catalogue, twelve in all.
+std::vector<int> SampleDeck() {
+    std::vector<int> ids;
+    const auto& cards = CardData::AllCards();
+    for (size_t i = 0; i < cards.size() && ids.size() < 12; i += 4) ids.push_back(cards[i]->Id);
+    return ids;
+}
+
+const char* KindName(DragEventKind kind) {
+    switch (kind) {
+        case DragEventKind::DragStart:
+            return "DragStart";
+        case DragEventKind::Drop:
+            return "Drop";
+        case DragEventKind::DropCancel:
+            return "DropCancel";
+        case DragEventKind::Dropped:
+            return "Dropped";
+    }
+    return "?";
+}
+
+// A drag object on the face of every card of the open list that has none yet.
+void MakeDraggable(Engine::Transform* cards) {
+    for (int i = 0; i < cards->ChildCount(); ++i) {
+        Engine::Transform* cardRoot = cards->GetChild(i)->Find("CardRoot");
+        if (!cardRoot || cardRoot->ChildCount() == 0) continue;
+        Engine::GameObject* face = cardRoot->GetChild(0)->GetGameObject();
+        if (face->GetComponent<DragObject>()) continue;
+        if (!face->GetComponent<Engine::Image>()) {
+            auto* hit = face->AddComponent<Engine::Image>();
+            hit->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+            hit->SetRaycastTarget(true);
+        }
+        const Engine::Vector2 size = face->GetRectTransform()->GetRect().Size();
+        face->AddComponent<Engine::BoxCollider2D>()->SetSize(size);
+        auto* drag = face->AddComponent<DragObject>();
+        drag->Reset();
+        drag->Setup(i + 1);
+        Engine::AddTo(drag->DragEventSubject().Subscribe([](const DragObject::DragEvent& e) {
+            std::printf("drag: %s %d\n", KindName(e.first), e.second);
+            std::fflush(stdout);
+        }),
+                      drag);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool headless = false;
+    bool open = false;
+    bool drag = false;
+    int frames = -1;
+    std::string screenshot;
+    std::string assets = VESSIN_ASSETS_DIR;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--headless") {
+            headless = true;
+        } else if (a == "--open") {
+            open = true;
+        } else if (a == "--drag") {
+            drag = true;
+        } else if (a == "--frames" && hasValue) {
+            frames = std::atoi(argv[++i]);
+        } else if (a == "--screenshot" && hasValue) {
+            screenshot = argv[++i];
+        } else if (a == "--assets" && hasValue) {
+            assets = argv[++i];
+        } else {
+            std::fputs(
+                "usage: card-list [--headless] [--frames N] [--screenshot FILE.png] [--assets DIR] [--open] "
+                "[--drag]\n",
+                stderr);
+            return 2;
+        }
+    }
+
+    std::unique_ptr<Engine::WindowHost> window;
+    Engine::Runtime runtime;
+    if (!headless) {
+        std::string error;
+        window = Engine::WindowHost::Create(runtime, Engine::WindowSettings{}, error);
+        if (!window) {
+            Engine::Log::Error("Cannot open the window: " + error + " (card-list --headless runs without one)");
+            return 1;
+        }
+        if (!screenshot.empty()) window->Backend().SetKeepLastFrame(true);
+    }
+    Engine::HeadlessBackend headlessBackend;
+    if (headless) {
+        Engine::Screen::SetResolution(540, 960);
+        headlessBackend.SetKeepLastFrame(true);
+        runtime.GetService<Engine::UiSystem>().SetDrawListConsumer([&](const Engine::DrawList& list) {
+            headlessBackend.Render(list, Engine::Screen::Width(), Engine::Screen::Height());
+        });
+    }
+    std::unique_ptr<Engine::HeadlessHost> host;
+    if (!window) host = std::make_unique<Engine::HeadlessHost>(runtime);
+    const auto step = [&](int n) {
+        for (int i = 0; i < n; ++i) window ? window->RunFrame() : host->RunFrame();
+    };
+
+    Engine::AssetSystem& assetSystem = Engine::AssetSystem::Current();
+    assetSystem.Catalog().SetRoot(assets);
+    Engine::RegisterSpriteAssetType(assetSystem.Catalog());
+    GameAppAssets::Register(assetSystem.Catalog());
+    MainCanvasAssets::Register(assetSystem.Catalog());
+    CardsAssets::Register(assetSystem.Catalog());
+    CardListAssets::Register(assetSystem.Catalog());
+    MasterManager masters;
+    Engine::Task<void> load = masters.LoadAllAsync({});
+    load.Start();
+    for (int i = 0; i < 600 && !load.IsCompleted(); ++i) step(1);
+    if (!load.IsCompleted() || load.Status() != Engine::TaskStatus::Succeeded) {
+        Engine::Log::Error("The master data did not load");
+        return 1;
+    }
+    assetSystem.Catalog().AddScene(kScene, BuildScene);
+    if (!assetSystem.LoadSceneAsync(kScene, true).WaitForCompletion()) {
+        Engine::Log::Error("The preview scene could not be built");
+        return 1;
+    }
+    step(2);
+    Engine::LifetimeScope* scope = Engine::GameObject::Find("PreviewScope")->GetComponent<PreviewScope>();
+    std::shared_ptr<ReadCardListModel> list = scope->Resolver()->Resolve<ReadCardListModel>();
+    list->SetCardIds(std::make_shared<const std::vector<int>>(SampleDeck()));
+    MainCanvas* canvas = Engine::GameObject::Find("MainCanvas")->GetComponent<MainCanvas>();
+    canvas->SetupAsync([list] { list->Show(); }, nullptr, nullptr, nullptr, nullptr).Forget();
+    canvas->GetBattleBgView()->ChangeBg(1);
+    step(1);
+    canvas->GetBattleBgView()->StartScroll();
+    if (open) list->Show();
+    Engine::Transform* cards = nullptr;
+    if (Engine::GameObject* popup = Engine::GameObject::Find("Popup"))
+        if (auto* view = popup->GetComponent<ReadCardListView>()) cards = view->CardRoot();
+    if (drag && cards) {
+        // The faces come a few frames after the list opens; each gets its drag object as it appears.
+        runtime.AddHook(Engine::FramePhase::FrameUpdate, [cards] { MakeDraggable(cards); });
+    }
+
+    if (window && !screenshot.empty() && frames < 0) frames = 120;
+    if (window) {
+        window->RunUntilQuit(frames);
+    } else {
+        step(frames < 0 ? 120 : frames);
+    }
+    if (screenshot.empty()) return 0;
+    Engine::RenderBackend& backend = window ? static_cast<Engine::RenderBackend&>(window->Backend())
+                                            : static_cast<Engine::RenderBackend&>(headlessBackend);
+    if (!backend.SaveScreenshot(screenshot)) return 1;
+    Engine::Log::Info("Screenshot written to " + screenshot);
+    return 0;
+}
