@@ -23,6 +23,7 @@
 #include "engine/reactive/AddTo.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/SpriteAssets.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
@@ -31,6 +32,7 @@
 #include "game/battle/CardLaneModel.h"
 #include "game/battle/MainCanvas.h"
 #include "game/battle/MainCanvasAssets.h"
+#include "game/boss_challenge/BossChallengeKeyModel.h"
 #include "game/cards/CardDetailModel.h"
 #include "game/cards/CardListAssets.h"
 #include "game/cards/CardViewFactory.h"
@@ -60,6 +62,8 @@ protected:
         builder.Register<CardDetailModel>(Lifetime::Singleton);
         builder.Register<CardLaneModel>(Lifetime::Singleton);
         builder.Register<SaveDataService>(Lifetime::Singleton);
+        // The game's root scope holds the keys; the HUD's boss challenge button reads them.
+        builder.Register<BossChallengeKeyModel>(Lifetime::Singleton);
         builder.Register<CardViewFactory>(Lifetime::Singleton).As<ICardViewFactory>();
     }
 };
@@ -179,6 +183,7 @@ int main(int argc, char** argv) {
 
     Engine::AssetSystem& assetSystem = Engine::AssetSystem::Current();
     assetSystem.Catalog().SetRoot(assets);
+    Engine::Localization::Current().SetAssetsRoot(assets);
     Engine::RegisterSpriteAssetType(assetSystem.Catalog());
     GameAppAssets::Register(assetSystem.Catalog());
     MainCanvasAssets::Register(assetSystem.Catalog());
