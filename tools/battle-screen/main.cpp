@@ -40,6 +40,7 @@
 #include "game/cards/ConfigAssets.h"
 #include "game/cards/ConfigModel.h"
 #include "game/services/PlayTimeCounter.h"
+#include "tools/common/PreviewDisplay.h"
 
 namespace {
 
@@ -121,23 +122,9 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Engine::WindowHost> window;
     Engine::Runtime runtime;
-    if (!headless) {
-        std::string error;
-        window = Engine::WindowHost::Create(runtime, Engine::WindowSettings{}, error);
-        if (!window) {
-            Engine::Log::Error("Cannot open the window: " + error + " (battle-screen --headless runs without one)");
-            return 1;
-        }
-        if (!screenshot.empty()) window->Backend().SetKeepLastFrame(true);
-    }
     Engine::HeadlessBackend headlessBackend;
-    if (headless) {
-        Engine::Screen::SetResolution(540, 960);
-        headlessBackend.SetKeepLastFrame(true);
-        runtime.GetService<Engine::UiSystem>().SetDrawListConsumer([&](const Engine::DrawList& list) {
-            headlessBackend.Render(list, Engine::Screen::Width(), Engine::Screen::Height());
-        });
-    }
+    if (!Tools::OpenPreviewDisplay(runtime, headless, !screenshot.empty(), "battle-screen", window, headlessBackend))
+        return 1;
 
     Engine::AssetSystem& assetSystem = Engine::AssetSystem::Current();
     assetSystem.Catalog().SetRoot(assets);

@@ -43,6 +43,7 @@
 #include "game/master/CardData.h"
 #include "game/master/MasterManager.h"
 #include "game/services/DragObject.h"
+#include "tools/common/PreviewDisplay.h"
 
 namespace {
 
@@ -158,23 +159,9 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Engine::WindowHost> window;
     Engine::Runtime runtime;
-    if (!headless) {
-        std::string error;
-        window = Engine::WindowHost::Create(runtime, Engine::WindowSettings{}, error);
-        if (!window) {
-            Engine::Log::Error("Cannot open the window: " + error + " (card-list --headless runs without one)");
-            return 1;
-        }
-        if (!screenshot.empty()) window->Backend().SetKeepLastFrame(true);
-    }
     Engine::HeadlessBackend headlessBackend;
-    if (headless) {
-        Engine::Screen::SetResolution(540, 960);
-        headlessBackend.SetKeepLastFrame(true);
-        runtime.GetService<Engine::UiSystem>().SetDrawListConsumer([&](const Engine::DrawList& list) {
-            headlessBackend.Render(list, Engine::Screen::Width(), Engine::Screen::Height());
-        });
-    }
+    if (!Tools::OpenPreviewDisplay(runtime, headless, !screenshot.empty(), "card-list", window, headlessBackend))
+        return 1;
     std::unique_ptr<Engine::HeadlessHost> host;
     if (!window) host = std::make_unique<Engine::HeadlessHost>(runtime);
     const auto step = [&](int n) {
