@@ -208,6 +208,11 @@ void BattleDeckController::OnNewCardStay() {
     GameClocks::CardClock().SetPaused(false);
 }
 
+void BattleDeckController::StartCardPickup(bool) {
+    // The pickup's choices are not built yet: the wave goes on without one.
+    _phase->SetWaveRebuild();
+}
+
 void BattleDeckController::Dispose() {
     if (_disposed) return;
     _disposed = true;

@@ -40,6 +40,7 @@ public:
     void StartLaneMove(int listPosition) override;
     void AddNewCard(int cardId, Engine::Vector3 position, Engine::Vector3 scale) override;
     void SetOwnedCardIds(std::shared_ptr<std::vector<int>> cardIds) override;
+    void StartCardPickup(bool isBoss) override;
     void Dispose() override;
 
     // The deck in list order, and the picked card still waiting (none when no card waits).

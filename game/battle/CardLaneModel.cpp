@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -66,7 +67,7 @@ void CardLaneModel::SetTotalCardLevel(int level) {
 }
 
 void CardLaneModel::CountActivation() {
-    _activationCount = Wrapped(_activationCount, 1);
+    if (_activationCount < std::numeric_limits<int>::max()) ++_activationCount;
 }
 
 int CardLaneModel::TakeNextCard() {

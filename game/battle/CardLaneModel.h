@@ -8,11 +8,12 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "game/battle/CardLaneState.h"
 #include "game/battle/CardLaneTiming.h"
+#include "game/combat/ICardActivationCount.h"
 
 // The belt conveyor's bookkeeping: how many cards the deck holds, how many wait in the pile and lie in the
 // graveyard, the phase of the lane cycle and the countdown to the next card. The cards themselves are the deck
 // controller's; it keeps these counters in step with them. The pile counters never fall below 0.
-class CardLaneModel : public Engine::IDisposable {
+class CardLaneModel : public Engine::IDisposable, public ICardActivationCount {
 public:
     CardLaneModel() = default;
     CardLaneModel(const CardLaneModel&) = delete;
@@ -32,7 +33,7 @@ public:
     void OnCardToGraveyard();
     void OnCardReturnedToDeck();
     void SetTotalCardLevel(int level);
-    // Wraps rather than overflows: only "above 0" is ever read.
+    // Stops at the largest int: enemies read only "above 0", which a wrap would turn back.
     void CountActivation();
 
     int InDeckCount() const { return _inDeckCount.Value(); }
@@ -41,7 +42,7 @@ public:
     int TotalCardLevel() const { return _totalCardLevel.Value(); }
     CardLaneState State() const { return _state.Value(); }
     float ActivationTimer() const { return _activationTimer; }
-    int ActivationCount() const { return _activationCount; }
+    int ActivationCount() const override { return _activationCount; }
 
     // Current value first, then every change.
     Engine::Observable<CardLaneState> StateChanged() const { return _state.AsObservable(); }

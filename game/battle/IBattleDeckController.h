@@ -26,4 +26,7 @@ public:
     virtual void AddNewCard(int cardId, Engine::Vector3 position, Engine::Vector3 scale) = 0;
     // Keeps `cardIds` itself as the deck list's ids (shared, not copied) and totals the cards' levels.
     virtual void SetOwnedCardIds(std::shared_ptr<std::vector<int>> cardIds) = 0;
+    // After a cleared wave: offers the pickup's candidates, and once the picked card has landed moves the battle
+    // on to the next wave.
+    virtual void StartCardPickup(bool isBoss) = 0;
 };
