@@ -87,7 +87,7 @@ constexpr Option kOptions[] = {
          o.seedSet = true;
          return true;
      }},
-    {"--scene", "NAME", "start in that scene, without the splash (SampleClear, SampleShop, SampleStageSelect)",
+    {"--scene", "NAME", "start in that scene, without the splash (Battle, SampleClear, SampleShop, SampleStageSelect)",
      [](CommandLineOptions& o, std::string_view v, std::string& expected) {
          return NotEmpty(v, o.scene, expected, "a scene name");
      }},

@@ -39,6 +39,7 @@
 #include "game/app/ApplicationManager.h"
 #include "game/app/GameAppAssets.h"
 #include "game/app/StartupSceneView.h"
+#include "game/battle/BattleSceneAssets.h"
 #include "game/services/GameServicesAssets.h"
 
 namespace {
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
     Engine::RegisterSpriteAssetType(assetSystem.Catalog());
     GameServicesAssets::Register(assetSystem.Catalog());
     GameAppAssets::Register(assetSystem.Catalog());
+    BattleSceneAssets::Register(assetSystem.Catalog());
 
     BrelFramework::Fw::SampleScenes::Register(assetSystem.Catalog());
     if (!options.scene.empty()) {
@@ -163,8 +165,9 @@ int main(int argc, char** argv) {
         if (window) App::ShowBootError(catalogError);
     }
     if (!booted && !window) return App::kExitFailed;
-    // A scene started by name arrives as the start-up scene does: the loading screen and the mask lift.
-    if (booted && !options.scene.empty()) Engine::GameObject::Create("SceneArrival")->AddComponent<StartupSceneView>();
+    // A sample scene started by name arrives as the battle does: the loading screen and the mask lift.
+    if (booted && !options.scene.empty() && options.scene != BattleSceneAssets::BattleScene)
+        Engine::GameObject::Create("SceneArrival")->AddComponent<StartupSceneView>();
 
     int frames = 0;
     if (window) {

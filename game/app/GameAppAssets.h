@@ -7,7 +7,7 @@ class AssetCatalog;
 // The application shell's templates and the master tables' catalogue entries.
 struct GameAppAssets {
     static constexpr const char* ApplicationManagerKey = "Managers/ApplicationManager";
-    // Where the game goes after the boot, until the battle scene takes the name over.
+    // Where the game goes after the boot: the battle scene (its catalogue entry is the battle's).
     static constexpr const char* StartupScene = "Battle";
 
     static void Register(Engine::AssetCatalog& catalog);

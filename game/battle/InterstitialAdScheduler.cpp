@@ -6,6 +6,7 @@
 #include "game/app/SaveDataService.h"
 #include "game/battle/BattlePhaseModel.h"
 #include "game/battle/BattlePlayTimeCounter.h"
+#include "game/battle/IMainCanvas.h"
 #include "game/master/MasterManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/GameRemoteConfig.h"
@@ -31,6 +32,17 @@ InterstitialAdScheduler::InterstitialAdScheduler(std::shared_ptr<InterstitialCou
                                                  SecondsDisplay showSecondsLeft)
     : InterstitialAdScheduler(std::move(countdown), std::move(phase), std::move(saveDataService), std::move(playTime),
                               std::move(battlePlayTime), std::move(showSecondsLeft), &ApplicationMastersReady) {}
+
+InterstitialAdScheduler::InterstitialAdScheduler(std::shared_ptr<InterstitialCountdownModel> countdown,
+                                                 std::shared_ptr<BattlePhaseModel> phase,
+                                                 std::shared_ptr<SaveDataService> saveDataService,
+                                                 std::shared_ptr<PlayTimeCounter> playTime,
+                                                 std::shared_ptr<BattlePlayTimeCounter> battlePlayTime,
+                                                 Engine::Ref<IMainCanvas> canvas)
+    : InterstitialAdScheduler(std::move(countdown), std::move(phase), std::move(saveDataService), std::move(playTime),
+                              std::move(battlePlayTime), [canvas](int seconds) {
+                                  if (IMainCanvas* screen = canvas.Get()) screen->SetInterstitialTime(seconds);
+                              }) {}
 
 InterstitialAdScheduler::InterstitialAdScheduler(std::shared_ptr<InterstitialCountdownModel> countdown,
                                                  std::shared_ptr<BattlePhaseModel> phase,

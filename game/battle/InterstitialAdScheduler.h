@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/di/Deps.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/Disposable.h"
 
@@ -13,6 +15,7 @@ class BattlePlayTimeCounter;
 class InterstitialCountdownModel;
 class PlayTimeCounter;
 class SaveDataService;
+class IMainCanvas;
 
 // Drives the application-wide interstitial countdown in one scene: every frame it advances the countdown on
 // unscaled time, once the player's total play time is past the remote threshold, and never while the game is
@@ -38,6 +41,13 @@ public:
                             std::shared_ptr<PlayTimeCounter> playTime,
                             std::shared_ptr<BattlePlayTimeCounter> battlePlayTime, SecondsDisplay showSecondsLeft,
                             MastersReady mastersReady);
+    // The scene's container: the seconds left go to the battle screen.
+    using Dependencies = Engine::Deps<InterstitialCountdownModel, BattlePhaseModel, SaveDataService, PlayTimeCounter,
+                                      BattlePlayTimeCounter, Engine::Ref<IMainCanvas>>;
+    InterstitialAdScheduler(std::shared_ptr<InterstitialCountdownModel> countdown,
+                            std::shared_ptr<BattlePhaseModel> phase, std::shared_ptr<SaveDataService> saveDataService,
+                            std::shared_ptr<PlayTimeCounter> playTime,
+                            std::shared_ptr<BattlePlayTimeCounter> battlePlayTime, Engine::Ref<IMainCanvas> canvas);
     ~InterstitialAdScheduler() override;
     InterstitialAdScheduler(const InterstitialAdScheduler&) = delete;
     InterstitialAdScheduler& operator=(const InterstitialAdScheduler&) = delete;

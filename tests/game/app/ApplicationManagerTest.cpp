@@ -14,6 +14,7 @@
 #include "game/app/ApplicationManager.h"
 #include "game/app/GameAppAssets.h"
 #include "game/app/SaveDataService.h"
+#include "game/app/StartupSceneView.h"
 #include "game/services/FadeController.h"
 #include "game/services/GameServicesAssets.h"
 #include "game/services/GameTimeScale.h"
@@ -83,12 +84,15 @@ TEST_F(ApplicationManagerTest, LoadingTheCurrentSceneLoadsItAfresh) {
     EXPECT_FLOAT_EQ(app->_fadeController->CurrentAlpha(), 0.0f);
 }
 
-TEST_F(ApplicationManagerTest, TheStartUpSceneLiftsTheFadeAndTheMaskWhenItArrives) {
+TEST_F(ApplicationManagerTest, AnArrivingSceneLiftsTheFadeAndTheMask) {
     Boot();
     ASSERT_TRUE(host->RunUntil([] { return ApplicationManager::IsInitialized(); }, 60));
     ApplicationManager* app = ApplicationManager::Instance();
     app->SetLoadingScreen(true);
-    Engine::Task<void> load = app->LoadScene(GameAppAssets::StartupScene);
+    Catalog().AddScene("Arrival", [](Engine::Scene&) {
+        Engine::GameObject::Create("SceneArrival")->AddComponent<StartupSceneView>();
+    });
+    Engine::Task<void> load = app->LoadScene("Arrival");
     Finish(load);
     ASSERT_TRUE(host->RunUntil([app] { return !app->_processingMask->ActiveSelf(); }, 120));
     EXPECT_FLOAT_EQ(app->_fadeController->CurrentAlpha(), 0.0f);
