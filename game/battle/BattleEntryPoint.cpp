@@ -222,28 +222,19 @@ Engine::Task<void> BattleEntryPoint::SetupBattleAsync(BattleEntryPoint* self, En
 
     IMainCanvas* canvas = self->_canvas.Get();
     if (!canvas) throw std::runtime_error("Battle: the scene has no battle screen");
+    // The three menus of a returning player only appear after the first game over.
     const bool menus = self->_phase->GameOverCount() >= 1;
-    auto menu = [self, menus](std::function<void()> show, std::function<bool()> isShown) -> std::function<void()> {
-        if (!menus) return {};
-        return [self, show = std::move(show), isShown = std::move(isShown)] { self->OpenMenu(show, isShown); };
-    };
-    auto levelUp = self->_levelUpMenu;
-    auto cardBook = self->_cardBook;
-    auto bossMenu = self->_bossChallengeMenu;
-    auto config = self->_config;
     auto deckList = self->_deckList;
     std::vector<Engine::Task<void>> tasks;
     tasks.push_back(canvas->SetupAsync(
-        [deckList] { deckList->Show(); },
-        menu([levelUp] { levelUp->ShowMenu(); }, [levelUp] { return levelUp->IsShown(); }),
-        menu([cardBook] { cardBook->Show(); }, [cardBook] { return cardBook->IsShown(); }),
-        menu([bossMenu] { bossMenu->Show(); }, [bossMenu] { return bossMenu->IsShown(); }),
-        [self, config] { self->OpenMenu([config] { config->Show(); }, [config] { return config->IsShown(); }); }));
+        [deckList] { deckList->Show(); }, menus ? self->MenuButton(HudMenu::LevelUp) : nullptr,
+        menus ? self->MenuButton(HudMenu::CardBook) : nullptr,
+        menus ? self->MenuButton(HudMenu::BossChallenge) : nullptr, self->MenuButton(HudMenu::Config)));
     tasks.push_back(SpawnPlayerAsync(self, ct));
     tasks.push_back(self->_deck->BuildDeckAsync(ct));
     tasks.push_back(SoundUtil::PreloadAllAsync(ct));
-    tasks.push_back(PrepareWaveAsync(self, battle->CurrentAreaId(), battle->CurrentStageId(), battle->CurrentWaveNo(),
-                                     nullptr, ct));
+    tasks.push_back(
+        PrepareWaveAsync(self, battle->CurrentAreaId(), battle->CurrentStageId(), battle->CurrentWaveNo(), false, ct));
     Engine::Task<void> all = Engine::Async::WhenAll(std::move(tasks));
     co_await all;
 
@@ -320,7 +311,7 @@ int BattleEntryPoint::FullHp() const {
 
 void BattleEntryPoint::UpdateBattleTitle() {
     if (IMainCanvas* canvas = _canvas.Get())
-        canvas->SetBattleTitle(fmt::format("Area {} - Stage {}", _phase->AreaId(), _phase->StageId()));
+        canvas->SetBattleTitle(fmt::format("Stage {}-{}", _phase->AreaId(), _phase->StageId()));
 }
 
 void BattleEntryPoint::OnDeckLevelChanged(int deckLevel) {
@@ -375,9 +366,7 @@ void BattleEntryPoint::OnBattleStateChanged(const BattlePhaseChange& change) {
             _deck->StartCardPickup(_waveInfo && _waveInfo->IsBoss);
             break;
         case BattlePhase::WaveRebuild:
-            PrepareWaveAsync(
-                this, _phase->AreaId(), _phase->StageId(), _phase->WaveNo(), [this] { OnWaveRebuilt(); }, token)
-                .Forget();
+            PrepareWaveAsync(this, _phase->AreaId(), _phase->StageId(), _phase->WaveNo(), true, token).Forget();
             break;
         case BattlePhase::StageClear:
             _phase->SetCardMerge();
@@ -428,16 +417,46 @@ void BattleEntryPoint::TickBattle() {
 
 // ---- HUD menus
 
-void BattleEntryPoint::OpenMenu(std::function<void()> show, std::function<bool()> isShown) {
-    OpenMenuAsync(std::move(show), std::move(isShown), _cancellation.Token()).Forget();
+std::function<void()> BattleEntryPoint::MenuButton(HudMenu menu) {
+    return [this, menu] { OpenMenuAsync(this, menu, _cancellation.Token()).Forget(); };
 }
 
-Engine::Task<void> BattleEntryPoint::OpenMenuAsync(std::function<void()> show, std::function<bool()> isShown,
-                                                   Engine::CancellationToken ct) {
+void BattleEntryPoint::ShowMenu(HudMenu menu) {
+    switch (menu) {
+        case HudMenu::LevelUp:
+            _levelUpMenu->ShowMenu();
+            break;
+        case HudMenu::CardBook:
+            _cardBook->Show();
+            break;
+        case HudMenu::BossChallenge:
+            _bossChallengeMenu->Show();
+            break;
+        case HudMenu::Config:
+            _config->Show();
+            break;
+    }
+}
+
+bool BattleEntryPoint::IsMenuShown(HudMenu menu) const {
+    switch (menu) {
+        case HudMenu::LevelUp:
+            return _levelUpMenu->IsShown();
+        case HudMenu::CardBook:
+            return _cardBook->IsShown();
+        case HudMenu::BossChallenge:
+            return _bossChallengeMenu->IsShown();
+        case HudMenu::Config:
+            return _config->IsShown();
+    }
+    return false;
+}
+
+Engine::Task<void> BattleEntryPoint::OpenMenuAsync(BattleEntryPoint* self, HudMenu menu, Engine::CancellationToken ct) {
     PauseBattleClocks(true);
-    show();
+    self->ShowMenu(menu);
     // A cancelled wait leaves the pauses to the scene's end, which resets every clock.
-    co_await Engine::Async::WaitUntil([isShown] { return !isShown(); }, ct);
+    co_await Engine::Async::WaitUntil([self, menu] { return !self->IsMenuShown(menu); }, ct);
     PauseBattleClocks(false);
 }
 
@@ -502,7 +521,7 @@ Engine::Task<void> BattleEntryPoint::EndWaveAsync(BattleEntryPoint* self, Engine
 }
 
 Engine::Task<void> BattleEntryPoint::PrepareWaveAsync(BattleEntryPoint* self, int areaId, int stageId, int waveNo,
-                                                      std::function<void()> onEnd, Engine::CancellationToken ct) {
+                                                      bool rebuilt, Engine::CancellationToken ct) {
     const MasterManager* masters = self->Masters();
     std::optional<StageWaveInfo> info =
         masters ? StageWaveInfo::Find(*masters, areaId, stageId, waveNo) : std::optional<StageWaveInfo>();
@@ -522,7 +541,7 @@ Engine::Task<void> BattleEntryPoint::PrepareWaveAsync(BattleEntryPoint* self, in
             root->SetLocalPosition(kEnemyRootPosition);
     Engine::Task<void> spawn = self->_enemyService->SpawnEnemiesAsync(info->Enemies, info->IsBoss, false, ct);
     co_await spawn;
-    if (onEnd) onEnd();
+    if (rebuilt) self->OnWaveRebuilt();
     self->_progress->SetCurrentWave(waveNo - 1);
 }
 

@@ -107,17 +107,20 @@ private:
     int FullHp() const;
 
     // ---- HUD menus: both battle clocks stand still while one is open
-    static Engine::Task<void> OpenMenuAsync(std::function<void()> show, std::function<bool()> isShown,
-                                            Engine::CancellationToken ct);
-    void OpenMenu(std::function<void()> show, std::function<bool()> isShown);
+    enum class HudMenu { LevelUp, CardBook, BossChallenge, Config };
+    std::function<void()> MenuButton(HudMenu menu);
+    static Engine::Task<void> OpenMenuAsync(BattleEntryPoint* self, HudMenu menu, Engine::CancellationToken ct);
+    void ShowMenu(HudMenu menu);
+    bool IsMenuShown(HudMenu menu) const;
 
     // ---- waves and stages
     static Engine::Task<void> WalkToWaveAsync(BattleEntryPoint* self, Engine::CancellationToken ct);
     void OnBattling(BattlePhase previous);
     void OnEnemyAllDead();
     static Engine::Task<void> EndWaveAsync(BattleEntryPoint* self, Engine::CancellationToken ct);
+    // `rebuilt`: the wave follows a cleared one (OnWaveRebuilt ends it); the start-up's wave has no end step.
     static Engine::Task<void> PrepareWaveAsync(BattleEntryPoint* self, int areaId, int stageId, int waveNo,
-                                               std::function<void()> onEnd, Engine::CancellationToken ct);
+                                               bool rebuilt, Engine::CancellationToken ct);
     void OnWaveRebuilt();
     void OnCardMerge();
     void OnMergeListVisibilityChanged(MergeCardListVisibility visibility);

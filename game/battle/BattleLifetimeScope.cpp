@@ -103,5 +103,5 @@ void BattleLifetimeScope::Configure(Engine::ContainerBuilder& builder) {
     builder.Register<BossDefeatedModel>(Lifetime::Singleton);
     // The level-up screens spend the battle's money through their own view of it.
     builder.Register<BattleMoneyBox>(Lifetime::Singleton).As<IMoneyBox>();
-    builder.RegisterEntryPoint<BattleEntryPoint>();
+    builder.RegisterEntryPoint<BattleEntryPoint>().AsSelf();
 }

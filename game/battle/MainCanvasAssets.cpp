@@ -103,6 +103,10 @@ BattleTitleView* BuildTitle(Transform* canvas) {
     return view;
 }
 
+// Field x of the enemies' start line (the enemy root's origin at rest) and of the line where walkers stop.
+constexpr float kEnemyStartX = 760.0f;
+constexpr float kEnemyEndX = 430.0f;
+
 BattleBgView* BuildField(Transform* canvas, std::vector<Engine::Ref<RectTransform>>& locators) {
     RectTransform* field = Band("BattleField", canvas, kHudBottom, kFieldBottom);
     // The side tiles of the background reach beyond the field: keep them off the other bands.
@@ -114,13 +118,18 @@ BattleBgView* BuildField(Transform* canvas, std::vector<Engine::Ref<RectTransfor
 
     const float fieldHeight = kFieldBottom - kHudBottom;
     const auto fieldY = [](float screenY) { return screenY - kHudBottom; };
-    // Enemies live under their root, which the walk slides from the right into place with the background.
+    // Enemies live under their root, which the walk slides from the right into place with the background. At
+    // rest the root's origin is the enemies' start line, right of the field's middle; walkers stop at the end
+    // line, just ahead of the player. Both lines share the root's frame, which the walkers' steps are measured in.
+    RectTransform* enemyArea = UiBuildUtil::Box("EnemyArea", field, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                {kEnemyStartX - W / 2.0f, 0.0f}, {W, fieldHeight});
     RectTransform* enemyRoot =
         Locator(locators, LocatorKind::EnemyRoot,
-                UiBuildUtil::Box("EnemyRoot", field, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {W, fieldHeight}));
+                UiBuildUtil::Box("EnemyRoot", enemyArea, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {W, fieldHeight}));
     bg->SetLinkObject(enemyRoot);
-    Locator(locators, LocatorKind::EnemyStart, At("EnemyStart", field, W + 80.0f, fieldY(960.0f), {0, 0}));
-    Locator(locators, LocatorKind::EnemyEnd, At("EnemyEnd", field, 620.0f, fieldY(960.0f), {0, 0}));
+    const float areaLeft = kEnemyStartX - W / 2.0f;
+    Locator(locators, LocatorKind::EnemyStart, At("EnemyStart", enemyArea, W / 2.0f, fieldY(960.0f), {0, 0}));
+    Locator(locators, LocatorKind::EnemyEnd, At("EnemyEnd", enemyArea, kEnemyEndX - areaLeft, fieldY(960.0f), {0, 0}));
     Locator(locators, LocatorKind::EnemySkyTop, At("EnemySkyTop", field, 800.0f, fieldY(320.0f), {0, 0}));
     Locator(locators, LocatorKind::EnemySkyBottom, At("EnemySkyBottom", field, 800.0f, fieldY(560.0f), {0, 0}));
     Locator(locators, LocatorKind::EnemyGroundTop, At("EnemyGroundTop", field, 800.0f, fieldY(760.0f), {0, 0}));

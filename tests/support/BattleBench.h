@@ -76,9 +76,13 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/json/Json.h"
+#include "engine/render/Camera.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/SpriteAssets.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerInput.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/Context.h"
 #include "framework/core/PrefsStore.h"
@@ -94,6 +98,7 @@
 #include "game/battle/BattleCardFactory.h"
 #include "game/battle/BattleDeckController.h"
 #include "game/battle/BattlePhaseModel.h"
+#include "game/battle/BattleSceneAssets.h"
 #include "game/battle/CardLaneModel.h"
 #include "game/battle/GameClocks.h"
 #include "game/battle/IMainCanvas.h"
@@ -102,8 +107,8 @@
 #include "game/boss_challenge/BossHpGaugeModel.h"
 #include "game/cards/CardBookModel.h"
 #include "game/cards/CardDetailModel.h"
-#include "game/cards/CardViewFactory.h"
 #include "game/cards/CardListAssets.h"
+#include "game/cards/CardViewFactory.h"
 #include "game/cards/CardsAssets.h"
 #include "game/cards/ReadCardListModel.h"
 #include "game/cards/ToggleModel.h"
@@ -161,6 +166,10 @@ struct BattleStart {
     bool sounds = false;
     // The player, its attacks and their services; brings the battle screen.
     bool combat = false;
+    // The game's own battle scene, with its scope and entry point, in place of the bench's (brings the battle
+    // screen and the sounds; `registrations` and `objects` do not apply). Start returns once the scene has
+    // loaded; the entry point is then on its way to BattlePrepare.
+    bool battleScene = false;
 };
 
 // The battle scene's root scope, as far as the battle is built.
@@ -255,15 +264,16 @@ protected:
     // Boots the game on `start`'s data and saved run, loads the battle scene and runs its first frame (every
     // Start of the scene). Fails the test (fatally) when the game does not come up.
     void Start(BattleStart start = {}) {
+        if (start.battleScene) start.mainCanvas = start.sounds = true;
         if (start.combat) start.mainCanvas = true;
         PrepareData(start);
         Engine::Random::InitState(start.seed);
-        Boot();
+        Boot(start.battleScene);
         if (::testing::Test::HasFatalFailure()) return;
         WriteSavedRun(start);
         LoadBattleScene(start);
         if (::testing::Test::HasFatalFailure()) return;
-        RestoreSavedRun(start);
+        if (!start.battleScene) RestoreSavedRun(start);
         if (::testing::Test::HasFatalFailure()) return;
         Observe();
         // The scene's Starts (the child scopes' builds among them) run in its first frame.
@@ -303,6 +313,24 @@ protected:
     Engine::GameObject* FindObject(std::string_view name) const { return Engine::GameObject::Find(name); }
     SaveDataService& SaveService() { return *_saveData; }
     // The battle screen, with `mainCanvas`.
+    // With `battleScene`: steps until the entry point has prepared the battle (fails the test when it does not).
+    void WaitForBattlePrepare(int maxFrames = 600) {
+        ASSERT_TRUE(StepUntil([this] { return Phase() != BattlePhase::Initializing; }, maxFrames)) << Errors();
+    }
+    // A finger's press and release on the middle of `target`, at its point on the screen, as a player's tap.
+    void Tap(const Engine::Transform* target) {
+        ASSERT_NE(target, nullptr);
+        // The outermost canvas decides how the screen sees it; nested ones only sort.
+        const Engine::Canvas* canvas = nullptr;
+        for (const Engine::Transform* t = target; t; t = t->Parent())
+            if (const auto* c = t->GetGameObject()->GetComponent<Engine::Canvas>()) canvas = c;
+        const Engine::Camera* camera =
+            canvas && canvas->Mode() == Engine::Canvas::RenderMode::ScreenSpaceCamera ? canvas->WorldCamera() : nullptr;
+        const Engine::Vector2 p = Engine::RectTransformUtility::WorldToScreenPoint(camera, target->Position());
+        Engine::PointerInput::Inject(Engine::PointerAction::Down, 0, {p.x, p.y});
+        Engine::PointerInput::Inject(Engine::PointerAction::Up, 0, {p.x, p.y});
+        Step(2);
+    }
     BattleBenchCombat& Combat() const { return *static_cast<BattleBenchScope*>(_scope.Get())->combatPieces; }
     BenchCardLane& CardLane() const { return *static_cast<BattleBenchScope*>(_scope.Get())->cardLane; }
     MainCanvas* Canvas() const {
@@ -403,9 +431,9 @@ protected:
         for (const BattleDeckMasterRow& r : Masters().BattleDeckMaster()->Rows)
             if (r.Level == level) row = &r;
         ASSERT_NE(row, nullptr) << "no deck row for level " << level;
-        _lane->SetTiming(std::make_shared<CardLaneTiming>(CardLaneTiming{row->NextCardInterval, row->LaneMoveTime,
-                                                                         row->ToLaneTime, row->ToGraveyardTime,
-                                                                         row->ToDeckNextCardInterval, row->ToDeckTime}));
+        _lane->SetTiming(std::make_shared<CardLaneTiming>(
+            CardLaneTiming{row->NextCardInterval, row->LaneMoveTime, row->ToLaneTime, row->ToGraveyardTime,
+                           row->ToDeckNextCardInterval, row->ToDeckTime}));
         Engine::Task<void> build = _deck->BuildDeckAsync({});
         build.Start();
         ASSERT_TRUE(host->RunUntil([&] { return build.IsCompleted(); }, 60)) << Errors();
@@ -500,17 +528,21 @@ private:
         BrelFramework::Fw::PrefsStore::SetString(SaveData::SaveDataKey, Engine::DumpJson(doc));
     }
 
-    void Boot() {
+    void Boot(bool battleScene) {
         using BrelFramework::Fw::FrameworkAssets;
         FrameworkAssets::Register(Catalog());
         Engine::RegisterSpriteAssetType(Catalog());
         GameServicesAssets::Register(Catalog());
-        MainCanvasAssets::Register(Catalog());
-        CombatAssets::Register(Catalog());
-        EnemyAssets::Register(Catalog());
-        CardsAssets::Register(Catalog());
-        CardListAssets::Register(Catalog());
-        BattleCardAssets::Register(Catalog());
+        if (battleScene) {
+            BattleSceneAssets::Register(Catalog());
+        } else {
+            MainCanvasAssets::Register(Catalog());
+            CombatAssets::Register(Catalog());
+            EnemyAssets::Register(Catalog());
+            CardsAssets::Register(Catalog());
+            CardListAssets::Register(Catalog());
+            BattleCardAssets::Register(Catalog());
+        }
         // The performance monitor too: the mediation manager's periodic log (every 30 s of game time) needs it.
         WriteProjectSettings({FrameworkAssets::SceneManagerKey, FrameworkAssets::PerformanceMonitorKey,
                               FrameworkAssets::FirebaseAppKey, FrameworkAssets::MediationManagerKey,
@@ -526,19 +558,22 @@ private:
     }
 
     void LoadBattleScene(const BattleStart& start) {
-        Catalog().AddScene(kSceneName, [start](Engine::Scene& scene) { BuildBattleScene(scene, start); });
-        Engine::Task<void> load = ApplicationManager::Instance()->LoadScene(kSceneName);
+        const char* sceneName = start.battleScene ? BattleSceneAssets::BattleScene : kSceneName;
+        if (!start.battleScene)
+            Catalog().AddScene(kSceneName, [start](Engine::Scene& scene) { BuildBattleScene(scene, start); });
+        Engine::Task<void> load = ApplicationManager::Instance()->LoadScene(sceneName);
         load.Start();
         ASSERT_TRUE(host->RunUntil([&] { return load.IsCompleted(); }, 300)) << Errors();
         load.GetResult();
-        _scene = runtime->GetSceneByName(kSceneName);
+        _scene = runtime->GetSceneByName(sceneName);
         ASSERT_NE(_scene, nullptr);
         Engine::GameObject* scopeObject = Engine::GameObject::Find(kScopeObjectName);
         ASSERT_NE(scopeObject, nullptr);
         _scope = scopeObject->GetComponent<Engine::LifetimeScope>();
         ASSERT_TRUE(_scope && _scope->IsBuilt()) << Errors();
         _phase = Resolve<BattlePhaseModel>();
-        if (MainCanvas* canvas = Canvas()) Combat().BindPlayer(*canvas, Resolve<PlayerModel>());
+        if (MainCanvas* canvas = Canvas(); canvas && !start.battleScene)
+            Combat().BindPlayer(*canvas, Resolve<PlayerModel>());
         _saveData = Engine::LifetimeScope::ApplicationRoot()->Resolver()->Resolve<SaveDataService>();
     }
 

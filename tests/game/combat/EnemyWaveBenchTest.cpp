@@ -52,6 +52,8 @@ TEST_F(EnemyWaveBenchTest, AShippedWaveWalksAttacksDiesAndPaysIntoTheBox) {
     for (size_t i = 1; i < views.size(); ++i)
         EXPECT_GE(views[i - 1]->PriorityPosition().y, views[i]->PriorityPosition().y);
 
+    // The models learn their views' places in the next frame.
+    Step();
     std::map<int, float> startX;
     for (const auto& e : service->LiveEnemies()) startX[e->DamageableId()] = e->GetPosition().x;
     PhaseModel().SetBattling();

@@ -1,0 +1,155 @@
+// The battle scene as the game starts it: the scope, the entry point's start-up from the save, the HUD and its
+// menus, the frame tick and the scene's end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/battle/AutoRevivePopupModel.h"
+#include "game/battle/BattleEntryPoint.h"
+#include "game/battle/BattlePlayTimeCounter.h"
+#include "game/battle/IBattleDeckController.h"
+#include "game/battle_menus/BattleSpeedModel.h"
+#include "game/battle_menus/LevelUpMenuModel.h"
+#include "game/battle_menus/LevelUpMenuView.h"
+#include "game/battle_menus/PlayerGrowthModel.h"
+#include "game/cards/ConfigModel.h"
+#include "game/combat/EnemyView.h"
+#include "game/combat/IEnemyService.h"
+#include "support/BattleBench.h"
+
+namespace {
+
+using Testing::BattleData;
+
+class BattleSceneTest : public Testing::BattleBench {
+protected:
+    void StartScene(Testing::BattleStart start) {
+        start.battleScene = true;
+        start.data = BattleData::Shipped;
+        Start(start);
+        ASSERT_FALSE(HasFatalFailure());
+        WaitForBattlePrepare();
+    }
+    bool Shown(const Engine::Component* c) const { return c && c->GetGameObject()->ActiveInHierarchy(); }
+    int Phases(BattlePhase phase) const {
+        int n = 0;
+        for (const Testing::PhaseStep& step : PhaseHistory()) n += step.next == phase;
+        return n;
+    }
+};
+
+TEST_F(BattleSceneTest, ANewPlayerWaitsBehindTheStartButtonWithOnlyTheDeckAndSettings) {
+    StartScene({});
+    EXPECT_EQ(Phase(), BattlePhase::BattlePrepare) << Errors();
+    EXPECT_EQ(Resolve<LevelUpMenuModel>()->State.Value(), LevelUpMenuState::ShowStartButtonOnly);
+    MainCanvas* canvas = Canvas();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_FALSE(Shown(canvas->LevelUpMenuButtonView()));
+    EXPECT_FALSE(Shown(canvas->CardBookButtonView()));
+    EXPECT_FALSE(Shown(canvas->BossChallengeButtonView()));
+    EXPECT_TRUE(Shown(canvas->ConfigButtonView()));
+    EXPECT_TRUE(Shown(canvas->DeckButton()));
+    EXPECT_NE(Player(), nullptr) << "the knight stands at its anchor";
+    EXPECT_EQ(Resolve<IBattleDeckController>()->GetCardIds().size(), 6u) << "the starting deck";
+    EXPECT_FALSE(Live<EnemyView>().empty()) << "the first wave waits";
+    EXPECT_FLOAT_EQ(Resolve<PlayerModel>()->GetHp(), Resolve<PlayerModel>()->MaxHp().Value()) << "a fresh run";
+
+    // Nothing moves until the start button is pressed.
+    Step(120);
+    EXPECT_EQ(Phase(), BattlePhase::BattlePrepare);
+    std::vector<LevelUpMenuView*> menus = Live<LevelUpMenuView>();
+    ASSERT_EQ(menus.size(), 1u);
+    Tap(menus.front()->StartButton()->GetButton()->GetTransform());
+    ASSERT_TRUE(StepUntil([this] { return Phase() == BattlePhase::Battling; }, 180)) << Errors();
+    EXPECT_EQ(Phases(BattlePhase::WaveMoving), 1);
+    EXPECT_EQ(Resolve<CardLaneModel>()->State(), CardLaneState::Running) << Errors();
+}
+
+TEST_F(BattleSceneTest, ASavedRunResumesWhereItStoppedAndWalksStraightIn) {
+    StartScene({.area = 2,
+                .stage = 1,
+                .wave = 3,
+                .gameOverCount = 1,
+                .saveData = {{"_battleSaveData", {{"_ownCardIds", {1, 1, 5, 9}}, {"_battleSpeedIndex", 1}}},
+                             {"_commonSaveData", {{"_ownMoney", 500}, {"_totalMoney", 900}}},
+                             {"_playerSaveData", {{"_currentHp", 37}, {"_hpLevel", 2}}}}});
+    EXPECT_EQ(PhaseModel().AreaId(), 2);
+    EXPECT_EQ(PhaseModel().WaveNo(), 3);
+    std::vector<int> deck = Resolve<IBattleDeckController>()->GetCardIds();
+    std::sort(deck.begin(), deck.end());
+    EXPECT_EQ(deck, (std::vector<int>{1, 1, 5, 9})) << "the saved deck, shuffled";
+    EXPECT_EQ(Resolve<MoneyModel>()->GetValue(), 500);
+    EXPECT_EQ(Resolve<MoneyModel>()->GetTotal(), 900);
+    EXPECT_FLOAT_EQ(Resolve<PlayerModel>()->GetHp(), 37.0f) << "a saved HP is kept";
+    EXPECT_EQ(Resolve<PlayerGrowthModel>()->HpLevel(), 2);
+    EXPECT_EQ(Resolve<BattleSpeedModel>()->SpeedIndex(), 1);
+    ASSERT_NE(Resolve<BattleEntryPoint>()->WaveInfo(), std::nullopt);
+    EXPECT_EQ(Resolve<BattleEntryPoint>()->WaveInfo()->WaveNo, 3);
+    EXPECT_EQ(Resolve<LevelUpMenuModel>()->State.Value(), LevelUpMenuState::Hide) << "no menu in mid-run";
+    EXPECT_EQ(Phases(BattlePhase::WaveMoving), 1) << "the walk starts at once";
+    MainCanvas* canvas = Canvas();
+    EXPECT_TRUE(Shown(canvas->LevelUpMenuButtonView())) << "after a game over every menu is there";
+    EXPECT_TRUE(Shown(canvas->CardBookButtonView()));
+    EXPECT_TRUE(Shown(canvas->BossChallengeButtonView()));
+    ASSERT_TRUE(StepUntil([this] { return Phase() == BattlePhase::Battling; }, 180)) << Errors();
+}
+
+TEST_F(BattleSceneTest, SavedGrowthLevelsBeyondTheTablesAreHeldToTheirLastRow) {
+    StartScene({.saveData = {{"_playerSaveData", {{"_hpLevel", 9999}, {"_deckLevel", -4}}}}});
+    auto growth = Resolve<PlayerGrowthModel>();
+    EXPECT_EQ(growth->HpLevel(), growth->MaxHpLevel());
+    EXPECT_EQ(growth->DeckLevel(), 1);
+    EXPECT_GT(growth->BonusHp(), 0) << "the last row's bonus";
+    EXPECT_FLOAT_EQ(Resolve<PlayerModel>()->MaxHp().Value(),
+                    static_cast<float>(Masters().PlayerMaster()->GetRowAt(0)->Hp + growth->BonusHp()));
+}
+
+TEST_F(BattleSceneTest, AnOpenMenuHoldsBothBattleClocksUntilItCloses) {
+    StartScene({.wave = 2});
+    ASSERT_TRUE(StepUntil([this] { return Phase() == BattlePhase::Battling; }, 180)) << Errors();
+    Tap(Canvas()->ConfigButtonView()->GetButton()->GetTransform());
+    auto config = Resolve<ConfigModel>();
+    ASSERT_TRUE(config->IsShown());
+    EXPECT_TRUE(GameClocks::CombatClock().IsPaused());
+    EXPECT_TRUE(GameClocks::CardClock().IsPaused());
+    ResetClockTotals();
+    Step(30);
+    EXPECT_EQ(Clocks().combat, 0.0);
+    config->Visibility.SetValue(ConfigVisibility::Hide);
+    Step(2);
+    EXPECT_FALSE(GameClocks::CombatClock().IsPaused());
+    EXPECT_FALSE(GameClocks::CardClock().IsPaused());
+}
+
+TEST_F(BattleSceneTest, LeavingTheSceneWhilePausedLeavesRunningClocksAndNormalTime) {
+    StartScene({.wave = 2});
+    ASSERT_TRUE(StepUntil([this] { return Phase() == BattlePhase::Battling; }, 180)) << Errors();
+    Tap(Canvas()->ConfigButtonView()->GetButton()->GetTransform());
+    ASSERT_TRUE(GameClocks::CombatClock().IsPaused());
+    GameTimeScale::PushNormalSpeed();
+    const std::weak_ptr<BattlePhaseModel> oldPhase = Resolve<BattlePhaseModel>();
+
+    Engine::Task<void> reload = ApplicationManager::Instance()->LoadScene(BattleSceneAssets::BattleScene);
+    reload.Start();
+    ASSERT_TRUE(StepUntil([&] { return reload.IsCompleted(); }, 300)) << Errors();
+    EXPECT_FALSE(GameClocks::CombatClock().IsPaused());
+    EXPECT_FALSE(GameClocks::CardClock().IsPaused());
+    EXPECT_EQ(GameTimeScale::NormalSpeedCount(), 0);
+    Engine::GameObject* scope = Engine::GameObject::Find("BattleLifetimeScope");
+    ASSERT_NE(scope, nullptr);
+    auto fresh = scope->GetComponent<Engine::LifetimeScope>()->Resolver()->Resolve<BattlePhaseModel>();
+    EXPECT_TRUE(oldPhase.expired() || oldPhase.lock() != fresh) << "the reload builds its own models";
+}
+
+TEST_F(BattleSceneTest, TheBattlePlayTimeCountsOnlyWhileFighting) {
+    StartScene({.wave = 2, .saveData = {{"_commonSaveData", {{"_battlePlayTimeSecond", 100}}}}});
+    auto counter = Resolve<BattlePlayTimeCounter>();
+    EXPECT_LE(counter->Seconds(), 100) << "nothing counted before the fight";
+    ASSERT_TRUE(StepUntil([this] { return Phase() == BattlePhase::Battling; }, 180)) << Errors();
+    Step(130);
+    EXPECT_GE(counter->Seconds(), 102);
+    EXPECT_EQ(SaveService().GetCommonSaveData()->BattlePlayTimeSecond(), counter->Seconds())
+        << "written into the loaded document, for the next save";
+}
+
+}  // namespace
