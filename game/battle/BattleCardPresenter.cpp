@@ -34,8 +34,7 @@ BattleCardPresenter::BattleCardPresenter(Engine::Ref<BattleCardView> view, std::
     view_->Setup(_initParam->FaceUp);
     Engine::AddTo(_model->StateChanged().Subscribe([this](BattleCardState state) { OnStateChanged(state); }), view_);
     if (_attackBuffs)
-        Engine::AddTo(_attackBuffs->WeaponPowerProperty().AsObservable().Subscribe(
-                          [this](int bonus) { OnWeaponPowerChanged(bonus); }),
+        Engine::AddTo(_attackBuffs->WeaponPowerProperty().AsObservable().Subscribe([this](int bonus) { OnWeaponPowerChanged(bonus); }),
                       view_);
 }
 
@@ -83,8 +82,8 @@ void BattleCardPresenter::BindCardFace(const std::shared_ptr<CardViewModel>& fac
     std::shared_ptr<CardBookSaveData> book = _saveData ? _saveData->GetCardBookSaveData() : nullptr;
     std::shared_ptr<CardBookEntry> entry = book ? book->GetEntry(_model->CardId()) : nullptr;
     if (!entry) {
-        Engine::Log::Error(fmt::format("BattleCardPresenter: card {} has no card book entry; its face keeps rank 0",
-                                       _model->CardId()));
+        Engine::Log::Error(
+            fmt::format("BattleCardPresenter: card {} has no card book entry; its face keeps rank 0", _model->CardId()));
         return;
     }
     CardViewModel* face_ = face.get();

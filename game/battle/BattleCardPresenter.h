@@ -30,7 +30,8 @@ public:
     BattleCardPresenter(Engine::Ref<BattleCardView> view, std::shared_ptr<BattleCardModel> model,
                         std::shared_ptr<CardLaneModel> lane, std::shared_ptr<BattleCardInitParam> initParam,
                         std::shared_ptr<ICardViewFactory> cardViewFactory,
-                        std::shared_ptr<PlayerAttackBuffModel> attackBuffs, std::shared_ptr<SaveDataService> saveData);
+                        std::shared_ptr<PlayerAttackBuffModel> attackBuffs,
+                        std::shared_ptr<SaveDataService> saveData);
 
     const std::shared_ptr<CardViewModel>& CardFace() const { return _cardFace; }
     void Dispose() override;

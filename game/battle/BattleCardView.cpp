@@ -170,8 +170,8 @@ Engine::Task<void> BattleCardView::MoveToDeckAsync(float duration, Engine::Vecto
             SetCardRootEuler(BlendEuler(kFaceUp, kFaceDown, t));
         },
         nullptr, CardClockDelta);
-    auto reorder = ProgressTimer::Start(
-        duration * kDeckReorderShare, ct, nullptr, [this] { BringToFront(); }, CardClockDelta);
+    auto reorder = ProgressTimer::Start(duration * kDeckReorderShare, ct, nullptr, [this] { BringToFront(); },
+                                        CardClockDelta);
     auto waitMove = WaitForTimer(move, ct);
     co_await waitMove;
     auto waitReorder = WaitForTimer(reorder, ct);

@@ -6,8 +6,8 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "game/services/ParticleController.h"
@@ -33,7 +33,8 @@ public:
 
     // The parts of the template. The back is drawn over the face while the card root turns its back to the
     // screen (beyond 90 degrees about the vertical axis).
-    void SetParts(Engine::RectTransform* cardRoot, ParticleController* activateParticle, Engine::GameObject* cardBack);
+    void SetParts(Engine::RectTransform* cardRoot, ParticleController* activateParticle,
+                  Engine::GameObject* cardBack);
 
     // Linear blend of each Euler angle in degrees (not along the shortest arc); t at or below 0 gives `from`,
     // t is capped at 1.
@@ -48,8 +49,7 @@ public:
     void PlayActivateParticle(float scale);
 
     Engine::Task<void> MoveToLaneAsync(float duration, Engine::Vector3 laneStartPosition, Engine::CancellationToken ct);
-    Engine::Task<void> MoveToLaneEndAsync(float duration, Engine::Vector3 laneEndPosition,
-                                          Engine::CancellationToken ct);
+    Engine::Task<void> MoveToLaneEndAsync(float duration, Engine::Vector3 laneEndPosition, Engine::CancellationToken ct);
     Engine::Task<void> MoveToActivateAsync(float duration, Engine::Vector3 activatePosition,
                                            Engine::CancellationToken ct);
     Engine::Task<void> ShakeAsync(float duration, Engine::CancellationToken ct);

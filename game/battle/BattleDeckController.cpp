@@ -49,8 +49,7 @@ Engine::Task<void> BattleDeckController::BuildDeckAsync(Engine::CancellationToke
         if (CardData::Ptr card = CardData::GetById(id))
             known.push_back(std::move(card));
         else
-            Engine::Log::Error(
-                fmt::format("BattleDeckController: saved card {} is not in the catalogue; left out", id));
+            Engine::Log::Error(fmt::format("BattleDeckController: saved card {} is not in the catalogue; left out", id));
     }
     const int deckSize = static_cast<int>(known.size());
     std::vector<Engine::Task<std::shared_ptr<BattleCardModel>>> creations;
@@ -66,14 +65,12 @@ Engine::Task<void> BattleDeckController::BuildDeckAsync(Engine::CancellationToke
     SetOwnedCardIds(CardIdsOfCards());
 }
 
-Engine::Task<std::shared_ptr<BattleCardModel>> BattleDeckController::CreateDeckCardAsync(BattleDeckController* self,
-                                                                                         CardData::Ptr card,
-                                                                                         int listPosition, int deckSize,
-                                                                                         bool faceUp,
-                                                                                         Engine::CancellationToken ct) {
+Engine::Task<std::shared_ptr<BattleCardModel>> BattleDeckController::CreateDeckCardAsync(
+    BattleDeckController* self, CardData::Ptr card, int listPosition, int deckSize, bool faceUp,
+    Engine::CancellationToken ct) {
     if (listPosition < 0) listPosition = self->_lane->InDeckCount();
-    auto param =
-        std::make_shared<BattleCardInitParam>(std::move(card), listPosition, deckSize, faceUp, self->CardAnchors());
+    auto param = std::make_shared<BattleCardInitParam>(std::move(card), listPosition, deckSize, faceUp,
+                                                       self->CardAnchors());
     Engine::Task<std::shared_ptr<BattleCardModel>> create = self->_cardFactory->CreateBattleCardAsync(param, ct);
     std::shared_ptr<BattleCardModel> model = co_await create;
     self->Watch(model);
@@ -133,8 +130,8 @@ void BattleDeckController::SetOwnedCardIds(std::shared_ptr<std::vector<int>> car
 
 void BattleDeckController::StartLaneMove(int listPosition) {
     if (listPosition < 0 || listPosition >= static_cast<int>(_cards.size())) {
-        Engine::Log::Error(
-            fmt::format("BattleDeckController: no card at list position {} of {}", listPosition, _cards.size()));
+        Engine::Log::Error(fmt::format("BattleDeckController: no card at list position {} of {}", listPosition,
+                                       _cards.size()));
         return;
     }
     _cards[static_cast<size_t>(listPosition)]->StartLaneMove();

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/async/CancellationTokenSource.h"
-#include "engine/core/Ref.h"
 #include "engine/di/Deps.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/Disposable.h"
 #include "game/app/SaveDataService.h"
+#include "engine/core/Ref.h"
 #include "game/battle/BattleCardInitParam.h"
 #include "game/battle/BattleCardModel.h"
 #include "game/battle/BattlePhaseModel.h"
@@ -49,9 +49,9 @@ public:
 
 private:
     static Engine::Task<std::shared_ptr<BattleCardModel>> CreateDeckCardAsync(BattleDeckController* self,
-                                                                              CardData::Ptr card, int listPosition,
-                                                                              int deckSize, bool faceUp,
-                                                                              Engine::CancellationToken ct);
+                                                                            CardData::Ptr card, int listPosition,
+                                                                            int deckSize, bool faceUp,
+                                                                            Engine::CancellationToken ct);
     static Engine::Task<void> ReturnCardsToDeckAsync(BattleDeckController* self, Engine::CancellationToken ct);
     static Engine::Task<void> AddNewCardAsync(BattleDeckController* self, CardData::Ptr card, Engine::Vector3 position,
                                               Engine::Vector3 scale, Engine::CancellationToken ct);
