@@ -1,0 +1,12 @@
+#include "game/battle/AutoRevivePopupLifetimeScope.h"
+
+#include "game/app/SaveDataService.h"
+#include "game/battle/AutoRevivePopupPresenter.h"
+#include "game/battle/BattlePlayTimeCounter.h"
+#include "game/combat/PlayerModel.h"
+#include "game/services/PlayTimeCounter.h"
+
+void AutoRevivePopupLifetimeScope::Configure(Engine::ContainerBuilder& builder) {
+    builder.RegisterComponent(_autoRevivePopupView.Get());
+    builder.RegisterEntryPoint<AutoRevivePopupPresenter>().AsSelf();
+}
