@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "game/battle/AutoRevivePopupAssets.h"
 #include "game/battle/BattleCardAssets.h"
 #include "game/battle/BattleEntryPoint.h"
 #include "game/battle/BattleLifetimeScope.h"
@@ -15,6 +16,8 @@
 #include "game/battle/MainCanvasAssets.h"
 #include "game/battle_menus/BattleMenusAssets.h"
 #include "game/battle_menus/BattleSpeedView.h"
+#include "game/battle_menus/CardPickupAssets.h"
+#include "game/battle_menus/CarryOverAssets.h"
 #include "game/battle_menus/LevelUpMenuAssets.h"
 #include "game/boss_challenge/BossChallengeAssets.h"
 #include "game/cards/CardListAssets.h"
@@ -69,6 +72,9 @@ void BattleSceneAssets::Register(Engine::AssetCatalog& catalog) {
     BattleMenusAssets::Register(catalog);
     LevelUpMenuAssets::Register(catalog);
     BossChallengeAssets::Register(catalog);
+    CardPickupAssets::Register(catalog);
+    CarryOverAssets::Register(catalog);
+    AutoRevivePopupAssets::Register(catalog);
     catalog.AddScene(BattleScene, BuildBattleScene);
 }
 
@@ -96,6 +102,10 @@ void BattleSceneAssets::BuildBattleScene(Engine::Scene&) {
     BattleMenusAssets::BuildBattleSpeedPopup(layer);
     BattleMenusAssets::BuildGameOver(layer);
     ConfigAssets::BuildConfig(layer);
+    // The pickup hands its card to the belt in the battle screen's own space.
+    CardPickupAssets::BuildCardPickup(layer);
+    CarryOverAssets::Build(layer);
+    AutoRevivePopupAssets::Build(layer);
     for (const char* key : {LevelUpMenuAssets::LevelUpMenuKey, CardListAssets::ReadCardListKey,
                             BossChallengeAssets::BossHpGaugeKey, BossChallengeAssets::BossWarningKey,
                             BossChallengeAssets::BossDefeatedKey, BossChallengeAssets::BossChallengeMenuKey})
