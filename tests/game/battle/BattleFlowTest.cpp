@@ -1,0 +1,218 @@
+// The run carried from wave to wave and stage to stage by the battle scene's entry point, with its save points,
+// and the game over with its revive offer, carry-over and restart. The menus the flow waits on are answered
+// through their models.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "framework/core/PrefsStore.h"
+#include "game/app/BgmSwitcher.h"
+#include "game/app/SaveData.h"
+#include "game/battle/AutoRevivePopupModel.h"
+#include "game/battle/BattleEntryPoint.h"
+#include "game/battle/IBattleDeckController.h"
+#include "game/battle_menus/CardPickupModel.h"
+#include "game/battle_menus/CarryOverModel.h"
+#include "game/battle_menus/GameOverModel.h"
+#include "game/boss_challenge/BossDefeatedModel.h"
+#include "game/boss_challenge/BossWarningModel.h"
+#include "game/cards/MergeCardListModel.h"
+#include "game/combat/AttackData.h"
+#include "game/combat/IEnemyService.h"
+#include "support/BattleBench.h"
+
+namespace {
+
+using Testing::BattleData;
+
+class BattleFlowTest : public Testing::BattleBench {
+protected:
+    void StartScene(Testing::BattleStart start) {
+        start.battleScene = true;
+        start.data = BattleData::Shipped;
+        Start(start);
+        ASSERT_FALSE(HasFatalFailure());
+        WaitForBattlePrepare();
+    }
+    // The document as the store holds it now.
+    static Engine::Json Saved() {
+        return Engine::ParseJson(BrelFramework::Fw::PrefsStore::GetString(SaveData::SaveDataKey, "{}"));
+    }
+    template <class T>
+    std::shared_ptr<T> Scene() {
+        return Resolve<T>();
+    }
+    bool ReachPhase(BattlePhase phase, int frames = 900) {
+        return StepUntil([this, phase] { return Phase() == phase; }, frames);
+    }
+    // Every enemy falls as it comes, until the wave is over.
+    bool WinWave() {
+        auto enemies = Resolve<IEnemyService>();
+        return StepUntil(
+            [&] {
+                if (Phase() == BattlePhase::Battling) enemies->DamageAllEnemies(1000000);
+                return Phase() == BattlePhase::EnemyAllDead || Phase() == BattlePhase::WaveEnd ||
+                       Phase() == BattlePhase::CardPickup;
+            },
+            1200);
+    }
+    // Takes the first offered card, if the pickup asks.
+    void AnswerPickup() {
+        auto pickup = Resolve<CardPickupModel>();
+        StepUntil([&] { return pickup->Visibility.Value() != CardPickupVisibility::Hide || Phase() == BattlePhase::WaveRebuild ||
+                               Phase() == BattlePhase::WaveMoving || Phase() == BattlePhase::StageClear ||
+                               Phase() == BattlePhase::CardMerge; },
+                  600);
+        if (pickup->Visibility.Value() != CardPickupVisibility::Hide && !pickup->CandidateCardIds.empty()) {
+            pickup->NotifyPicked(0, {}, {1, 1, 1});
+            pickup->Hide();
+        }
+    }
+    void Kill() {
+        auto player = Resolve<PlayerModel>();
+        player->SetDamageBlocked(false);
+        player->ApplyDamage(AttackData(1.0e7f, SoundId::SE_ButtonPush));
+    }
+    int Count(BattlePhase phase) const {
+        return static_cast<int>(std::count_if(PhaseHistory().begin(), PhaseHistory().end(),
+                                              [phase](const Testing::PhaseStep& s) { return s.next == phase; }));
+    }
+};
+
+TEST_F(BattleFlowTest, AStageOfThreeWavesSavesEachWaveThenMergesAndReloadsAtTheNextStage) {
+    StartScene({.stage = 2, .saveData = {{"_commonSaveData", {{"_ownMoney", 40}}}}});
+    for (int wave = 1; wave <= 3; ++wave) {
+        ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << "wave " << wave << "\n" << Errors();
+        ASSERT_TRUE(WinWave()) << "wave " << wave << "\n" << Errors();
+        AnswerPickup();
+        if (wave < 3) {
+            ASSERT_TRUE(ReachPhase(BattlePhase::WaveMoving)) << "wave " << wave << "\n" << Errors();
+            const Engine::Json battle = Saved()["_battleSaveData"];
+            EXPECT_EQ(battle["_currentWaveNo"], wave + 1) << "saved once the next wave stands";
+            EXPECT_EQ(battle["_currentStageId"], 2);
+            EXPECT_GE(Saved()["_commonSaveData"]["_ownMoney"].get<int>(), 40) << "the kills' coins are kept";
+            EXPECT_EQ(Saved()["_recordSaveData"]["_highestWaveNo"], wave + 1);
+        }
+    }
+    ASSERT_TRUE(ReachPhase(BattlePhase::CardMerge)) << Errors();
+    auto merge = Resolve<MergeCardListModel>();
+    EXPECT_EQ(merge->Visibility.Value(), MergeCardListVisibility::Show);
+    EXPECT_EQ(Saved()["_battleSaveData"]["_currentStageId"], 2) << "nothing of the stage's end is saved yet";
+    std::vector<int> merged = merge->CardIds;
+    ASSERT_FALSE(merged.empty());
+    merged.pop_back();  // two cards became one
+    const std::weak_ptr<BattlePhaseModel> oldPhase = Resolve<BattlePhaseModel>();
+    merge->Hide(merged);
+    ASSERT_TRUE(ReachPhase(BattlePhase::NextStage)) << Errors();
+    ASSERT_TRUE(StepUntil([&] { return oldPhase.expired(); }, 600)) << "the scene reloads\n" << Errors();
+
+    const Engine::Json battle = Saved()["_battleSaveData"];
+    EXPECT_EQ(battle["_currentAreaId"], 1);
+    EXPECT_EQ(battle["_currentStageId"], 3);
+    EXPECT_EQ(battle["_currentWaveNo"], 1);
+    EXPECT_EQ(battle["_ownCardIds"].get<std::vector<int>>(), merged) << "the deck after merging";
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(BattleFlowTest, ABossWaveWarnsStopsTheMusicFightsToItsOwnAndHoldsTheBannerTwoSeconds) {
+    StartScene({.stage = 3, .wave = 3});
+    EXPECT_EQ(Resolve<BossWarningModel>()->Visibility.Value(), BossWarningVisibility::Show);
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
+    auto bgm = Engine::LifetimeScope::ApplicationRoot()->Resolver()->Resolve<BgmSwitcher>();
+    EXPECT_EQ(bgm->CurrentBgm(), BgmId::BGM_BossBattle);
+    ASSERT_TRUE(WinWave()) << Errors();
+    ASSERT_TRUE(ReachPhase(BattlePhase::WaveEnd, 120)) << Errors();
+    EXPECT_EQ(Resolve<BossDefeatedModel>()->Visibility.Value(), BossDefeatedVisibility::Show);
+    const int waveEnd = Engine::Time::FrameCount();
+    ASSERT_TRUE(ReachPhase(BattlePhase::CardPickup, 300)) << Errors();
+    EXPECT_NEAR(Engine::Time::FrameCount() - waveEnd, 120, 3) << "2 s of the banner";
+}
+
+TEST_F(BattleFlowTest, ASavedWaveTheDataNoLongerHasEndsTheStage) {
+    StartScene({.stage = 2, .wave = 9});
+    ASSERT_TRUE(ReachPhase(BattlePhase::CardMerge, 60)) << Errors();
+    EXPECT_EQ(Count(BattlePhase::WaveMoving), 0);
+    EXPECT_EQ(Count(BattlePhase::StageClear), 1);
+    EXPECT_EQ(Resolve<MergeCardListModel>()->Visibility.Value(), MergeCardListVisibility::Show);
+}
+
+TEST_F(BattleFlowTest, AFirstRunsDeathGoesToTheMergeListThenKeepsTheChosenCardsAndSellsTheRest) {
+    StartScene({.stage = 2,
+                .saveData = {{"_battleSaveData", {{"_ownCardIds", {1, 1, 5, 9}}}},
+                             {"_commonSaveData", {{"_ownMoney", 10}}}}});
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
+    Kill();
+    ASSERT_EQ(Phase(), BattlePhase::GameOver);
+    Step();
+    EXPECT_EQ(Resolve<GameOverModel>()->State.Value(), GameOverState::Show);
+    EXPECT_TRUE(GameClocks::CombatClock().IsPaused());
+    auto merge = Resolve<MergeCardListModel>();
+    ASSERT_TRUE(StepUntil([&] { return merge->Visibility.Value() == MergeCardListVisibility::Show; }, 300));
+    EXPECT_EQ(Resolve<AutoRevivePopupModel>()->Visibility.Value(), AutoRevivePopupVisibility::Hide)
+        << "no offer in a first run";
+
+    auto carry = Resolve<CarryOverModel>();
+    merge->Hide(merge->CardIds);
+    ASSERT_TRUE(StepUntil([&] { return !carry->DeckCardIds().empty(); }, 60)) << Errors();
+    const int money = Resolve<MoneyModel>()->GetValue();
+    carry->SetMaxKeepCount(1);
+    carry->SelectCard(5);
+    carry->State.SetValue(CarryOverState::Restart);
+    ASSERT_TRUE(StepUntil([] { return Saved()["_battleSaveData"]["_gameOverCount"] == 1; }, 120)) << Errors();
+
+    const Engine::Json saved = Saved();
+    EXPECT_EQ(saved["_battleSaveData"]["_currentStageId"], 1);
+    EXPECT_EQ(saved["_battleSaveData"]["_currentWaveNo"], 1);
+    EXPECT_EQ(saved["_battleSaveData"]["_carryOverCardIds"].get<std::vector<int>>(), std::vector<int>{5});
+    EXPECT_EQ(saved["_playerSaveData"]["_currentHp"], -1);
+    int sold = 0;
+    for (int id : {1, 1, 9}) sold += CardData::GetById(id)->SellingPrice;
+    EXPECT_EQ(saved["_commonSaveData"]["_ownMoney"], money + sold);
+    EXPECT_EQ(saved["_recordSaveData"]["_gameOverCount"], 1);
+}
+
+TEST_F(BattleFlowTest, AReturningPlayerIsOfferedOneReviveARun) {
+    StartScene({.stage = 2, .gameOverCount = 1});
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
+    auto player = Resolve<PlayerModel>();
+    const float maxHp = player->MaxHp().Value();
+    Kill();
+    auto offer = Resolve<AutoRevivePopupModel>();
+    const int death = Engine::Time::FrameCount();
+    ASSERT_TRUE(StepUntil([&] { return offer->Visibility.Value() == AutoRevivePopupVisibility::Show; }, 300));
+    EXPECT_NEAR(Engine::Time::FrameCount() - death, 120, 3);
+    EXPECT_EQ(GameTimeScale::NormalSpeedCount(), 1);
+
+    offer->Answer(AutoReviveResult::Revived);
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling, 10)) << Errors();
+    EXPECT_FLOAT_EQ(player->GetHp(), maxHp / 2.0f);
+    EXPECT_FALSE(GameClocks::CombatClock().IsPaused());
+    EXPECT_FALSE(GameClocks::CardClock().IsPaused());
+    EXPECT_EQ(GameTimeScale::NormalSpeedCount(), 0);
+    EXPECT_EQ(Resolve<GameOverModel>()->State.Value(), GameOverState::Hide);
+    EXPECT_EQ(PhaseModel().AutoReviveCount(), 1);
+
+    // The second death of the run gets no offer: the merge list opens 3 s later.
+    Kill();
+    auto merge = Resolve<MergeCardListModel>();
+    const int second = Engine::Time::FrameCount();
+    ASSERT_TRUE(StepUntil([&] { return merge->Visibility.Value() == MergeCardListVisibility::Show; }, 300));
+    EXPECT_NEAR(Engine::Time::FrameCount() - second, 180, 3);
+    EXPECT_EQ(offer->Visibility.Value(), AutoRevivePopupVisibility::Hide);
+}
+
+TEST_F(BattleFlowTest, DecliningTheReviveOpensTheMergeListASecondLater) {
+    StartScene({.stage = 2, .gameOverCount = 1});
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
+    Kill();
+    auto offer = Resolve<AutoRevivePopupModel>();
+    ASSERT_TRUE(StepUntil([&] { return offer->Visibility.Value() == AutoRevivePopupVisibility::Show; }, 300));
+    offer->Answer(AutoReviveResult::NoThanks);
+    const int declined = Engine::Time::FrameCount();
+    auto merge = Resolve<MergeCardListModel>();
+    ASSERT_TRUE(StepUntil([&] { return merge->Visibility.Value() == MergeCardListVisibility::Show; }, 300));
+    EXPECT_NEAR(Engine::Time::FrameCount() - declined, 60, 3);
+    EXPECT_EQ(Phase(), BattlePhase::GameOver);
+}
+
+}  // namespace
