@@ -461,8 +461,8 @@ void BattleDeckController::OfferCardPickup(bool isBoss) {
         }
         if (candidates.size() < 3)
             Engine::Log::Error(
-                fmt::format("BattleDeckController: the card pickup settings give {} of the 3 {} cards "
-                            "to offer",
+                fmt::format("BattleDeckController: only {} of the 3 cards to offer; the card pickup "
+                            "settings list too few {} cards",
                             candidates.size(), isBoss ? "rare" : "normal"));
         offer.assign(candidates.begin(),
                      candidates.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(3, candidates.size())));
