@@ -469,6 +469,22 @@ TEST_F(CardActivationTest, DeckCardsFiredByTheLaneReachTheActivation) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << Errors();
 }
 
+TEST_F(CardActivationTest, DisposingTheDeckCancelsTheAttacksAndCoinsStillWaiting) {
+    StartBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    PlaceEnemy();
+    auto money = Resolve<MoneyModel>();
+    buffs->attackCount = 3;
+    SetRank(9, 2);
+    Fire(1);
+    Fire(9);
+    deck->Dispose();
+    Step(60);
+    EXPECT_TRUE(attacks->made.empty());
+    EXPECT_EQ(money->GetValue(), 0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << Errors();
+}
+
 TEST_F(CardActivationTest, AnUnknownCardIsLoggedAndDoesNothing) {
     StartBattle();
     ASSERT_FALSE(HasFatalFailure());
