@@ -2,11 +2,25 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 #include "engine/async/Async.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
+#include "engine/reactive/AddTo.h"
+#include "game/app/ApplicationManager.h"
 #include "game/app/BattleSaveData.h"
+#include "game/app/CardBookSaveData.h"
+#include "game/app/RecordSaveData.h"
+#include "game/battle/BattleConstants.h"
 #include "game/battle/GameClocks.h"
+#include "game/combat/CombatArithmetic.h"
+#include "game/combat/PlayerAttackModel.h"
+#include "game/combat/PlayerAttackView.h"
+#include "game/master/CardPickupSettings.h"
 #include "game/services/CollectionUtil.h"
 
 namespace {
@@ -22,20 +36,26 @@ public:
 
 }  // namespace
 
-BattleDeckController::BattleDeckController(Engine::Ref<IMainCanvas> canvas,
-                                           std::shared_ptr<IBattleCardFactory> cardFactory,
-                                           std::shared_ptr<CardLaneModel> lane,
-                                           std::shared_ptr<SaveDataService> saveData,
-                                           std::shared_ptr<BattlePhaseModel> phase,
-                                           std::shared_ptr<ReadCardListModel> deckList,
-                                           std::shared_ptr<CardBookModel> cardBook)
+BattleDeckController::BattleDeckController(
+    Engine::Ref<IMainCanvas> canvas, std::shared_ptr<IBattleCardFactory> cardFactory,
+    std::shared_ptr<CardLaneModel> lane, std::shared_ptr<PlayerAttackBuffModel> attackBuffs,
+    std::shared_ptr<PlayerModel> player, std::shared_ptr<SaveDataService> saveData,
+    std::shared_ptr<IPlayerAttackFactory> attackFactory, std::shared_ptr<IEnemyService> enemies,
+    std::shared_ptr<BattlePhaseModel> phase, std::shared_ptr<ReadCardListModel> deckList,
+    std::shared_ptr<CardBookModel> cardBook, std::shared_ptr<CardPickupModel> pickup, std::shared_ptr<MoneyModel> money)
     : _canvas(std::move(canvas)),
       _cardFactory(std::move(cardFactory)),
       _lane(std::move(lane)),
+      _attackBuffs(std::move(attackBuffs)),
+      _player(std::move(player)),
       _saveData(std::move(saveData)),
+      _attackFactory(std::move(attackFactory)),
+      _enemies(std::move(enemies)),
       _phase(std::move(phase)),
       _deckList(std::move(deckList)),
-      _cardBook(std::move(cardBook)) {}
+      _cardBook(std::move(cardBook)),
+      _pickup(std::move(pickup)),
+      _money(std::move(money)) {}
 
 Engine::Task<void> BattleDeckController::BuildDeckAsync(Engine::CancellationToken ct) {
     std::shared_ptr<BattleSaveData> battle = _saveData->GetBattleSaveData();
@@ -49,7 +69,8 @@ Engine::Task<void> BattleDeckController::BuildDeckAsync(Engine::CancellationToke
         if (CardData::Ptr card = CardData::GetById(id))
             known.push_back(std::move(card));
         else
-            Engine::Log::Error(fmt::format("BattleDeckController: saved card {} is not in the catalogue; left out", id));
+            Engine::Log::Error(
+                fmt::format("BattleDeckController: saved card {} is not in the catalogue; left out", id));
     }
     const int deckSize = static_cast<int>(known.size());
     std::vector<Engine::Task<std::shared_ptr<BattleCardModel>>> creations;
@@ -65,12 +86,14 @@ Engine::Task<void> BattleDeckController::BuildDeckAsync(Engine::CancellationToke
     SetOwnedCardIds(CardIdsOfCards());
 }
 
-Engine::Task<std::shared_ptr<BattleCardModel>> BattleDeckController::CreateDeckCardAsync(
-    BattleDeckController* self, CardData::Ptr card, int listPosition, int deckSize, bool faceUp,
-    Engine::CancellationToken ct) {
+Engine::Task<std::shared_ptr<BattleCardModel>> BattleDeckController::CreateDeckCardAsync(BattleDeckController* self,
+                                                                                         CardData::Ptr card,
+                                                                                         int listPosition, int deckSize,
+                                                                                         bool faceUp,
+                                                                                         Engine::CancellationToken ct) {
     if (listPosition < 0) listPosition = self->_lane->InDeckCount();
-    auto param = std::make_shared<BattleCardInitParam>(std::move(card), listPosition, deckSize, faceUp,
-                                                       self->CardAnchors());
+    auto param =
+        std::make_shared<BattleCardInitParam>(std::move(card), listPosition, deckSize, faceUp, self->CardAnchors());
     Engine::Task<std::shared_ptr<BattleCardModel>> create = self->_cardFactory->CreateBattleCardAsync(param, ct);
     std::shared_ptr<BattleCardModel> model = co_await create;
     self->Watch(model);
@@ -95,6 +118,7 @@ BattleCardInitParam::Anchors BattleDeckController::CardAnchors() const {
 
 void BattleDeckController::Watch(const std::shared_ptr<BattleCardModel>& card) {
     _subscriptions.Add(card->StateChanged().Skip(1).Subscribe([this](BattleCardState s) { OnCardStateChanged(s); }));
+    _subscriptions.Add(card->Activated().Subscribe([this](const CardActivation& a) { ActivateCard(a); }));
 }
 
 void BattleDeckController::OnCardStateChanged(BattleCardState state) {
@@ -130,8 +154,8 @@ void BattleDeckController::SetOwnedCardIds(std::shared_ptr<std::vector<int>> car
 
 void BattleDeckController::StartLaneMove(int listPosition) {
     if (listPosition < 0 || listPosition >= static_cast<int>(_cards.size())) {
-        Engine::Log::Error(fmt::format("BattleDeckController: no card at list position {} of {}", listPosition,
-                                       _cards.size()));
+        Engine::Log::Error(
+            fmt::format("BattleDeckController: no card at list position {} of {}", listPosition, _cards.size()));
         return;
     }
     _cards[static_cast<size_t>(listPosition)]->StartLaneMove();
@@ -208,9 +232,313 @@ void BattleDeckController::OnNewCardStay() {
     GameClocks::CardClock().SetPaused(false);
 }
 
-void BattleDeckController::StartCardPickup(bool) {
-    // The pickup's choices are not built yet: the wave goes on without one.
-    _phase->SetWaveRebuild();
+// ---- card activation
+
+int BattleDeckController::CardRank(int cardId) const {
+    const std::shared_ptr<CardBookSaveData> book = _saveData->GetCardBookSaveData();
+    const CardBookSaveData::EntryPtr entry = book ? book->GetEntry(cardId) : nullptr;
+    if (!entry) {
+        Engine::Log::Error(
+            fmt::format("BattleDeckController: card {} has no card book entry; it fires at rank 0", cardId));
+        return 0;
+    }
+    return entry->Rank.Value();
+}
+
+void BattleDeckController::ActivateCard(const CardActivation& activation) {
+    const CardData::Ptr card = CardData::GetById(activation.CardId);
+    if (!card) {
+        Engine::Log::Error(fmt::format("BattleDeckController: fired card {} is not in the catalogue; nothing happens",
+                                       activation.CardId));
+        return;
+    }
+    const int rank = CardRank(activation.CardId);
+    const bool weaponFromLane = card->Category == CardCategory::Weapon && activation.FromLane;
+    const int count =
+        CombatArithmetic::SaturatingAdd(weaponFromLane ? _attackBuffs->attackCount : 1,
+                                        card->GetRankEffectTotal(CardRankEffectKind::AttackCountPlus, rank));
+    const int hitBonus = weaponFromLane ? _attackBuffs->nextHitCountBonus : 0;
+    const int buffPercent = weaponFromLane ? _attackBuffs->nextWeaponPowerUpPercent : 0;
+    const int sizeUp = weaponFromLane ? _attackBuffs->weaponSizeUpPercent : 0;
+
+    int freeze = 0;
+    int erase = 0;
+    int effectPercent = 0;
+    for (const CardEffectData::Ptr& effect : card->Effects) {
+        if (!effect) continue;
+        switch (effect->EffectType) {
+            case CardEffectKind::Frozen:
+                freeze = effect->Value1 < 0 ? DefaultFrozenMilliseconds : effect->Value1;
+                break;
+            case CardEffectKind::EnemyLongRangeAttackErase:
+                erase = CombatArithmetic::SaturatingAdd(erase, effect->Value1);
+                break;
+            case CardEffectKind::PowerUpPercent:
+                effectPercent = effect->Value1;
+                break;
+            default:
+                break;
+        }
+    }
+    const int critRate = card->GetRankEffectTotal(CardRankEffectKind::CriticalRatePlus, rank);
+    // In floats and in this order, so that damage numbers match to the last digit.
+    const float percent = static_cast<float>(static_cast<int64_t>(effectPercent) + buffPercent);
+    const float multiplier = percent / 100.0f + 1.0f;
+    const int hits = CombatArithmetic::SaturatingAdd(activation.HitCount, hitBonus);
+    for (int i = 0; i < count; ++i) {
+        const bool critical = Engine::Random::Range(0, 100) < critRate;
+        float damage = multiplier * static_cast<float>(activation.Power) + static_cast<float>(activation.AdditivePower);
+        if (critical) damage *= BattleConstants::CriticalDamageRate;
+        auto data = std::make_shared<const AttackData>(damage, hits, sizeUp, erase, freeze, critical, card->HitSoundId);
+        LaunchCardAttackAsync(this, card, std::move(data), static_cast<float>(i) * AttackSpacing, _cancellation.Token())
+            .Forget();
+    }
+    // The buffs reach only the next card from the lane, and only when it is a weapon.
+    if (activation.FromLane) _attackBuffs->ResetAttackBuffs();
+    _lane->CountActivation();
+    ApplyRankBonuses(*card, rank);
+
+    const std::vector<int> extraIds = card->GetRankEffectValues(CardRankEffectKind::AdditionalAttack, rank);
+    for (size_t j = 0; j < extraIds.size(); ++j) {
+        const CardData::Ptr extra = CardData::GetById(extraIds[j]);
+        if (!extra) {
+            Engine::Log::Error(
+                fmt::format("BattleDeckController: card {} fires card {} after it, which is not in the "
+                            "catalogue; left out",
+                            card->Id, extraIds[j]));
+            continue;
+        }
+        const CardActivation next{extra->Id, extra->Power, 0, extra->MaxHitCount, false};
+        const float delay = static_cast<float>(count) * AttackSpacing + static_cast<float>(j) * AttackSpacing;
+        ActivateAfterDelayAsync(this, next, delay, _cancellation.Token()).Forget();
+    }
+}
+
+void BattleDeckController::ApplyRankBonuses(const CardData& card, int rank) {
+    const int shield = card.GetRankEffectTotal(CardRankEffectKind::ShieldPlus, rank);
+    if (shield > 0) _player->AddShield(shield);
+    const int heal = card.GetRankEffectTotal(CardRankEffectKind::HealPlus, rank);
+    if (heal > 0) _player->Heal(static_cast<float>(heal));
+    const int coins = card.GetRankEffectTotal(CardRankEffectKind::CoinDrop, rank);
+    for (int k = 0; k < coins; ++k)
+        DropCoinAfterDelayAsync(this, static_cast<float>(k) * CoinSpacing, _cancellation.Token()).Forget();
+}
+
+Engine::Task<void> BattleDeckController::ActivateAfterDelayAsync(BattleDeckController* self, CardActivation activation,
+                                                                 float delay, Engine::CancellationToken ct) {
+    auto wait = Engine::Async::Delay(delay, Engine::DelayType::Scaled, ct);
+    co_await wait;
+    self->ActivateCard(activation);
+}
+
+Engine::Task<void> BattleDeckController::DropCoinAfterDelayAsync(BattleDeckController* self, float delay,
+                                                                 Engine::CancellationToken ct) {
+    auto wait = Engine::Async::Delay(delay, Engine::DelayType::Scaled, ct);
+    co_await wait;
+    // The coin flies from the player; the box shows the new amount when it lands.
+    self->_money->Add(1, false);
+    self->_money->Drop(self->_money->GetValue(), self->_player->GetPosition());
+}
+
+Engine::Task<void> BattleDeckController::LaunchCardAttackAsync(BattleDeckController* self, CardData::Ptr card,
+                                                               AttackData::Ptr attackData, float delay,
+                                                               Engine::CancellationToken ct) {
+    // Even the first attack waits a frame: the activation has finished (and reset the buffs) before any launch.
+    auto wait = Engine::Async::Delay(delay, Engine::DelayType::Scaled, ct);
+    co_await wait;
+    std::shared_ptr<EnemyModel> target = self->_enemies->GetNearestEnemy();
+    if (!target) co_return;
+    IMainCanvas* canvas = self->_canvas.Get();
+    Engine::RectTransform* anchor = canvas ? canvas->GetLocator(LocatorKind::PlayerAttack) : nullptr;
+    if (!anchor) {
+        Engine::Log::Error(
+            fmt::format("BattleDeckController: no player attack anchor; card {} does not attack", card->Id));
+        co_return;
+    }
+    PlayerAttackInitParam param(anchor, card->AttackAssetLabel, card->RotateSpeed, attackData, card->AttackType,
+                                card->MoveType, card->ActivateSoundId);
+    Engine::Task<PlayerAttackCreation> create = self->_attackFactory->CreateAsync(std::move(param), ct);
+    PlayerAttackCreation attack = co_await create;
+    if (ct.IsCancellationRequested()) co_return;
+    const std::shared_ptr<PlayerAttackModel> model = attack.first;
+    if (!model) {
+        Engine::Log::Error(fmt::format("BattleDeckController: the attack of card {} was not made", card->Id));
+        co_return;
+    }
+    if (target->IsDisposed()) {
+        target = self->_enemies->GetNearestEnemy();
+        if (!target) co_return;
+    }
+    model->SetTargetPosition(target->GetPosition());
+    if (!target->IsDisposed())
+        Engine::AddTo(target->Position().AsObservable().Subscribe(
+                          [model](const Engine::Vector3& position) { model->SetTargetPosition(position); }),
+                      attack.second.Get());
+    self->_player->PlayAttack();
+    self->ApplyAttackAction(model->AttackType(), attackData->Power());
+    for (const CardEffectData::Ptr& effect : card->Effects) {
+        if (!effect) continue;
+        if (effect->EffectType == CardEffectKind::NextHitCountUp)
+            self->_attackBuffs->nextHitCountBonus = effect->Value1;
+        else if (effect->EffectType == CardEffectKind::NextWeaponPowerUpPercent)
+            self->_attackBuffs->nextWeaponPowerUpPercent = effect->Value1;
+    }
+}
+
+void BattleDeckController::ApplyAttackAction(CardActionKind kind, float damage) {
+    const int amount = CombatArithmetic::Truncate(damage);
+    switch (kind) {
+        case CardActionKind::PlayerHeal:
+            _player->Heal(damage);
+            break;
+        case CardActionKind::PlayerShield:
+            _player->AddShield(amount);
+            break;
+        case CardActionKind::PlayerJump:
+            _player->Jump(static_cast<float>(amount), [] {});
+            break;
+        case CardActionKind::PlayerWeaponPowerUp:
+            _attackBuffs->AddWeaponPower(amount);
+            break;
+        case CardActionKind::PlayerWeaponAttackCount:
+            _attackBuffs->attackCount = amount;
+            break;
+        case CardActionKind::PlayerWeaponLarge:
+            _attackBuffs->weaponSizeUpPercent = amount;
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- card pickup
+
+void BattleDeckController::StartCardPickup(bool isBoss) {
+    ChooseCardPickupAsync(this, isBoss, _cancellation.Token()).Forget();
+}
+
+Engine::Task<void> BattleDeckController::ChooseCardPickupAsync(BattleDeckController* self, bool isBoss,
+                                                               Engine::CancellationToken ct) {
+    if (ApplicationManager* app = ApplicationManager::Instance()) app->SetProcessingMask(true);
+    // Withdrawn once the picked card has landed.
+    GameClocks::CardClock().SetPaused(true);
+    auto wait = Engine::Async::Delay(1.0, Engine::DelayType::Scaled, ct);
+    co_await wait;
+    self->InsertPendingCard();
+    self->OfferCardPickup(isBoss);
+}
+
+void BattleDeckController::OfferCardPickup(bool isBoss) {
+    const std::shared_ptr<CardPickupSettings>& settings = CardPickupSettings::Instance();
+    const std::shared_ptr<BattleSaveData> battle = _saveData->GetBattleSaveData();
+    if (!battle)
+        Engine::Log::Error("BattleDeckController: no battle save data; the pickup has no rare or lock schedule");
+    std::vector<int> offer;
+    bool rare = false;
+    if (!settings) {
+        Engine::Log::Error("BattleDeckController: no card pickup settings");
+    } else {
+        std::vector<int> candidates = settings->GetNormalCardIds();
+        CollectionUtil::Shuffle(candidates);
+        if (isBoss) {
+            candidates = settings->GetRareCardIds();
+            CollectionUtil::Shuffle(candidates);
+            rare = !candidates.empty();
+        } else if ((battle && battle->IsRareCardInPickup()) ||
+                   Engine::Random::Range(0, settings->RareCardAppearPercentMax()) < settings->RareCardAppearPercent()) {
+            std::vector<int> rares = battle && battle->WaveClearCount() == settings->RareCardFirstWave()
+                                         ? settings->GetFirstRareCardIds()
+                                         : settings->GetRareCardIds();
+            CollectionUtil::Shuffle(rares);
+            const int at = Engine::Random::Range(0, 3);
+            if (rares.empty()) {
+                Engine::Log::Error("BattleDeckController: the card pickup settings list no rare card to offer");
+            } else {
+                const size_t place = std::min(static_cast<size_t>(at), candidates.size());
+                candidates.insert(candidates.begin() + static_cast<std::ptrdiff_t>(place), rares[0]);
+                rare = true;
+            }
+        }
+        if (candidates.size() < 3)
+            Engine::Log::Error(
+                fmt::format("BattleDeckController: only {} of the 3 cards to offer; the card pickup "
+                            "settings list too few {} cards",
+                            candidates.size(), isBoss ? "rare" : "normal"));
+        offer.assign(candidates.begin(),
+                     candidates.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(3, candidates.size())));
+        if (rare) {
+            if (const std::shared_ptr<RecordSaveData> record = _saveData->GetRecordSaveData())
+                record->CountRareCardPickup();
+        }
+        // From the second run on, now and then a fourth card.
+        if (_phase->GameOverCount() >= 1 && battle && battle->IsLockCardInPickup())
+            if (const std::optional<int> lock = ChooseLockCard()) offer.push_back(*lock);
+    }
+    if (offer.empty()) {
+        // Nothing to pick: the battle goes on rather than waiting behind the mask.
+        Engine::Log::Error(
+            "BattleDeckController: no card to offer after the wave; the battle goes on without a pickup");
+        if (ApplicationManager* app = ApplicationManager::Instance()) app->SetProcessingMask(false);
+        GameClocks::CardClock().SetPaused(false);
+        _phase->SetWaveRebuild();
+        return;
+    }
+    _pickup->ShowCandidates(std::move(offer), isBoss || rare, isBoss);
+}
+
+std::optional<int> BattleDeckController::ChooseLockCard() {
+    CardPickupSettings& settings = *CardPickupSettings::Instance();
+    if (Engine::Random::Range(0, 100) < settings.LockTargetCardPercent()) {
+        // A lock card of a chain the deck is close to merging up.
+        std::vector<int> targetChains;
+        for (int id : GetMergeTargetCardIds()) targetChains.push_back(CardData::GetChainIndex(id));
+        std::vector<std::pair<int, int>> pairs;
+        for (int id : settings.LockNormalCardIds()) {
+            const CardData::Ptr card = CardData::GetById(id);
+            if (!card) {
+                Engine::Log::Error(fmt::format("BattleDeckController: lock card {} is not in the catalogue", id));
+                continue;
+            }
+            const int chain = CardData::GetChainIndex(id);
+            if (std::find(targetChains.begin(), targetChains.end(), chain) != targetChains.end())
+                pairs.emplace_back(chain, card->Level);
+        }
+        if (pairs.empty()) return std::nullopt;
+        CollectionUtil::Shuffle(pairs);
+        const CardData::Ptr lock = CardData::GetByChainAndLevel(pairs[0].first, pairs[0].second);
+        if (!lock) return std::nullopt;
+        return lock->Id;
+    }
+    std::vector<int>& list = Engine::Random::Range(0, 100) < settings.LockRareCardPercent()
+                                 ? settings.LockRareCardIds()
+                                 : settings.LockNormalCardIds();
+    CollectionUtil::Shuffle(list);
+    if (list.empty()) {
+        Engine::Log::Error("BattleDeckController: the card pickup settings list no lock card to offer");
+        return std::nullopt;
+    }
+    return list[0];
+}
+
+std::vector<int> BattleDeckController::GetMergeTargetCardIds() const {
+    // Grouped by card id in order of first appearance; a group is judged by its first card.
+    std::vector<int> ids;
+    std::vector<int> counts;
+    std::vector<int> levels;
+    for (const auto& card : _cards) {
+        const auto it = std::find(ids.begin(), ids.end(), card->CardId());
+        if (it == ids.end()) {
+            ids.push_back(card->CardId());
+            counts.push_back(1);
+            levels.push_back(card->Level());
+        } else {
+            ++counts[static_cast<size_t>(it - ids.begin())];
+        }
+    }
+    std::vector<int> targets;
+    for (size_t g = 0; g < ids.size(); ++g)
+        if (levels[g] >= 3 || (counts[g] >= 2 && levels[g] >= 2)) targets.push_back(ids[g]);
+    return targets;
 }
 
 void BattleDeckController::Dispose() {

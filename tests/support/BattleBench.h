@@ -104,6 +104,7 @@
 #include "game/battle/IMainCanvas.h"
 #include "game/battle/MainCanvas.h"
 #include "game/battle/MainCanvasAssets.h"
+#include "game/battle_menus/CardPickupModel.h"
 #include "game/boss_challenge/BossHpGaugeModel.h"
 #include "game/cards/CardBookModel.h"
 #include "game/cards/CardDetailModel.h"
@@ -208,13 +209,15 @@ protected:
             builder.Register<HitEffectFactory>(Lifetime::Singleton).As<IHitEffectFactory, HitEffectFactory>();
             builder.Register<PlayerModel>(Lifetime::Singleton);
             builder.Register<PlayerFactory>(Lifetime::Singleton).As<IPlayerFactory>();
-            builder.Register<PlayerAttackFactory>(Lifetime::Singleton).As<IPlayerAttackFactory, PlayerAttackFactory>();
             builder.Register<MoneyModel>(Lifetime::Singleton);
             builder.Register<CardTokenModel>(Lifetime::Singleton);
             builder.Register<DamageTextFactory>(Lifetime::Singleton).As<IDamageTextFactory, DamageTextFactory>();
             builder.Register<BenchTargets>(Lifetime::Singleton);
         }
         builder.RegisterInstance(cardLane).As<ICardActivationCount>().AsSelf();
+        // The deck launches its cards' attacks and offers the pickup in every configuration.
+        builder.Register<PlayerAttackFactory>(Lifetime::Singleton).As<IPlayerAttackFactory, PlayerAttackFactory>();
+        builder.Register<CardPickupModel>(Lifetime::Singleton);
         if (!combat) {
             builder.Register<PlayerModel>(Engine::Lifetime::Singleton);
             builder.Register<MoneyModel>(Engine::Lifetime::Singleton);
