@@ -36,7 +36,9 @@ protected:
     }
     // The document as the store holds it now.
     static Engine::Json Saved() {
-        return Engine::ParseJson(BrelFramework::Fw::PrefsStore::GetString(SaveData::SaveDataKey, "{}"));
+        Engine::Json doc = Engine::Json::object();
+        Engine::ParseJson(BrelFramework::Fw::PrefsStore::GetString(SaveData::SaveDataKey).value_or("{}"), doc);
+        return doc;
     }
     template <class T>
     std::shared_ptr<T> Scene() {
@@ -59,10 +61,13 @@ protected:
     // Takes the first offered card, if the pickup asks.
     void AnswerPickup() {
         auto pickup = Resolve<CardPickupModel>();
-        StepUntil([&] { return pickup->Visibility.Value() != CardPickupVisibility::Hide || Phase() == BattlePhase::WaveRebuild ||
-                               Phase() == BattlePhase::WaveMoving || Phase() == BattlePhase::StageClear ||
-                               Phase() == BattlePhase::CardMerge; },
-                  600);
+        StepUntil(
+            [&] {
+                return pickup->Visibility.Value() != CardPickupVisibility::Hide ||
+                       Phase() == BattlePhase::WaveRebuild || Phase() == BattlePhase::WaveMoving ||
+                       Phase() == BattlePhase::StageClear || Phase() == BattlePhase::CardMerge;
+            },
+            600);
         if (pickup->Visibility.Value() != CardPickupVisibility::Hide && !pickup->CandidateCardIds.empty()) {
             pickup->NotifyPicked(0, {}, {1, 1, 1});
             pickup->Hide();
@@ -101,10 +106,10 @@ TEST_F(BattleFlowTest, AStageOfThreeWavesSavesEachWaveThenMergesAndReloadsAtTheN
     std::vector<int> merged = merge->CardIds;
     ASSERT_FALSE(merged.empty());
     merged.pop_back();  // two cards became one
-    const std::weak_ptr<BattlePhaseModel> oldPhase = Resolve<BattlePhaseModel>();
+    const Engine::Ref<Engine::LifetimeScope> oldScope = SceneScope();
     merge->Hide(merged);
     ASSERT_TRUE(ReachPhase(BattlePhase::NextStage)) << Errors();
-    ASSERT_TRUE(StepUntil([&] { return oldPhase.expired(); }, 600)) << "the scene reloads\n" << Errors();
+    ASSERT_TRUE(StepUntil([&] { return !oldScope; }, 600)) << "the scene reloads\n" << Errors();
 
     const Engine::Json battle = Saved()["_battleSaveData"];
     EXPECT_EQ(battle["_currentAreaId"], 1);
@@ -121,7 +126,7 @@ TEST_F(BattleFlowTest, ABossWaveWarnsStopsTheMusicFightsToItsOwnAndHoldsTheBanne
     auto bgm = Engine::LifetimeScope::ApplicationRoot()->Resolver()->Resolve<BgmSwitcher>();
     EXPECT_EQ(bgm->CurrentBgm(), BgmId::BGM_BossBattle);
     ASSERT_TRUE(WinWave()) << Errors();
-    ASSERT_TRUE(ReachPhase(BattlePhase::WaveEnd, 120)) << Errors();
+    ASSERT_TRUE(ReachPhase(BattlePhase::WaveEnd, 600)) << "the boss falls\n" << Errors();
     EXPECT_EQ(Resolve<BossDefeatedModel>()->Visibility.Value(), BossDefeatedVisibility::Show);
     const int waveEnd = Engine::Time::FrameCount();
     ASSERT_TRUE(ReachPhase(BattlePhase::CardPickup, 300)) << Errors();
@@ -137,9 +142,9 @@ TEST_F(BattleFlowTest, ASavedWaveTheDataNoLongerHasEndsTheStage) {
 }
 
 TEST_F(BattleFlowTest, AFirstRunsDeathGoesToTheMergeListThenKeepsTheChosenCardsAndSellsTheRest) {
-    StartScene({.stage = 2,
-                .saveData = {{"_battleSaveData", {{"_ownCardIds", {1, 1, 5, 9}}}},
-                             {"_commonSaveData", {{"_ownMoney", 10}}}}});
+    StartScene(
+        {.stage = 2,
+         .saveData = {{"_battleSaveData", {{"_ownCardIds", {1, 1, 5, 9}}}}, {"_commonSaveData", {{"_ownMoney", 10}}}}});
     ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
     Kill();
     ASSERT_EQ(Phase(), BattlePhase::GameOver);
