@@ -20,6 +20,7 @@
 #include "game/battle_menus/CarryOverAssets.h"
 #include "game/battle_menus/LevelUpMenuAssets.h"
 #include "game/boss_challenge/BossChallengeAssets.h"
+#include "game/cards/CardBookAssets.h"
 #include "game/cards/CardListAssets.h"
 #include "game/cards/CardsAssets.h"
 #include "game/cards/ConfigAssets.h"
@@ -72,6 +73,7 @@ void BattleSceneAssets::Register(Engine::AssetCatalog& catalog) {
     BattleMenusAssets::Register(catalog);
     LevelUpMenuAssets::Register(catalog);
     BossChallengeAssets::Register(catalog);
+    CardBookAssets::Register(catalog);
     CardPickupAssets::Register(catalog);
     CarryOverAssets::Register(catalog);
     AutoRevivePopupAssets::Register(catalog);
@@ -96,6 +98,7 @@ void BattleSceneAssets::BuildBattleScene(Engine::Scene&) {
     scope->_mainCanvas = canvas;
     scope->_battleSpeedView = BattleMenusAssets::PlaceInMainCanvas(*canvas);
     LevelUpMenuAssets::AttachHudButton(*canvas);
+    CardBookAssets::AttachHudButton(*canvas);
     BuildCounterBoxes(*canvas);
 
     Engine::Transform* layer = canvas->GetTransform();
@@ -106,8 +109,9 @@ void BattleSceneAssets::BuildBattleScene(Engine::Scene&) {
     CardPickupAssets::BuildCardPickup(layer);
     CarryOverAssets::Build(layer);
     AutoRevivePopupAssets::Build(layer);
-    for (const char* key : {LevelUpMenuAssets::LevelUpMenuKey, CardListAssets::ReadCardListKey,
-                            BossChallengeAssets::BossHpGaugeKey, BossChallengeAssets::BossWarningKey,
-                            BossChallengeAssets::BossDefeatedKey, BossChallengeAssets::BossChallengeMenuKey})
+    for (const char* key :
+         {LevelUpMenuAssets::LevelUpMenuKey, CardListAssets::ReadCardListKey, BossChallengeAssets::BossHpGaugeKey,
+          BossChallengeAssets::BossWarningKey, BossChallengeAssets::BossDefeatedKey,
+          BossChallengeAssets::BossChallengeMenuKey, CardBookAssets::CardBookKey, CardBookAssets::CardDetailKey})
         Instantiate(key);
 }

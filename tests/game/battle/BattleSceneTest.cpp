@@ -92,6 +92,9 @@ TEST_F(BattleSceneTest, ASavedRunResumesWhereItStoppedAndWalksStraightIn) {
     EXPECT_TRUE(Shown(canvas->CardBookButtonView()));
     EXPECT_TRUE(Shown(canvas->BossChallengeButtonView()));
     ASSERT_TRUE(StepUntil([this] { return Phase() == BattlePhase::Battling; }, 180)) << Errors();
+    Tap(canvas->CardBookButtonView()->GetButton()->GetTransform());
+    EXPECT_TRUE(Resolve<CardBookModel>()->IsShown()) << "the HUD opens the card book";
+    EXPECT_TRUE(GameClocks::CardClock().IsPaused());
 }
 
 TEST_F(BattleSceneTest, SavedGrowthLevelsBeyondTheTablesAreHeldToTheirLastRow) {
