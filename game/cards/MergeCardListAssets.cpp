@@ -78,13 +78,13 @@ ParticleController* BuildMergeableParticle(Transform* parent) {
     auto& main = ps->Main();
     main.Loop = true;
     main.Duration = 1.0f;
-    main.StartLifetime = {0.7f, 1.2f};
-    main.StartSpeed = {20.0f, 60.0f};
-    main.StartSize = {16.0f, 30.0f};
+    main.StartLifetime = {0.6f, 1.0f};
+    main.StartSpeed = {10.0f, 40.0f};
+    main.StartSize = {12.0f, 22.0f};
     main.StartColor = kGold;
-    main.GravityModifier = -6.0f;
-    ps->Emission().RateOverTime = 16.0f;
-    ps->Shape().Radius = 105.0f;
+    main.GravityModifier = -4.0f;
+    ps->Emission().RateOverTime = 9.0f;
+    ps->Shape().Radius = 110.0f;
     ps->ColorOverLifetime().Enabled = true;
     ps->ColorOverLifetime().Color.keys = {
         {0.0f, Color{1, 1, 1, 0}}, {0.2f, Color::White()}, {0.7f, Color::White()}, {1.0f, Color{1, 1, 1, 0}}};

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/cards/MergeCardListView.h"
+#include "game/cards/SortButtonView.h"
+#include "game/cards/ToggleView.h"
 #include "game/services/ChildLifetimeScopeBase.h"
-
-class MergeCardListView;
-class SortButtonView;
-class ToggleView;
 
 // The merge list's scope: its card factory, view and presenter, its own sort order, and the scene's detail
 // switch. The list and tutorial models, the card faces, the save and the card book come from the scene.

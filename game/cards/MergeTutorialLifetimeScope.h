@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/cards/MergeTutorialView.h"
 #include "game/services/ChildLifetimeScopeBase.h"
-
-class MergeTutorialView;
 
 // The merge tutorial's scope; the model and the save come from the scene.
 class MergeTutorialLifetimeScope : public ChildLifetimeScopeBase {
