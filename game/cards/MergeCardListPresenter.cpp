@@ -122,6 +122,8 @@ Engine::Task<void> MergeCardListPresenter::ShowAsync() {
         if (created.first) _cards.push_back({std::move(created.first), created.second});
         ++index;
     }
+    // Closed again while the cards were being made: they wait, hidden, for the next opening to replace them.
+    if (_model->Visibility.Value() != MergeCardListVisibility::Show) co_return;
     // Handlers may drop cards from the list: walk a copy.
     const std::vector<Card> cards = _cards;
     for (const Card& card : cards) {
