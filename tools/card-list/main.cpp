@@ -1,7 +1,8 @@
-// card-list [--headless] [--frames N] [--screenshot FILE.png] [--assets DIR] [--open] [--drag]
+// card-list [--headless] [--frames N] [--screenshot FILE.png] [--assets DIR] [--open] [--drag] [--merge]
 // The battle screen with the deck list that its deck button (the card pile at the right of the belt) opens, on
 // twelve cards of the catalogue. --open opens the list at once; --drag puts a drag object on every card of the
-// list, so that a long press lifts a card and it follows the pointer; each report is printed.
+// list, so that a long press lifts a card and it follows the pointer; each report is printed. --merge opens the
+// merge list instead, on a deck with pairs to merge (hold a card, drag it onto a glowing one).
 
 #include <cstdio>
 #include <cstring>
@@ -33,10 +34,14 @@
 #include "game/battle/MainCanvas.h"
 #include "game/battle/MainCanvasAssets.h"
 #include "game/boss_challenge/BossChallengeKeyModel.h"
+#include "game/cards/CardBookModel.h"
 #include "game/cards/CardDetailModel.h"
 #include "game/cards/CardListAssets.h"
 #include "game/cards/CardViewFactory.h"
 #include "game/cards/CardsAssets.h"
+#include "game/cards/MergeCardListAssets.h"
+#include "game/cards/MergeCardListModel.h"
+#include "game/cards/MergeTutorialModel.h"
 #include "game/cards/ReadCardListModel.h"
 #include "game/cards/ReadCardListView.h"
 #include "game/cards/ToggleModel.h"
@@ -66,6 +71,9 @@ protected:
         // The game's root scope holds the keys; the HUD's boss challenge button reads them.
         builder.Register<BossChallengeKeyModel>(Lifetime::Singleton);
         builder.Register<CardViewFactory>(Lifetime::Singleton).As<ICardViewFactory>();
+        builder.Register<MergeCardListModel>(Lifetime::Singleton);
+        builder.Register<MergeTutorialModel>(Lifetime::Singleton);
+        builder.Register<CardBookModel>(Lifetime::Singleton);
     }
 };
 
@@ -75,6 +83,7 @@ void BuildScene(Engine::Scene&) {
     Engine::AssetSystem& assets = Engine::AssetSystem::Current();
     assets.InstantiateAsync(MainCanvasAssets::MainCanvasKey).WaitForCompletion();
     assets.InstantiateAsync(CardListAssets::ReadCardListKey).WaitForCompletion();
+    assets.InstantiateAsync(MergeCardListAssets::MergeCardListKey).WaitForCompletion();
 }
 
 // Every fourth card of the catalogue, twelve in all.
@@ -83,6 +92,11 @@ std::vector<int> SampleDeck() {
     const auto& cards = CardData::AllCards();
     for (size_t i = 0; i < cards.size() && ids.size() < 12; i += 4) ids.push_back(cards[i]->Id);
     return ids;
+}
+
+// Pairs of swords, axes and bombs, two sword 2s, an ice bolt and the wildcard: every rule of the merge shows.
+std::vector<int> MergeDeck() {
+    return {1, 1, 5, 5, 9, 9, 2, 2, 13, 49};
 }
 
 const char* KindName(DragEventKind kind) {
@@ -130,6 +144,7 @@ int main(int argc, char** argv) {
     bool headless = false;
     bool open = false;
     bool drag = false;
+    bool merge = false;
     int frames = -1;
     std::string screenshot;
     std::string assets = VESSIN_ASSETS_DIR;
@@ -142,6 +157,8 @@ int main(int argc, char** argv) {
             open = true;
         } else if (a == "--drag") {
             drag = true;
+        } else if (a == "--merge") {
+            merge = true;
         } else if (a == "--frames" && hasValue) {
             frames = std::atoi(argv[++i]);
         } else if (a == "--screenshot" && hasValue) {
@@ -151,7 +168,7 @@ int main(int argc, char** argv) {
         } else {
             std::fputs(
                 "usage: card-list [--headless] [--frames N] [--screenshot FILE.png] [--assets DIR] [--open] "
-                "[--drag]\n",
+                "[--drag] [--merge]\n",
                 stderr);
             return 2;
         }
@@ -176,6 +193,7 @@ int main(int argc, char** argv) {
     MainCanvasAssets::Register(assetSystem.Catalog());
     CardsAssets::Register(assetSystem.Catalog());
     CardListAssets::Register(assetSystem.Catalog());
+    MergeCardListAssets::Register(assetSystem.Catalog());
     MasterManager masters;
     Engine::Task<void> load = masters.LoadAllAsync({});
     load.Start();
@@ -199,6 +217,7 @@ int main(int argc, char** argv) {
     step(1);
     canvas->GetBattleBgView()->StartScroll();
     if (open) list->Show();
+    if (merge) scope->Resolver()->Resolve<MergeCardListModel>()->Show(MergeDeck());
     Engine::Transform* cards = nullptr;
     if (Engine::GameObject* popup = Engine::GameObject::Find("Popup"))
         if (auto* view = popup->GetComponent<ReadCardListView>()) cards = view->CardRoot();
