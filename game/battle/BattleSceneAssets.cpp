@@ -24,6 +24,7 @@
 #include "game/cards/CardListAssets.h"
 #include "game/cards/CardsAssets.h"
 #include "game/cards/ConfigAssets.h"
+#include "game/cards/MergeCardListAssets.h"
 #include "game/combat/CardTokenBoxLifetimeScope.h"
 #include "game/combat/CombatAssets.h"
 #include "game/combat/CombatLayers.h"
@@ -74,6 +75,7 @@ void BattleSceneAssets::Register(Engine::AssetCatalog& catalog) {
     LevelUpMenuAssets::Register(catalog);
     BossChallengeAssets::Register(catalog);
     CardBookAssets::Register(catalog);
+    MergeCardListAssets::Register(catalog);
     CardPickupAssets::Register(catalog);
     CarryOverAssets::Register(catalog);
     AutoRevivePopupAssets::Register(catalog);
