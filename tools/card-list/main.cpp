@@ -1,8 +1,7 @@
-// card-list [--headless] [--frames N] [--screenshot FILE.png] [--assets DIR] [--open] [--drag] [--merge]
+// card-list [--headless] [--frames N] [--screenshot FILE.png] [--assets DIR] [--open] [--merge]
 // The battle screen with the deck list that its deck button (the card pile at the right of the belt) opens, on
-// twelve cards of the catalogue. --open opens the list at once; --drag puts a drag object on every card of the
-// list, so that a long press lifts a card and it follows the pointer; each report is printed. --merge opens the
-// merge list instead, on a deck with pairs to merge (hold a card, drag it onto a glowing one).
+// twelve cards of the catalogue. --open opens the list at once. --merge opens the merge list instead, on a deck
+// with pairs to merge (hold a card, drag it onto a glowing one).
 
 #include <cstdio>
 #include <cstring>
@@ -47,7 +46,6 @@
 #include "game/cards/ToggleModel.h"
 #include "game/master/CardData.h"
 #include "game/master/MasterManager.h"
-#include "game/services/DragObject.h"
 #include "tools/common/PreviewDisplay.h"
 
 namespace {
@@ -99,51 +97,11 @@ std::vector<int> MergeDeck() {
     return {1, 1, 5, 5, 9, 9, 2, 2, 13, 49};
 }
 
-const char* KindName(DragEventKind kind) {
-    switch (kind) {
-        case DragEventKind::DragStart:
-            return "DragStart";
-        case DragEventKind::Drop:
-            return "Drop";
-        case DragEventKind::DropCancel:
-            return "DropCancel";
-        case DragEventKind::Dropped:
-            return "Dropped";
-    }
-    return "?";
-}
-
-// A drag object on the face of every card of the open list that has none yet.
-void MakeDraggable(Engine::Transform* cards) {
-    for (int i = 0; i < cards->ChildCount(); ++i) {
-        Engine::Transform* cardRoot = cards->GetChild(i)->Find("CardRoot");
-        if (!cardRoot || cardRoot->ChildCount() == 0) continue;
-        Engine::GameObject* face = cardRoot->GetChild(0)->GetGameObject();
-        if (face->GetComponent<DragObject>()) continue;
-        if (!face->GetComponent<Engine::Image>()) {
-            auto* hit = face->AddComponent<Engine::Image>();
-            hit->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
-            hit->SetRaycastTarget(true);
-        }
-        const Engine::Vector2 size = face->GetRectTransform()->GetRect().Size();
-        face->AddComponent<Engine::BoxCollider2D>()->SetSize(size);
-        auto* drag = face->AddComponent<DragObject>();
-        drag->Reset();
-        drag->Setup(i + 1);
-        Engine::AddTo(drag->DragEventSubject().Subscribe([](const DragObject::DragEvent& e) {
-            std::printf("drag: %s %d\n", KindName(e.first), e.second);
-            std::fflush(stdout);
-        }),
-                      drag);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     bool headless = false;
     bool open = false;
-    bool drag = false;
     bool merge = false;
     int frames = -1;
     std::string screenshot;
@@ -155,8 +113,6 @@ int main(int argc, char** argv) {
             headless = true;
         } else if (a == "--open") {
             open = true;
-        } else if (a == "--drag") {
-            drag = true;
         } else if (a == "--merge") {
             merge = true;
         } else if (a == "--frames" && hasValue) {
@@ -168,7 +124,7 @@ int main(int argc, char** argv) {
         } else {
             std::fputs(
                 "usage: card-list [--headless] [--frames N] [--screenshot FILE.png] [--assets DIR] [--open] "
-                "[--drag] [--merge]\n",
+                "[--merge]\n",
                 stderr);
             return 2;
         }
@@ -218,13 +174,6 @@ int main(int argc, char** argv) {
     canvas->GetBattleBgView()->StartScroll();
     if (open) list->Show();
     if (merge) scope->Resolver()->Resolve<MergeCardListModel>()->Show(MergeDeck());
-    Engine::Transform* cards = nullptr;
-    if (Engine::GameObject* popup = Engine::GameObject::Find("Popup"))
-        if (auto* view = popup->GetComponent<ReadCardListView>()) cards = view->CardRoot();
-    if (drag && cards) {
-        // The faces come a few frames after the list opens; each gets its drag object as it appears.
-        runtime.AddHook(Engine::FramePhase::FrameUpdate, [cards] { MakeDraggable(cards); });
-    }
 
     if (window && !screenshot.empty() && frames < 0) frames = 120;
     if (window) {
