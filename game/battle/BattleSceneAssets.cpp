@@ -114,6 +114,7 @@ void BattleSceneAssets::BuildBattleScene(Engine::Scene&) {
     for (const char* key :
          {LevelUpMenuAssets::LevelUpMenuKey, CardListAssets::ReadCardListKey, BossChallengeAssets::BossHpGaugeKey,
           BossChallengeAssets::BossWarningKey, BossChallengeAssets::BossDefeatedKey,
-          BossChallengeAssets::BossChallengeMenuKey, CardBookAssets::CardBookKey, CardBookAssets::CardDetailKey})
+          BossChallengeAssets::BossChallengeMenuKey, CardBookAssets::CardBookKey, CardBookAssets::CardDetailKey,
+          MergeCardListAssets::MergeCardListKey})
         Instantiate(key);
 }

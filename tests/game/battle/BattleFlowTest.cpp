@@ -9,14 +9,19 @@
 #include "game/app/BgmSwitcher.h"
 #include "game/app/SaveData.h"
 #include "game/battle/AutoRevivePopupModel.h"
+#include "game/battle/BattleDeckController.h"
 #include "game/battle/BattleEntryPoint.h"
 #include "game/battle/IBattleDeckController.h"
 #include "game/battle_menus/CardPickupModel.h"
+#include "game/battle_menus/CardPickupView.h"
 #include "game/battle_menus/CarryOverModel.h"
 #include "game/battle_menus/GameOverModel.h"
+#include "game/battle_menus/LevelUpMenuView.h"
 #include "game/boss_challenge/BossDefeatedModel.h"
 #include "game/boss_challenge/BossWarningModel.h"
 #include "game/cards/MergeCardListModel.h"
+#include "game/cards/MergeCardListView.h"
+#include "game/cards/MergeTutorialView.h"
 #include "game/combat/AttackData.h"
 #include "game/combat/IEnemyService.h"
 #include "support/BattleBench.h"
@@ -73,6 +78,7 @@ protected:
             pickup->Hide();
         }
     }
+    bool Shown(const Engine::Component* c) const { return c && c->GetGameObject()->ActiveInHierarchy(); }
     void Kill() {
         auto player = Resolve<PlayerModel>();
         player->SetDamageBlocked(false);
@@ -218,6 +224,58 @@ TEST_F(BattleFlowTest, DecliningTheReviveOpensTheMergeListASecondLater) {
     ASSERT_TRUE(StepUntil([&] { return merge->Visibility.Value() == MergeCardListVisibility::Show; }, 300));
     EXPECT_NEAR(Engine::Time::FrameCount() - declined, 60, 3);
     EXPECT_EQ(Phase(), BattlePhase::GameOver);
+}
+
+// The player's own road through the first stage: the start button, each wave's pickup (a card, then OK) and the
+// merge list's OK, all tapped at their places on the screen.
+TEST_F(BattleFlowTest, TheFirstStagePlaysThroughOnTaps) {
+    StartScene({});
+    std::vector<LevelUpMenuView*> menu = Live<LevelUpMenuView>();
+    ASSERT_EQ(menu.size(), 1u);
+    Step(30);  // the fade lifts
+    Tap(menu.front()->StartButton()->GetButton()->GetTransform());
+    for (int wave = 1; wave <= 3; ++wave) {
+        ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << "wave " << wave << "\n" << Errors();
+        ASSERT_TRUE(WinWave()) << Errors();
+        auto pickup = Resolve<CardPickupModel>();
+        ASSERT_TRUE(StepUntil([&] { return pickup->Visibility.Value() != CardPickupVisibility::Hide; }, 600))
+            << Errors();
+        CardPickupView* view = Live<CardPickupView>().front();
+        ASSERT_TRUE(StepUntil([&] { return view->CardRoot()->ChildCount() >= 3; }, 120));
+        Step(60);  // the cards fly in
+        auto* before = dynamic_cast<BattleDeckController*>(Resolve<IBattleDeckController>().get());
+        ASSERT_NE(before, nullptr);
+        const size_t deck = before->Cards().size() + (before->PendingCard() ? 1 : 0);
+        Tap(view->CardRoot()->GetChild(0));
+        Tap(view->OkButton()->GetButton()->GetTransform());
+        ASSERT_TRUE(StepUntil([&] { return pickup->Visibility.Value() == CardPickupVisibility::Hide; }, 120))
+            << "the pick is taken\n"
+            << Errors();
+        ASSERT_TRUE(
+            StepUntil([&] { return Phase() == BattlePhase::WaveMoving || Phase() == BattlePhase::CardMerge; }, 600))
+            << Errors();
+        // The picked card waits on the board until the lane's next fire takes it in.
+        auto* controller = dynamic_cast<BattleDeckController*>(Resolve<IBattleDeckController>().get());
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(controller->Cards().size() + (controller->PendingCard() ? 1 : 0), deck + 1) << "wave " << wave;
+    }
+    ASSERT_EQ(Phase(), BattlePhase::CardMerge);
+    auto merge = Resolve<MergeCardListModel>();
+    EXPECT_EQ(merge->CardIds.size(), 9u) << "six dealt, three picked";
+    Step(60);
+    const std::vector<MergeCardListView*> lists = Live<MergeCardListView>();
+    ASSERT_EQ(lists.size(), 1u);
+    MergeCardListView* list = lists.front();
+    // The first stage's end explains merging once.
+    const std::vector<MergeTutorialView*> tutorial = Live<MergeTutorialView>();
+    ASSERT_EQ(tutorial.size(), 1u);
+    ASSERT_TRUE(Shown(tutorial.front()));
+    Tap(tutorial.front()->OkButton()->GetButton()->GetTransform());
+    Step(30);
+    Tap(list->CloseButton()->GetButton()->GetTransform());
+    ASSERT_TRUE(ReachPhase(BattlePhase::NextStage, 120)) << Errors();
+    ASSERT_TRUE(StepUntil([] { return Saved()["_battleSaveData"]["_currentStageId"] == 2; }, 300)) << Errors();
+    EXPECT_EQ(Saved()["_battleSaveData"]["_ownCardIds"].size(), 9u);
 }
 
 }  // namespace
