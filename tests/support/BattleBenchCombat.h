@@ -101,7 +101,6 @@ private:
     std::vector<Engine::Ref<BenchTarget>> _targets;
 };
 
-
 // Cards fired so far, as the enemies ask for it (a test sets it).
 class BenchCardLane : public ICardActivationCount {
 public:
@@ -125,6 +124,7 @@ struct BattleBenchCombat {
     void Build(MainCanvas& canvas) {
         if (Engine::RectTransform* player = canvas.GetLocator(LocatorKind::Player)) {
             Engine::GameObject* body = Engine::GameObject::CreateUI("PlayerBody", player);
+            body->SetLayer(CombatLayers::PlayerBody);
             auto* collider = body->AddComponent<Engine::BoxCollider2D>();
             collider->SetSize({150.0f, 210.0f});
             collider->SetOffset({0.0f, 105.0f});

@@ -13,6 +13,7 @@
 #include "game/battle_menus/LevelUpMenuView.h"
 #include "game/battle_menus/PlayerGrowthModel.h"
 #include "game/cards/ConfigModel.h"
+#include "game/combat/EnemyService.h"
 #include "game/combat/EnemyView.h"
 #include "game/combat/IEnemyService.h"
 #include "support/BattleBench.h"
@@ -153,6 +154,19 @@ TEST_F(BattleSceneTest, TheBattlePlayTimeCountsOnlyWhileFighting) {
     EXPECT_GE(counter->Seconds(), 102);
     EXPECT_EQ(SaveService().GetCommonSaveData()->BattlePlayTimeSecond(), counter->Seconds())
         << "written into the loaded document, for the next save";
+}
+
+// No stand-ins: the lane's cards fell the wave's enemies, and the enemies' blows reach the knight.
+TEST_F(BattleSceneTest, TheCardsFellTheEnemiesAndTheEnemiesHitTheKnight) {
+    StartScene({.stage = 2});
+    ASSERT_TRUE(StepUntil([this] { return Phase() == BattlePhase::Battling; }, 180)) << Errors();
+    auto enemies = std::dynamic_pointer_cast<EnemyService>(Resolve<IEnemyService>());
+    ASSERT_NE(enemies, nullptr);
+    int hits = 0;
+    Engine::DisposablePtr counting = Resolve<PlayerModel>()->Damaged().Subscribe([&](int) { ++hits; });
+    EXPECT_TRUE(StepUntil([&] { return enemies->KilledCount() >= 1; }, 60 * 20)) << "a card's attack killed\n"
+                                                                                 << Errors();
+    EXPECT_TRUE(StepUntil([&] { return hits > 0; }, 60 * 30)) << "an enemy's blow landed\n" << Errors();
 }
 
 }  // namespace
