@@ -20,6 +20,7 @@
 #include "game/battle_menus/CarryOverAssets.h"
 #include "game/battle_menus/LevelUpMenuAssets.h"
 #include "game/boss_challenge/BossChallengeAssets.h"
+#include "game/boss_challenge/BossChallengeSceneAssets.h"
 #include "game/cards/CardListAssets.h"
 #include "game/cards/CardsAssets.h"
 #include "game/cards/ConfigAssets.h"
@@ -54,11 +55,6 @@ void BuildCounterBoxes(MainCanvas& canvas) {
     }
 }
 
-void Instantiate(const char* key) {
-    if (!Engine::AssetSystem::Current().InstantiateAsync(key).WaitForCompletion())
-        Engine::Log::Error(std::string("Battle scene: no ") + key);
-}
-
 }  // namespace
 
 void BattleSceneAssets::Register(Engine::AssetCatalog& catalog) {
@@ -76,11 +72,10 @@ void BattleSceneAssets::Register(Engine::AssetCatalog& catalog) {
     CarryOverAssets::Register(catalog);
     AutoRevivePopupAssets::Register(catalog);
     catalog.AddScene(BattleScene, BuildBattleScene);
+    BossChallengeSceneAssets::Register(catalog);
 }
 
-void BattleSceneAssets::BuildBattleScene(Engine::Scene&) {
-    // The scope reads its scene references when it wakes, after the whole scene is built.
-    auto* scope = Engine::GameObject::Create("BattleLifetimeScope")->AddComponent<BattleLifetimeScope>();
+MainCanvas* BattleSceneAssets::BuildScreen(const char* sceneLabel) {
     CombatLayers::Setup();
     // The screen's buttons need an event system; the boot scene's serves when it is there.
     if (!Engine::EventSystem::Current())
@@ -90,13 +85,27 @@ void BattleSceneAssets::BuildBattleScene(Engine::Scene&) {
         Engine::AssetSystem::Current().InstantiateAsync(MainCanvasAssets::MainCanvasKey).WaitForCompletion();
     MainCanvas* canvas = screen ? screen->GetComponentInChildren<MainCanvas>(true) : nullptr;
     if (!canvas) {
-        Engine::Log::Error("Battle scene: the battle screen did not build");
-        return;
+        Engine::Log::Error(std::string(sceneLabel) + ": the battle screen did not build");
+        return nullptr;
     }
+    BuildCounterBoxes(*canvas);
+    return canvas;
+}
+
+void BattleSceneAssets::InstantiateAll(std::initializer_list<const char*> keys, const char* sceneLabel) {
+    for (const char* key : keys)
+        if (!Engine::AssetSystem::Current().InstantiateAsync(key).WaitForCompletion())
+            Engine::Log::Error(std::string(sceneLabel) + ": no " + key);
+}
+
+void BattleSceneAssets::BuildBattleScene(Engine::Scene&) {
+    // The scope reads its scene references when it wakes, after the whole scene is built.
+    auto* scope = Engine::GameObject::Create("BattleLifetimeScope")->AddComponent<BattleLifetimeScope>();
+    MainCanvas* canvas = BuildScreen("Battle scene");
+    if (!canvas) return;
     scope->_mainCanvas = canvas;
     scope->_battleSpeedView = BattleMenusAssets::PlaceInMainCanvas(*canvas);
     LevelUpMenuAssets::AttachHudButton(*canvas);
-    BuildCounterBoxes(*canvas);
 
     Engine::Transform* layer = canvas->GetTransform();
     BattleMenusAssets::BuildBattleSpeedPopup(layer);
@@ -106,8 +115,8 @@ void BattleSceneAssets::BuildBattleScene(Engine::Scene&) {
     CardPickupAssets::BuildCardPickup(layer);
     CarryOverAssets::Build(layer);
     AutoRevivePopupAssets::Build(layer);
-    for (const char* key : {LevelUpMenuAssets::LevelUpMenuKey, CardListAssets::ReadCardListKey,
-                            BossChallengeAssets::BossHpGaugeKey, BossChallengeAssets::BossWarningKey,
-                            BossChallengeAssets::BossDefeatedKey, BossChallengeAssets::BossChallengeMenuKey})
-        Instantiate(key);
+    InstantiateAll({LevelUpMenuAssets::LevelUpMenuKey, CardListAssets::ReadCardListKey,
+                    BossChallengeAssets::BossHpGaugeKey, BossChallengeAssets::BossWarningKey,
+                    BossChallengeAssets::BossDefeatedKey, BossChallengeAssets::BossChallengeMenuKey},
+                   "Battle scene");
 }
