@@ -20,6 +20,7 @@
 #include "game/battle_menus/CarryOverAssets.h"
 #include "game/battle_menus/LevelUpMenuAssets.h"
 #include "game/boss_challenge/BossChallengeAssets.h"
+#include "game/boss_challenge/BossChallengeSceneAssets.h"
 #include "game/cards/CardBookAssets.h"
 #include "game/cards/CardListAssets.h"
 #include "game/cards/CardsAssets.h"
@@ -56,11 +57,6 @@ void BuildCounterBoxes(MainCanvas& canvas) {
     }
 }
 
-void Instantiate(const char* key) {
-    if (!Engine::AssetSystem::Current().InstantiateAsync(key).WaitForCompletion())
-        Engine::Log::Error(std::string("Battle scene: no ") + key);
-}
-
 }  // namespace
 
 void BattleSceneAssets::Register(Engine::AssetCatalog& catalog) {
@@ -80,11 +76,10 @@ void BattleSceneAssets::Register(Engine::AssetCatalog& catalog) {
     CarryOverAssets::Register(catalog);
     AutoRevivePopupAssets::Register(catalog);
     catalog.AddScene(BattleScene, BuildBattleScene);
+    BossChallengeSceneAssets::Register(catalog);
 }
 
-void BattleSceneAssets::BuildBattleScene(Engine::Scene&) {
-    // The scope reads its scene references when it wakes, after the whole scene is built.
-    auto* scope = Engine::GameObject::Create("BattleLifetimeScope")->AddComponent<BattleLifetimeScope>();
+MainCanvas* BattleSceneAssets::BuildScreen(const char* sceneLabel) {
     CombatLayers::Setup();
     // The screen's buttons need an event system; the boot scene's serves when it is there.
     if (!Engine::EventSystem::Current())
@@ -94,14 +89,28 @@ void BattleSceneAssets::BuildBattleScene(Engine::Scene&) {
         Engine::AssetSystem::Current().InstantiateAsync(MainCanvasAssets::MainCanvasKey).WaitForCompletion();
     MainCanvas* canvas = screen ? screen->GetComponentInChildren<MainCanvas>(true) : nullptr;
     if (!canvas) {
-        Engine::Log::Error("Battle scene: the battle screen did not build");
-        return;
+        Engine::Log::Error(std::string(sceneLabel) + ": the battle screen did not build");
+        return nullptr;
     }
+    BuildCounterBoxes(*canvas);
+    return canvas;
+}
+
+void BattleSceneAssets::InstantiateAll(std::initializer_list<const char*> keys, const char* sceneLabel) {
+    for (const char* key : keys)
+        if (!Engine::AssetSystem::Current().InstantiateAsync(key).WaitForCompletion())
+            Engine::Log::Error(std::string(sceneLabel) + ": no " + key);
+}
+
+void BattleSceneAssets::BuildBattleScene(Engine::Scene&) {
+    // The scope reads its scene references when it wakes, after the whole scene is built.
+    auto* scope = Engine::GameObject::Create("BattleLifetimeScope")->AddComponent<BattleLifetimeScope>();
+    MainCanvas* canvas = BuildScreen("Battle scene");
+    if (!canvas) return;
     scope->_mainCanvas = canvas;
     scope->_battleSpeedView = BattleMenusAssets::PlaceInMainCanvas(*canvas);
     LevelUpMenuAssets::AttachHudButton(*canvas);
     CardBookAssets::AttachHudButton(*canvas);
-    BuildCounterBoxes(*canvas);
 
     Engine::Transform* layer = canvas->GetTransform();
     BattleMenusAssets::BuildBattleSpeedPopup(layer);
@@ -111,10 +120,9 @@ void BattleSceneAssets::BuildBattleScene(Engine::Scene&) {
     CardPickupAssets::BuildCardPickup(layer);
     CarryOverAssets::Build(layer);
     AutoRevivePopupAssets::Build(layer);
-    for (const char* key :
-         {LevelUpMenuAssets::LevelUpMenuKey, CardListAssets::ReadCardListKey, BossChallengeAssets::BossHpGaugeKey,
-          BossChallengeAssets::BossWarningKey, BossChallengeAssets::BossDefeatedKey,
-          BossChallengeAssets::BossChallengeMenuKey, CardBookAssets::CardBookKey, CardBookAssets::CardDetailKey,
-          MergeCardListAssets::MergeCardListKey})
-        Instantiate(key);
+    InstantiateAll({LevelUpMenuAssets::LevelUpMenuKey, CardListAssets::ReadCardListKey,
+                    BossChallengeAssets::BossHpGaugeKey, BossChallengeAssets::BossWarningKey,
+                    BossChallengeAssets::BossDefeatedKey, BossChallengeAssets::BossChallengeMenuKey,
+                    CardBookAssets::CardBookKey, CardBookAssets::CardDetailKey, MergeCardListAssets::MergeCardListKey},
+                   "Battle scene");
 }

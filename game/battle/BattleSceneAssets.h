@@ -1,16 +1,27 @@
 #pragma once
 
+#include <initializer_list>
+
 namespace Engine {
 class AssetCatalog;
 class Scene;
 }  // namespace Engine
 
-// The battle scene and everything it is built from: the battle screen, the cards, the combat, the menus and the
-// boss challenge's widgets.
+class MainCanvas;
+
+// The battle scenes and everything they are built from: the battle screen, the cards, the combat, the menus and
+// the boss challenge's widgets. The boss challenge scene stands on the same screen.
 class BattleSceneAssets {
 public:
     static constexpr const char* BattleScene = "Battle";
 
     static void Register(Engine::AssetCatalog& catalog);
     static void BuildBattleScene(Engine::Scene& scene);
+
+    // What every battle scene stands on, built into the scene being loaded: the event system, the combat layers
+    // and the battle screen with its counter boxes. Null, with an error naming `sceneLabel`, when the screen
+    // did not build.
+    static MainCanvas* BuildScreen(const char* sceneLabel);
+    // One instance of each template, into the scene being loaded; a missing one is logged.
+    static void InstantiateAll(std::initializer_list<const char*> keys, const char* sceneLabel);
 };

@@ -105,6 +105,8 @@
 #include "game/battle/MainCanvas.h"
 #include "game/battle/MainCanvasAssets.h"
 #include "game/battle_menus/CardPickupModel.h"
+#include "game/boss_challenge/BossChallengeKeyModel.h"
+#include "game/boss_challenge/BossChallengeSceneAssets.h"
 #include "game/boss_challenge/BossHpGaugeModel.h"
 #include "game/cards/CardBookModel.h"
 #include "game/cards/CardDetailModel.h"
@@ -171,6 +173,9 @@ struct BattleStart {
     // screen and the sounds; `registrations` and `objects` do not apply). Start returns once the scene has
     // loaded; the entry point is then on its way to BattlePrepare.
     bool battleScene = false;
+    // The game's boss challenge scene on this level, as the boss challenge menu leaves it (the level chosen, the
+    // scene loaded); otherwise as `battleScene`. 0 for none.
+    int bossChallenge = 0;
 };
 
 // The battle scene's root scope, as far as the battle is built.
@@ -267,6 +272,7 @@ protected:
     // Boots the game on `start`'s data and saved run, loads the battle scene and runs its first frame (every
     // Start of the scene). Fails the test (fatally) when the game does not come up.
     void Start(BattleStart start = {}) {
+        if (start.bossChallenge != 0) start.battleScene = true;
         if (start.battleScene) start.mainCanvas = start.sounds = true;
         if (start.combat) start.mainCanvas = true;
         PrepareData(start);
@@ -561,7 +567,15 @@ private:
     }
 
     void LoadBattleScene(const BattleStart& start) {
-        const char* sceneName = start.battleScene ? BattleSceneAssets::BattleScene : kSceneName;
+        const bool boss = start.bossChallenge != 0;
+        const char* sceneName = boss                ? BossChallengeSceneAssets::BossChallengeScene
+                                : start.battleScene ? BattleSceneAssets::BattleScene
+                                                    : kSceneName;
+        if (boss)
+            Engine::LifetimeScope::ApplicationRoot()
+                ->Resolver()
+                ->Resolve<BossChallengeKeyModel>()
+                ->SelectedChallengeId = start.bossChallenge;
         if (!start.battleScene)
             Catalog().AddScene(kSceneName, [start](Engine::Scene& scene) { BuildBattleScene(scene, start); });
         Engine::Task<void> load = ApplicationManager::Instance()->LoadScene(sceneName);
@@ -570,7 +584,8 @@ private:
         load.GetResult();
         _scene = runtime->GetSceneByName(sceneName);
         ASSERT_NE(_scene, nullptr);
-        Engine::GameObject* scopeObject = Engine::GameObject::Find(kScopeObjectName);
+        Engine::GameObject* scopeObject =
+            Engine::GameObject::Find(boss ? BossChallengeSceneAssets::ScopeObjectName : kScopeObjectName);
         ASSERT_NE(scopeObject, nullptr);
         _scope = scopeObject->GetComponent<Engine::LifetimeScope>();
         ASSERT_TRUE(_scope && _scope->IsBuilt()) << Errors();

@@ -1,0 +1,505 @@
+#include "game/boss_challenge/BossChallengeBattleFlow.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/async/Async.h"
+#include "engine/async/OperationCanceledException.h"
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/di/IObjectResolver.h"
+#include "engine/reactive/EveryUpdate.h"
+#include "framework/core/ErrorScreen.h"
+#include "game/app/ApplicationManager.h"
+#include "game/app/BattleSaveData.h"
+#include "game/app/BgmSwitcher.h"
+#include "game/app/CommonSaveData.h"
+#include "game/app/NoNetworkConnectionModel.h"
+#include "game/app/PlayerSaveData.h"
+#include "game/app/RecordSaveData.h"
+#include "game/app/SaveDataService.h"
+#include "game/app/SoundUtil.h"
+#include "game/app/UiTextTable.h"
+#include "game/battle/AutoRevivePopupModel.h"
+#include "game/battle/BattleBgModel.h"
+#include "game/battle/BattlePlayTimeCounter.h"
+#include "game/battle/BattleSceneAssets.h"
+#include "game/battle/CardLaneModel.h"
+#include "game/battle/GameClocks.h"
+#include "game/battle/IBattleDeckController.h"
+#include "game/battle/IMainCanvas.h"
+#include "game/battle/InterstitialAdScheduler.h"
+#include "game/battle_menus/BattleSpeedModel.h"
+#include "game/battle_menus/BattleSpeedPresenter.h"
+#include "game/battle_menus/GameOverModel.h"
+#include "game/battle_menus/PlayerGrowthModel.h"
+#include "game/boss_challenge/BossChallengeKeyModel.h"
+#include "game/boss_challenge/BossDefeatedModel.h"
+#include "game/boss_challenge/BossWarningModel.h"
+#include "game/cards/ReadCardListModel.h"
+#include "game/cards/ToggleModel.h"
+#include "game/combat/CardTokenModel.h"
+#include "game/combat/IEnemyService.h"
+#include "game/combat/IPlayerFactory.h"
+#include "game/combat/MoneyModel.h"
+#include "game/combat/PlayerAttackBuffModel.h"
+#include "game/combat/PlayerInitParam.h"
+#include "game/combat/PlayerModel.h"
+#include "game/combat/PlayerState.h"
+#include "game/master/BattleDeckMaster.h"
+#include "game/master/MasterManager.h"
+#include "game/master/PlayerCarryOverMaster.h"
+#include "game/master/PlayerHpMaster.h"
+#include "game/master/PlayerMaster.h"
+#include "game/services/AdsManager.h"
+#include "game/services/EventLogManager.h"
+#include "game/services/GameTimeScale.h"
+#include "game/services/InterstitialCountdownModel.h"
+#include "game/services/PlayTimeCounter.h"
+#include "game/services/ProgressTimer.h"
+#include "game/services/StringParseUtility.h"
+
+namespace {
+
+constexpr double kStartupSettleSeconds = 0.25;
+constexpr float kWalkSeconds = 1.5f;
+constexpr double kBeforeVictorySeconds = 1.0;
+constexpr double kDefeatedBannerSeconds = 2.0;
+constexpr double kGameOverPopupSeconds = 2.0;
+constexpr int kEnemyListCapacity = 8;
+// Where the boss group gathers, under the enemy root's parent (as a wave of the battle does).
+constexpr Engine::Vector3 kEnemyRootPosition{800.0f, 0.0f, 0.0f};
+
+// Result codes of the boss challenge event; the menu sends the start.
+constexpr int kResultDefeat = 2;
+constexpr int kResultVictory = 3;
+
+// A saved growth level outside its table's rows would find no row: it is held to 1..rows first, as the battle
+// does, so that both scenes give the player the same HP and lane.
+int ClampLevel(int level, size_t rows) {
+    const int max = static_cast<int>(std::min<size_t>(rows, 1u << 30));
+    return std::clamp(level, 1, std::max(max, 1));
+}
+
+template <class Table>
+const typename Table::Row* GrowthRow(const std::shared_ptr<const Table>& table, int savedLevel, const char* name) {
+    if (!table || table->Rows.empty()) {
+        Engine::Log::Error(std::string("Boss challenge: the ") + name + " table has no rows");
+        return nullptr;
+    }
+    return table->GetRow(ClampLevel(savedLevel, table->Rows.size()), true);
+}
+
+void PauseBattleClocks(bool pause) {
+    GameClocks::CombatClock().SetPaused(pause);
+    GameClocks::CardClock().SetPaused(pause);
+}
+
+}  // namespace
+
+BossChallengeBattleFlow::BossChallengeBattleFlow(
+    std::shared_ptr<BattlePhaseModel> phase, std::shared_ptr<CardLaneModel> lane, std::shared_ptr<PlayerModel> player,
+    std::shared_ptr<PlayerAttackBuffModel> attackBuffs, Engine::Ref<IMainCanvas> canvas,
+    std::shared_ptr<IPlayerFactory> playerFactory, std::shared_ptr<BattlePlayTimeCounter> battlePlayTime)
+    : _phase(std::move(phase)),
+      _lane(std::move(lane)),
+      _player(std::move(player)),
+      _attackBuffs(std::move(attackBuffs)),
+      _canvas(std::move(canvas)),
+      _playerFactory(std::move(playerFactory)),
+      _battlePlayTime(std::move(battlePlayTime)) {}
+
+BossChallengeBattleFlow::~BossChallengeBattleFlow() {
+    Dispose();
+}
+
+void BossChallengeBattleFlow::Inject(Engine::IObjectResolver& resolver) {
+    _growth = resolver.Resolve<PlayerGrowthModel>();
+    _deckList = resolver.Resolve<ReadCardListModel>();
+    _money = resolver.Resolve<MoneyModel>();
+    _cardToken = resolver.Resolve<CardTokenModel>();
+    _gameOver = resolver.Resolve<GameOverModel>();
+    _background = resolver.Resolve<BattleBgModel>();
+    _speed = resolver.Resolve<BattleSpeedModel>();
+    _saveDataService = resolver.Resolve<SaveDataService>();
+    _interstitialScheduler = resolver.Resolve<InterstitialAdScheduler>();
+    _interstitialCountdown = resolver.Resolve<InterstitialCountdownModel>();
+    _playTimeCounter = resolver.Resolve<PlayTimeCounter>();
+    _detailToggle = resolver.Resolve<ToggleModel>();
+    _noNetwork = resolver.Resolve<NoNetworkConnectionModel>();
+    _enemyService = resolver.Resolve<IEnemyService>();
+    _deck = resolver.Resolve<IBattleDeckController>();
+    _keys = resolver.Resolve<BossChallengeKeyModel>();
+    _autoRevive = resolver.Resolve<AutoRevivePopupModel>();
+    _bossWarning = resolver.Resolve<BossWarningModel>();
+    _bossDefeated = resolver.Resolve<BossDefeatedModel>();
+    _bgmSwitcher = resolver.Resolve<BgmSwitcher>();
+    _speedPresenter = resolver.Resolve<BattleSpeedPresenter>();
+}
+
+const MasterManager* BossChallengeBattleFlow::Masters() const {
+    const ApplicationManager* app = ApplicationManager::Instance();
+    return app ? app->MasterManager() : nullptr;
+}
+
+void BossChallengeBattleFlow::LoadBattleScene() {
+    if (ApplicationManager* app = ApplicationManager::Instance())
+        app->LoadScene(BattleSceneAssets::BattleScene).Forget();
+}
+
+// ---- start-up
+
+Engine::Task<void> BossChallengeBattleFlow::StartAsync(Engine::CancellationToken ct) {
+    return RunStartAsync(this, ct);
+}
+
+Engine::Task<void> BossChallengeBattleFlow::RunStartAsync(BossChallengeBattleFlow* self, Engine::CancellationToken ct) {
+    self->_bgmSwitcher->Stop();
+    co_await Engine::Async::WaitUntil([] { return ApplicationManager::IsInitialized(); }, ct);
+    co_await Engine::Async::WaitUntil([self] { return !self->_noNetwork || !self->_noNetwork->IsShown(); }, ct);
+    Engine::Task<SetupResult> setup = SetupAsync(self, ct);
+    const SetupResult result = co_await setup;
+    if (result == SetupResult::Left) co_return;
+    if (result == SetupResult::Broken) {
+        Engine::Task<void> broken = ShowBrokenLevelAsync(self, ct);
+        co_await broken;
+        co_return;
+    }
+
+    if (ApplicationManager* app = ApplicationManager::Instance()) {
+        app->SetLoadingScreen(false);
+        Engine::Task<void> arrived = app->LoadedScene();
+        co_await arrived;
+    }
+    self->_phase->SetBattlePrepare();
+    if (ApplicationManager* app = ApplicationManager::Instance()) app->SetProcessingMask(false);
+    if (AdsManager* ads = ApplicationManager::AdsManager()) ads->ShowBanner();
+}
+
+Engine::Task<BossChallengeBattleFlow::SetupResult> BossChallengeBattleFlow::SetupAsync(BossChallengeBattleFlow* self,
+                                                                                       Engine::CancellationToken ct) {
+    const MasterManager* masters = self->Masters();
+    if (!masters) throw std::runtime_error("Boss challenge: no master data to start from");
+    self->_challengeId = self->_keys->SelectedChallengeId;
+    const auto& challenges = masters->BossChallengeMaster();
+    const BossChallengeMasterRow* row = challenges ? challenges->GetRow(self->_challengeId, true) : nullptr;
+    if (!row) {
+        Engine::Log::Error(
+            fmt::format("Boss challenge: no level {} in the data; back to the battle", self->_challengeId));
+        LoadBattleScene();
+        co_return SetupResult::Left;
+    }
+    self->_challenge = *row;
+    // A level without a boss could never be won.
+    if (StringParseUtility::ParseIdCountList(row->Enemies, kEnemyListCapacity).empty()) {
+        Engine::Log::Error(fmt::format("Boss challenge: level {} names no enemy (\"{}\")", row->ID, row->Enemies));
+        co_return SetupResult::Broken;
+    }
+    self->_enemyService->SetDropOverride(row->Reward);
+
+    SaveDataService& saves = *self->_saveDataService;
+    saves.LoadSaveData();
+    const std::shared_ptr<BattleSaveData> battle = saves.GetBattleSaveData();
+    const std::shared_ptr<CommonSaveData> common = saves.GetCommonSaveData();
+    if (!battle || !common || !saves.GetPlayerSaveData() || !saves.GetRecordSaveData())
+        throw std::runtime_error("Boss challenge: the save did not load");
+
+    self->_phase->Setup(battle->CurrentAreaId(), battle->CurrentStageId(), battle->CurrentWaveNo(),
+                        battle->GameOverCount(), battle->AutoReviveCount());
+    self->_battlePlayTime->Setup(common->BattlePlayTimeSecond(),
+                                 [common](int seconds) { common->SetBattlePlayTimeSecond(seconds); });
+    self->_speed->SetSpeedIndex(battle->BattleSpeedIndex());
+    IMainCanvas* canvas = self->_canvas.Get();
+    if (!canvas) throw std::runtime_error("Boss challenge: the scene has no battle screen");
+    canvas->SetBattleTitle(kBattleTitle);
+    self->_background->ChangeBackground(row->BgId);
+    self->_disposables.Add(
+        self->_growth->DeckLevelProperty().Subscribe([self](int level) { self->OnDeckLevelChanged(level); }));
+
+    // Only the deck list among the menus; the settings button is there but does nothing here.
+    auto deckList = self->_deckList;
+    std::vector<Engine::Task<void>> tasks;
+    tasks.push_back(canvas->SetupAsync([deckList] { deckList->Show(); }, nullptr, nullptr, nullptr, [] {}));
+    tasks.push_back(CreatePlayerAsync(self, ct));
+    tasks.push_back(self->_deck->BuildDeckAsync(ct));
+    tasks.push_back(SoundUtil::PreloadAllAsync(ct));
+    tasks.push_back(SpawnBossAsync(self, ct));
+    Engine::Task<void> all = Engine::Async::WhenAll(std::move(tasks));
+    co_await all;
+    if (self->_spawnFailed) co_return SetupResult::Broken;
+
+    co_await Engine::Async::Delay(kStartupSettleSeconds, ct);
+
+    self->_disposables.Add(self->_phase->PhaseChanged().Subscribe(
+        [self](const BattlePhaseChange& change) { self->OnPhaseChanged(change); }));
+    self->_disposables.Add(
+        self->_lane->StateChanged().Subscribe([self](CardLaneState state) { self->OnLaneStateChanged(state); }));
+    self->_disposables.Add(Engine::EveryUpdate().Subscribe([self](long long) { self->Tick(); }));
+
+    self->SetupGrowthAndHp();
+    self->_disposables.Add(
+        self->_player->State().Subscribe([self](PlayerState state) { self->OnPlayerStateChanged(state); }));
+
+    self->_money->SetValue(common->OwnMoney());
+    self->_money->SetTotal(common->TotalMoney());
+    self->_cardToken->SetValue(common->OwnCardToken());
+    self->_cardToken->SetTotal(common->TotalCardToken());
+
+    self->_detailToggle->SetOn(battle->IsCardDetailToggleOn());
+    self->_disposables.Add(
+        self->_detailToggle->IsOnProperty().Subscribe([battle](bool on) { battle->SetIsCardDetailToggleOn(on); }));
+    co_return SetupResult::Ready;
+}
+
+Engine::Task<void> BossChallengeBattleFlow::CreatePlayerAsync(BossChallengeBattleFlow* self,
+                                                              Engine::CancellationToken ct) {
+    IMainCanvas* canvas = self->_canvas.Get();
+    Engine::Task<void> create = self->_playerFactory->CreateAsync(
+        PlayerInitParam(canvas ? canvas->GetLocator(LocatorKind::Player) : nullptr), ct);
+    co_await create;
+}
+
+Engine::Task<void> BossChallengeBattleFlow::SpawnBossAsync(BossChallengeBattleFlow* self,
+                                                           Engine::CancellationToken ct) {
+    if (IMainCanvas* canvas = self->_canvas.Get())
+        if (Engine::RectTransform* root = canvas->GetLocator(LocatorKind::EnemyRoot))
+            root->SetLocalPosition(kEnemyRootPosition);
+    // The enemies stand still until the fight starts.
+    Engine::Task<void> spawn = self->_enemyService->SpawnEnemiesAsync(self->_challenge->Enemies, true, false, ct);
+    try {
+        co_await spawn;
+    } catch (const Engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& e) {
+        // An enemy the data does not know, or one whose object did not build: the level cannot be fought.
+        Engine::Log::Error(
+            fmt::format("Boss challenge: level {} could not spawn its enemies: {}", self->_challengeId, e.what()));
+        self->_spawnFailed = true;
+    }
+}
+
+Engine::Task<void> BossChallengeBattleFlow::ShowBrokenLevelAsync(BossChallengeBattleFlow* self,
+                                                                 Engine::CancellationToken ct) {
+    // The message must be readable and its button tappable: the loading screen and the input mask go first.
+    if (ApplicationManager* app = ApplicationManager::Instance()) {
+        app->SetLoadingScreen(false);
+        Engine::Task<void> arrived = app->LoadedScene();
+        co_await arrived;
+    }
+    if (ct.IsCancellationRequested()) co_return;
+    if (ApplicationManager* app = ApplicationManager::Instance()) app->SetProcessingMask(false);
+    BrelFramework::Fw::ErrorScreen::Show(
+        "Boss challenge", fmt::format("The data of level {} is damaged. Please update the game.", self->_challengeId),
+        [] { LoadBattleScene(); }, UiTextTable::GetText(UiTextKey::OK));
+}
+
+void BossChallengeBattleFlow::SetupGrowthAndHp() {
+    const MasterManager* masters = Masters();
+    const auto playerSave = _saveDataService->GetPlayerSaveData();
+    const auto& hpTable = masters->PlayerHpMaster();
+    const auto& deckTable = masters->BattleDeckMaster();
+    const auto& carryTable = masters->PlayerCarryOverMaster();
+    const auto rows = [](const auto& table) { return table ? static_cast<int>(table->Rows.size()) : 0; };
+    _growth->SetMaxLevels(rows(hpTable), rows(deckTable), rows(carryTable));
+    if (const auto* row = GrowthRow(hpTable, playerSave->HpLevel(), "PlayerHpMaster"))
+        _growth->SetHpLevel(row->ID, row->Hp);
+    if (const auto* row = GrowthRow(deckTable, playerSave->DeckLevel(), "BattleDeckMaster"))
+        _growth->SetDeckLevel(row->ID, row->DeckPower);
+    if (const auto* row = GrowthRow(carryTable, playerSave->CarryOverLevel(), "PlayerCarryOverMaster"))
+        _growth->SetCarryOverLevel(row->ID, row->Count);
+
+    const PlayerMasterRow* base = masters->PlayerMaster() ? masters->PlayerMaster()->GetRowAt(0) : nullptr;
+    // The data check refuses such a table; a fight without the player's base values cannot start.
+    if (!base) throw std::runtime_error("Boss challenge: PlayerMaster has no first row");
+    _playerBaseHp = base->Hp;
+    // Every challenge starts at full HP, whatever the run has left.
+    const long long sum = static_cast<long long>(_playerBaseHp) + _growth->BonusHp();
+    const int fullHp = static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+    _player->SetupHp(fullHp, static_cast<float>(fullHp));
+}
+
+void BossChallengeBattleFlow::OnDeckLevelChanged(int deckLevel) {
+    const MasterManager* masters = Masters();
+    if (!masters || !masters->BattleDeckMaster()) return;
+    for (const BattleDeckMasterRow& row : masters->BattleDeckMaster()->Rows) {
+        if (row.Level != deckLevel) continue;
+        _lane->SetTiming(std::make_shared<CardLaneTiming>(CardLaneTiming{row.NextCardInterval, row.LaneMoveTime,
+                                                                         row.ToLaneTime, row.ToGraveyardTime,
+                                                                         row.ToDeckNextCardInterval, row.ToDeckTime}));
+        if (IMainCanvas* canvas = _canvas.Get()) canvas->SetBeltConveyorScrollTime(row.LaneMoveTime);
+        return;
+    }
+}
+
+// ---- the fight
+
+void BossChallengeBattleFlow::OnPhaseChanged(const BattlePhaseChange& change) {
+    const Engine::CancellationToken token = _cancellation.Token();
+    switch (change.Current) {
+        case BattlePhase::BattlePrepare:
+            OnBattlePrepare();
+            break;
+        case BattlePhase::WaveMoving:
+            BossAppearAsync(this, token).Forget();
+            break;
+        case BattlePhase::Battling:
+            OnBattling(change.Previous);
+            break;
+        case BattlePhase::EnemyAllDead:
+            OnEnemyAllDead();
+            break;
+        case BattlePhase::WaveEnd:
+            _enemyService->ResetCounters();
+            WinAsync(this, token).Forget();
+            break;
+        case BattlePhase::NextStage:
+            WinAsync(this, token).Forget();
+            break;
+        case BattlePhase::GameOver:
+            GameOverAsync(this, token).Forget();
+            break;
+        default:
+            break;
+    }
+}
+
+void BossChallengeBattleFlow::OnBattlePrepare() {
+    GameClocks::CombatClock().Reset();
+    GameClocks::CardClock().Reset();
+    _phase->SetWaveMoving();
+}
+
+Engine::Task<void> BossChallengeBattleFlow::BossAppearAsync(BossChallengeBattleFlow* self,
+                                                            Engine::CancellationToken ct) {
+    self->_bossWarning->Show();
+    SoundUtil::Play(SoundId::SE_Walk, false, SoundKind::SE);
+    self->_player->PlayWalk();
+    self->_background->StartScroll();
+    const std::shared_ptr<ProgressTimer> walk =
+        ProgressTimer::Start(kWalkSeconds, ct, nullptr, nullptr, [] { return GameClocks::CombatClock().DeltaTime(); });
+    co_await Engine::Async::WaitUntil([walk] { return !walk->IsRunning(); }, ct);
+    self->_player->PlayIdle();
+    self->_phase->SetBattling();
+    self->_bgmSwitcher->Play(BgmId::BGM_BossBattle);
+}
+
+void BossChallengeBattleFlow::OnBattling(BattlePhase previous) {
+    // After a revive the fight goes on where it stopped.
+    if (previous == BattlePhase::GameOver) return;
+    if (!_phase->IsFirstBattle()) GameClocks::CardClock().SetPaused(false);
+    _lane->StartActivationTimer();
+    _enemyService->StartMoveAll();
+    _lane->SetRunning();
+}
+
+void BossChallengeBattleFlow::OnEnemyAllDead() {
+    if (ApplicationManager* app = ApplicationManager::Instance()) app->SetProcessingMask(true);
+    GameClocks::CardClock().SetPaused(true);
+    // No defeat can follow the victory.
+    _player->SetDamageBlocked(true);
+}
+
+void BossChallengeBattleFlow::OnLaneStateChanged(CardLaneState state) {
+    if (state == CardLaneState::AllInGraveyard) _deck->ReturnCardsToDeck();
+    if (state == CardLaneState::AllInDeck) _lane->StartActivationTimerNow();
+}
+
+void BossChallengeBattleFlow::OnPlayerStateChanged(PlayerState state) {
+    if (state == PlayerState::Dead) _phase->SetGameOver();
+}
+
+void BossChallengeBattleFlow::Tick() {
+    if (_phase->IsBattling()) {
+        _lane->TickActivationTimer(
+            GameClocks::CardClock().DeltaTime(), [this] { _deck->InsertPendingCard(); },
+            [this](int index) { _deck->StartLaneMove(index); });
+        _battlePlayTime->Tick();
+    }
+    IMainCanvas* canvas = _canvas.Get();
+    const auto battle = _saveDataService->GetBattleSaveData();
+    if (canvas && battle) canvas->SetWaveClearCount(battle->WaveClearCount(), battle->RareCardPickupWave());
+}
+
+// ---- the end
+
+Engine::Task<void> BossChallengeBattleFlow::WinAsync(BossChallengeBattleFlow* self, Engine::CancellationToken ct) {
+    GameClocks::CardClock().SetPaused(true);
+    co_await Engine::Async::Delay(kBeforeVictorySeconds, ct);
+    // Every token the boss dropped has reached the box before it is counted.
+    CardTokenModel* tokens = self->_cardToken.get();
+    co_await Engine::Async::WaitUntil([tokens] { return !tokens->HasPendingDrops(); }, ct);
+    self->SaveVictory();
+    self->_bossDefeated->Show();
+    co_await Engine::Async::Delay(kDefeatedBannerSeconds, ct);
+    LoadBattleScene();
+}
+
+void BossChallengeBattleFlow::SaveVictory() {
+    Engine::Log::Info(
+        fmt::format("Boss challenge: level {} won; card tokens {}", _challengeId, _cardToken->GetValue()));
+    SaveDataService& saves = *_saveDataService;
+    const auto common = saves.GetCommonSaveData();
+    common->SetOwnCardToken(_cardToken->GetValue());
+    common->SetTotalCardToken(_cardToken->GetTotal());
+    saves.GetRecordSaveData()->UpdateHighestBossChallengeId(_challengeId);
+    saves.SaveSaveData();
+    LogBossChallengeResult(kResultVictory);
+}
+
+Engine::Task<void> BossChallengeBattleFlow::GameOverAsync(BossChallengeBattleFlow* self, Engine::CancellationToken ct) {
+    self->_bgmSwitcher->Play(BgmId::BGM_GameOver);
+    self->LogBossChallengeResult(kResultDefeat);
+    // The speed-up does not apply while the popup is up.
+    PauseBattleClocks(true);
+    GameTimeScale::PushNormalSpeed();
+    self->_gameOver->Show(true);
+    co_await Engine::Async::Delay(kGameOverPopupSeconds, ct);
+    // One revive a run: the battle's own revive counts too.
+    if (self->_phase->GameOverCount() >= 1 && self->_phase->AutoReviveCount() == 0) {
+        self->_autoRevive->Show();
+        AutoRevivePopupModel* offer = self->_autoRevive.get();
+        co_await Engine::Async::WaitUntil([offer] { return offer->Result != AutoReviveResult::None; }, ct);
+        if (offer->Result == AutoReviveResult::Revived) {
+            self->_player->Revive();
+            self->_phase->AutoRevive();
+            self->_gameOver->Hide();
+            PauseBattleClocks(false);
+            GameTimeScale::PopNormalSpeed();
+            self->_bgmSwitcher->Play(BgmId::BGM_BossBattle);
+            co_return;
+        }
+    }
+    // Nothing is saved at a defeat: the key was spent when the challenge started.
+    LoadBattleScene();
+}
+
+void BossChallengeBattleFlow::LogBossChallengeResult(int result) {
+    EventLogManager* events = ApplicationManager::EventLogManager();
+    if (!events) return;
+    std::vector<int> ids;
+    if (const auto list = _deck->GetCardIdList()) ids = *list;
+    std::sort(ids.begin(), ids.end());
+    const auto record = _saveDataService->GetRecordSaveData();
+    const auto common = _saveDataService->GetCommonSaveData();
+    events->LogBossChallenge(_challengeId, record ? record->BossChallengeCount() : 0, result,
+                             common ? common->OwnCardToken() : 0, ids, _growth->HpLevel(), _growth->DeckLevel(),
+                             _growth->CarryOverLevel());
+}
+
+// ---- disposal
+
+void BossChallengeBattleFlow::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    _disposables.Dispose();
+    _cancellation.Cancel();
+    _cancellation.Dispose();
+    GameClocks::ResetAll();
+    GameTimeScale::ClearPause();
+    GameTimeScale::ClearNormalSpeed();
+}

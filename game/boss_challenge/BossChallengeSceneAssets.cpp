@@ -1,0 +1,41 @@
+#include "game/boss_challenge/BossChallengeSceneAssets.h"
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/GameObject.h"
+#include "game/battle/AutoRevivePopupAssets.h"
+#include "game/battle/BattleSceneAssets.h"
+#include "game/battle/MainCanvas.h"
+#include "game/battle_menus/BattleMenusAssets.h"
+#include "game/battle_menus/BattleSpeedView.h"
+#include "game/boss_challenge/BossChallengeAssets.h"
+#include "game/boss_challenge/BossChallengeLifetimeScope.h"
+#include "game/cards/CardListAssets.h"
+
+namespace {
+
+constexpr const char* kSceneLabel = "Boss challenge scene";
+
+}  // namespace
+
+void BossChallengeSceneAssets::Register(Engine::AssetCatalog& catalog) {
+    catalog.AddScene(BossChallengeScene, BuildBossChallengeScene);
+}
+
+void BossChallengeSceneAssets::BuildBossChallengeScene(Engine::Scene&) {
+    // First among the scene's roots: the child scopes of the popups and widgets find it as their parent.
+    auto* scope = Engine::GameObject::Create(ScopeObjectName)->AddComponent<BossChallengeLifetimeScope>();
+    MainCanvas* canvas = BattleSceneAssets::BuildScreen(kSceneLabel);
+    if (!canvas) return;
+    scope->_mainCanvas = canvas;
+    // One fight has no waves to gauge: only the speed toggle joins the screen.
+    if (Engine::RectTransform* slot = canvas->BattleSpeedSlot())
+        scope->_battleSpeedView = BattleMenusAssets::BuildBattleSpeedView(slot);
+
+    Engine::Transform* layer = canvas->GetTransform();
+    BattleMenusAssets::BuildBattleSpeedPopup(layer);
+    BattleMenusAssets::BuildGameOver(layer);
+    AutoRevivePopupAssets::Build(layer);
+    BattleSceneAssets::InstantiateAll({CardListAssets::ReadCardListKey, BossChallengeAssets::BossHpGaugeKey,
+                                       BossChallengeAssets::BossWarningKey, BossChallengeAssets::BossDefeatedKey},
+                                      kSceneLabel);
+}
