@@ -171,8 +171,10 @@ Engine::Task<void> BattleEntryPoint::StartAsync(Engine::CancellationToken ct) {
 }
 
 Engine::Task<void> BattleEntryPoint::RunStartAsync(BattleEntryPoint* self, Engine::CancellationToken ct) {
-    co_await Engine::Async::WaitUntil([] { return ApplicationManager::IsInitialized(); }, ct);
-    co_await Engine::Async::WaitUntil([self] { return !self->_noNetwork || !self->_noNetwork->IsShown(); }, ct);
+    auto initialized = Engine::Async::WaitUntil([] { return ApplicationManager::IsInitialized(); }, ct);
+    co_await initialized;
+    auto online = Engine::Async::WaitUntil([self] { return !self->_noNetwork || !self->_noNetwork->IsShown(); }, ct);
+    co_await online;
     Engine::Task<void> setup = SetupBattleAsync(self, ct);
     co_await setup;
 
@@ -238,7 +240,8 @@ Engine::Task<void> BattleEntryPoint::SetupBattleAsync(BattleEntryPoint* self, En
     Engine::Task<void> all = Engine::Async::WhenAll(std::move(tasks));
     co_await all;
 
-    co_await Engine::Async::Delay(kStartupSettleSeconds, ct);
+    auto settle = Engine::Async::Delay(kStartupSettleSeconds, ct);
+    co_await settle;
 
     self->_disposables.Add(self->_phase->PhaseChanged().Subscribe(
         [self](const BattlePhaseChange& change) { self->OnBattleStateChanged(change); }));
@@ -456,7 +459,8 @@ Engine::Task<void> BattleEntryPoint::OpenMenuAsync(BattleEntryPoint* self, HudMe
     PauseBattleClocks(true);
     self->ShowMenu(menu);
     // A cancelled wait leaves the pauses to the scene's end, which resets every clock.
-    co_await Engine::Async::WaitUntil([self, menu] { return !self->IsMenuShown(menu); }, ct);
+    auto closed = Engine::Async::WaitUntil([self, menu] { return !self->IsMenuShown(menu); }, ct);
+    co_await closed;
     PauseBattleClocks(false);
 }
 
@@ -489,7 +493,8 @@ Engine::Task<void> BattleEntryPoint::WalkToWaveAsync(BattleEntryPoint* self, Eng
     // On the combat clock: a menu opened during the walk holds it.
     const std::shared_ptr<ProgressTimer> walk =
         ProgressTimer::Start(kWalkSeconds, ct, nullptr, nullptr, [] { return GameClocks::CombatClock().DeltaTime(); });
-    co_await Engine::Async::WaitUntil([walk] { return !walk->IsRunning(); }, ct);
+    auto walked = Engine::Async::WaitUntil([walk] { return !walk->IsRunning(); }, ct);
+    co_await walked;
     self->_player->PlayIdle();
     self->_phase->SetBattling();
     if (boss) self->_bgmSwitcher->Play(BgmId::BGM_BossBattle);
@@ -515,7 +520,8 @@ Engine::Task<void> BattleEntryPoint::EndWaveAsync(BattleEntryPoint* self, Engine
     self->_enemyService->ResetCounters();
     if (self->_waveInfo && self->_waveInfo->IsBoss) {
         self->_bossDefeated->Show();
-        co_await Engine::Async::Delay(kBossDefeatedSeconds, ct);
+        auto banner = Engine::Async::Delay(kBossDefeatedSeconds, ct);
+        co_await banner;
     }
     self->_phase->SetCardPickup();
 }
@@ -595,7 +601,8 @@ void BattleEntryPoint::OnMergeListVisibilityChanged(MergeCardListVisibility visi
 
 Engine::Task<void> BattleEntryPoint::GoToNextStageAsync(BattleEntryPoint* self, Engine::CancellationToken ct) {
     if (ApplicationManager* app = ApplicationManager::Instance()) app->SetProcessingMask(true);
-    co_await Engine::Async::WaitUntil([self] { return !self->_money->HasPendingDrops(); }, ct);
+    auto landed = Engine::Async::WaitUntil([self] { return !self->_money->HasPendingDrops(); }, ct);
+    co_await landed;
     if (ApplicationManager* app = ApplicationManager::Instance()) app->SetProcessingMask(false);
     self->SaveStageProgress();
     if (!self->_interstitialCountdown->IsExpired()) {
@@ -650,7 +657,8 @@ Engine::Task<void> BattleEntryPoint::ShowInterstitialThenReloadAsync(BattleEntry
         self->SubscribeInterstitialEvents();
         co_return;
     }
-    co_await Engine::Async::DelayFrame(kInterstitialRetryFrames, ct);
+    auto retry = Engine::Async::DelayFrame(kInterstitialRetryFrames, ct);
+    co_await retry;
     ads = ApplicationManager::AdsManager();
     if (ads && ads->IsInterstitialReady()) {
         self->SubscribeInterstitialEvents();
@@ -725,11 +733,13 @@ Engine::Task<void> BattleEntryPoint::GameOverAsync(BattleEntryPoint* self, Engin
     GameTimeScale::PushNormalSpeed();
     self->SendGameOverEvent();
     self->_gameOver->Show(false);
-    co_await Engine::Async::Delay(kGameOverPopupSeconds, ct);
+    auto popup = Engine::Async::Delay(kGameOverPopupSeconds, ct);
+    co_await popup;
     if (self->_phase->GameOverCount() > 0 && self->_phase->AutoReviveCount() == 0) {
         self->_autoRevive->Show();
         AutoRevivePopupModel* offer = self->_autoRevive.get();
-        co_await Engine::Async::WaitUntil([offer] { return offer->Result != AutoReviveResult::None; }, ct);
+        auto answered = Engine::Async::WaitUntil([offer] { return offer->Result != AutoReviveResult::None; }, ct);
+        co_await answered;
         if (offer->Result == AutoReviveResult::Revived) {
             self->_player->Revive();
             self->_phase->AutoRevive();
@@ -743,7 +753,8 @@ Engine::Task<void> BattleEntryPoint::GameOverAsync(BattleEntryPoint* self, Engin
             co_return;
         }
     }
-    co_await Engine::Async::Delay(kAfterGameOverSeconds, ct);
+    auto pause = Engine::Async::Delay(kAfterGameOverSeconds, ct);
+    co_await pause;
     self->_mergeList->Show(self->_deck->GetCardIds());
 }
 
@@ -761,7 +772,8 @@ void BattleEntryPoint::SendGameOverEvent() {
 }
 
 Engine::Task<void> BattleEntryPoint::ShowCarryOverAsync(BattleEntryPoint* self, Engine::CancellationToken ct) {
-    co_await Engine::Async::Delay(kBeforeCarryOverSeconds, ct);
+    auto pause = Engine::Async::Delay(kBeforeCarryOverSeconds, ct);
+    co_await pause;
     self->_carryOver->StartSelection(self->_mergeList->CardIds);
 }
 
@@ -784,6 +796,7 @@ Engine::Task<void> BattleEntryPoint::RestartAsync(BattleEntryPoint* self, Engine
     saves.GetCommonSaveData()->SetTotalMoney(self->_money->GetTotal());
     saves.GetRecordSaveData()->CountGameOver();
     saves.SaveSaveData();
-    co_await Engine::Async::Delay(kBeforeRestartSeconds, ct);
+    auto pause = Engine::Async::Delay(kBeforeRestartSeconds, ct);
+    co_await pause;
     self->ReloadBattleScene();
 }

@@ -160,8 +160,10 @@ Engine::Task<void> BossChallengeBattleFlow::StartAsync(Engine::CancellationToken
 
 Engine::Task<void> BossChallengeBattleFlow::RunStartAsync(BossChallengeBattleFlow* self, Engine::CancellationToken ct) {
     self->_bgmSwitcher->Stop();
-    co_await Engine::Async::WaitUntil([] { return ApplicationManager::IsInitialized(); }, ct);
-    co_await Engine::Async::WaitUntil([self] { return !self->_noNetwork || !self->_noNetwork->IsShown(); }, ct);
+    auto initialized = Engine::Async::WaitUntil([] { return ApplicationManager::IsInitialized(); }, ct);
+    co_await initialized;
+    auto online = Engine::Async::WaitUntil([self] { return !self->_noNetwork || !self->_noNetwork->IsShown(); }, ct);
+    co_await online;
     Engine::Task<SetupResult> setup = SetupAsync(self, ct);
     const SetupResult result = co_await setup;
     if (result == SetupResult::Left) co_return;
@@ -233,7 +235,8 @@ Engine::Task<BossChallengeBattleFlow::SetupResult> BossChallengeBattleFlow::Setu
     co_await all;
     if (self->_spawnFailed) co_return SetupResult::Broken;
 
-    co_await Engine::Async::Delay(kStartupSettleSeconds, ct);
+    auto settle = Engine::Async::Delay(kStartupSettleSeconds, ct);
+    co_await settle;
 
     self->_disposables.Add(self->_phase->PhaseChanged().Subscribe(
         [self](const BattlePhaseChange& change) { self->OnPhaseChanged(change); }));
@@ -382,7 +385,8 @@ Engine::Task<void> BossChallengeBattleFlow::BossAppearAsync(BossChallengeBattleF
     self->_background->StartScroll();
     const std::shared_ptr<ProgressTimer> walk =
         ProgressTimer::Start(kWalkSeconds, ct, nullptr, nullptr, [] { return GameClocks::CombatClock().DeltaTime(); });
-    co_await Engine::Async::WaitUntil([walk] { return !walk->IsRunning(); }, ct);
+    auto walked = Engine::Async::WaitUntil([walk] { return !walk->IsRunning(); }, ct);
+    co_await walked;
     self->_player->PlayIdle();
     self->_phase->SetBattling();
     self->_bgmSwitcher->Play(BgmId::BGM_BossBattle);
@@ -429,13 +433,16 @@ void BossChallengeBattleFlow::Tick() {
 
 Engine::Task<void> BossChallengeBattleFlow::WinAsync(BossChallengeBattleFlow* self, Engine::CancellationToken ct) {
     GameClocks::CardClock().SetPaused(true);
-    co_await Engine::Async::Delay(kBeforeVictorySeconds, ct);
+    auto pause = Engine::Async::Delay(kBeforeVictorySeconds, ct);
+    co_await pause;
     // Every token the boss dropped has reached the box before it is counted.
     CardTokenModel* tokens = self->_cardToken.get();
-    co_await Engine::Async::WaitUntil([tokens] { return !tokens->HasPendingDrops(); }, ct);
+    auto landed = Engine::Async::WaitUntil([tokens] { return !tokens->HasPendingDrops(); }, ct);
+    co_await landed;
     self->SaveVictory();
     self->_bossDefeated->Show();
-    co_await Engine::Async::Delay(kDefeatedBannerSeconds, ct);
+    auto banner = Engine::Async::Delay(kDefeatedBannerSeconds, ct);
+    co_await banner;
     LoadBattleScene();
 }
 
@@ -458,12 +465,14 @@ Engine::Task<void> BossChallengeBattleFlow::GameOverAsync(BossChallengeBattleFlo
     PauseBattleClocks(true);
     GameTimeScale::PushNormalSpeed();
     self->_gameOver->Show(true);
-    co_await Engine::Async::Delay(kGameOverPopupSeconds, ct);
+    auto popup = Engine::Async::Delay(kGameOverPopupSeconds, ct);
+    co_await popup;
     // One revive a run: the battle's own revive counts too.
     if (self->_phase->GameOverCount() >= 1 && self->_phase->AutoReviveCount() == 0) {
         self->_autoRevive->Show();
         AutoRevivePopupModel* offer = self->_autoRevive.get();
-        co_await Engine::Async::WaitUntil([offer] { return offer->Result != AutoReviveResult::None; }, ct);
+        auto answered = Engine::Async::WaitUntil([offer] { return offer->Result != AutoReviveResult::None; }, ct);
+        co_await answered;
         if (offer->Result == AutoReviveResult::Revived) {
             self->_player->Revive();
             self->_phase->AutoRevive();
