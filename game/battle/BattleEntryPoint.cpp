@@ -23,6 +23,7 @@
 #include "game/battle/AutoRevivePopupModel.h"
 #include "game/battle/BattleBgModel.h"
 #include "game/battle/BattlePlayTimeCounter.h"
+#include "game/battle/BattleRunSetup.h"
 #include "game/battle/CardLaneModel.h"
 #include "game/battle/GameClocks.h"
 #include "game/battle/IBattleDeckController.h"
@@ -79,26 +80,6 @@ constexpr double kBeforeRestartSeconds = 1.0;
 constexpr int kInterstitialRetryFrames = 10;
 // Where the wave's enemies gather, under the enemy root's parent.
 constexpr Engine::Vector3 kEnemyRootPosition{800.0f, 0.0f, 0.0f};
-
-// A saved growth level outside its table's rows would find no row: it is held to 1..rows first.
-int ClampLevel(int level, size_t rows) {
-    const int max = static_cast<int>(std::min<size_t>(rows, 1u << 30));
-    return std::clamp(level, 1, std::max(max, 1));
-}
-
-template <class Table>
-const typename Table::Row* GrowthRow(const std::shared_ptr<const Table>& table, int savedLevel, const char* name) {
-    if (!table || table->Rows.empty()) {
-        Engine::Log::Error(std::string("Battle: the ") + name + " table has no rows");
-        return nullptr;
-    }
-    return table->GetRow(ClampLevel(savedLevel, table->Rows.size()), true);
-}
-
-void PauseBattleClocks(bool pause) {
-    GameClocks::CombatClock().SetPaused(pause);
-    GameClocks::CardClock().SetPaused(pause);
-}
 
 }  // namespace
 
@@ -286,30 +267,15 @@ Engine::Task<void> BattleEntryPoint::SpawnPlayerAsync(BattleEntryPoint* self, En
 void BattleEntryPoint::SetupGrowthAndHp() {
     const MasterManager* masters = Masters();
     const auto playerSave = _saveDataService->GetPlayerSaveData();
-    const auto& hpTable = masters->PlayerHpMaster();
-    const auto& deckTable = masters->BattleDeckMaster();
-    const auto& carryTable = masters->PlayerCarryOverMaster();
-    const auto rows = [](const auto& table) { return table ? static_cast<int>(table->Rows.size()) : 0; };
-    _growth->SetMaxLevels(rows(hpTable), rows(deckTable), rows(carryTable));
-    if (const auto* row = GrowthRow(hpTable, playerSave->HpLevel(), "PlayerHpMaster"))
-        _growth->SetHpLevel(row->ID, row->Hp);
-    if (const auto* row = GrowthRow(deckTable, playerSave->DeckLevel(), "BattleDeckMaster"))
-        _growth->SetDeckLevel(row->ID, row->DeckPower);
-    if (const auto* row = GrowthRow(carryTable, playerSave->CarryOverLevel(), "PlayerCarryOverMaster"))
-        _growth->SetCarryOverLevel(row->ID, row->Count);
-
-    const PlayerMasterRow* base = masters->PlayerMaster() ? masters->PlayerMaster()->GetRowAt(0) : nullptr;
-    // The data check refuses such a table; a battle without the player's base values cannot start.
-    if (!base) throw std::runtime_error("Battle: PlayerMaster has no first row");
-    _playerBaseHp = base->Hp;
+    BattleRunSetup::ApplyGrowthLevels(*masters, *playerSave, *_growth, "Battle");
+    _playerBaseHp = BattleRunSetup::BaseHp(*masters, "Battle");
     float hp = static_cast<float>(playerSave->CurrentHp());
     if (hp < 0.0f) hp = static_cast<float>(FullHp());
     _player->SetupHp(FullHp(), hp);
 }
 
 int BattleEntryPoint::FullHp() const {
-    const long long sum = static_cast<long long>(_playerBaseHp) + _growth->BonusHp();
-    return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+    return BattleRunSetup::FullHp(_playerBaseHp, _growth->BonusHp());
 }
 
 void BattleEntryPoint::UpdateBattleTitle() {
@@ -318,16 +284,7 @@ void BattleEntryPoint::UpdateBattleTitle() {
 }
 
 void BattleEntryPoint::OnDeckLevelChanged(int deckLevel) {
-    const MasterManager* masters = Masters();
-    if (!masters || !masters->BattleDeckMaster()) return;
-    for (const BattleDeckMasterRow& row : masters->BattleDeckMaster()->Rows) {
-        if (row.Level != deckLevel) continue;
-        _lane->SetTiming(std::make_shared<CardLaneTiming>(CardLaneTiming{row.NextCardInterval, row.LaneMoveTime,
-                                                                         row.ToLaneTime, row.ToGraveyardTime,
-                                                                         row.ToDeckNextCardInterval, row.ToDeckTime}));
-        if (IMainCanvas* canvas = _canvas.Get()) canvas->SetBeltConveyorScrollTime(row.LaneMoveTime);
-        return;
-    }
+    BattleRunSetup::ApplyDeckLevel(Masters(), deckLevel, *_lane, _canvas.Get());
 }
 
 void BattleEntryPoint::OnGrowthLevelChanged(const GrowthLevelRequest& request) {
@@ -456,12 +413,12 @@ bool BattleEntryPoint::IsMenuShown(HudMenu menu) const {
 }
 
 Engine::Task<void> BattleEntryPoint::OpenMenuAsync(BattleEntryPoint* self, HudMenu menu, Engine::CancellationToken ct) {
-    PauseBattleClocks(true);
+    BattleRunSetup::PauseBattleClocks(true);
     self->ShowMenu(menu);
     // A cancelled wait leaves the pauses to the scene's end, which resets every clock.
     auto closed = Engine::Async::WaitUntil([self, menu] { return !self->IsMenuShown(menu); }, ct);
     co_await closed;
-    PauseBattleClocks(false);
+    BattleRunSetup::PauseBattleClocks(false);
 }
 
 // ---- disposal
@@ -729,7 +686,7 @@ void BattleEntryPoint::PlayWaveMusic() {
 
 Engine::Task<void> BattleEntryPoint::GameOverAsync(BattleEntryPoint* self, Engine::CancellationToken ct) {
     self->_bgmSwitcher->Play(BgmId::BGM_GameOver);
-    PauseBattleClocks(true);
+    BattleRunSetup::PauseBattleClocks(true);
     GameTimeScale::PushNormalSpeed();
     self->SendGameOverEvent();
     self->_gameOver->Show(false);
@@ -744,7 +701,7 @@ Engine::Task<void> BattleEntryPoint::GameOverAsync(BattleEntryPoint* self, Engin
             self->_player->Revive();
             self->_phase->AutoRevive();
             self->_gameOver->Hide();
-            PauseBattleClocks(false);
+            BattleRunSetup::PauseBattleClocks(false);
             GameTimeScale::PopNormalSpeed();
             if (self->_waveInfo && self->_waveInfo->IsBoss)
                 self->_bgmSwitcher->Play(BgmId::BGM_BossBattle);

@@ -28,6 +28,7 @@
 #include "game/battle/AutoRevivePopupModel.h"
 #include "game/battle/BattleBgModel.h"
 #include "game/battle/BattlePlayTimeCounter.h"
+#include "game/battle/BattleRunSetup.h"
 #include "game/battle/BattleSceneAssets.h"
 #include "game/battle/CardLaneModel.h"
 #include "game/battle/GameClocks.h"
@@ -78,27 +79,6 @@ constexpr Engine::Vector3 kEnemyRootPosition{800.0f, 0.0f, 0.0f};
 // Result codes of the boss challenge event; the menu sends the start.
 constexpr int kResultDefeat = 2;
 constexpr int kResultVictory = 3;
-
-// A saved growth level outside its table's rows would find no row: it is held to 1..rows first, as the battle
-// does, so that both scenes give the player the same HP and lane.
-int ClampLevel(int level, size_t rows) {
-    const int max = static_cast<int>(std::min<size_t>(rows, 1u << 30));
-    return std::clamp(level, 1, std::max(max, 1));
-}
-
-template <class Table>
-const typename Table::Row* GrowthRow(const std::shared_ptr<const Table>& table, int savedLevel, const char* name) {
-    if (!table || table->Rows.empty()) {
-        Engine::Log::Error(std::string("Boss challenge: the ") + name + " table has no rows");
-        return nullptr;
-    }
-    return table->GetRow(ClampLevel(savedLevel, table->Rows.size()), true);
-}
-
-void PauseBattleClocks(bool pause) {
-    GameClocks::CombatClock().SetPaused(pause);
-    GameClocks::CardClock().SetPaused(pause);
-}
 
 }  // namespace
 
@@ -303,40 +283,15 @@ Engine::Task<void> BossChallengeBattleFlow::ShowBrokenLevelAsync(BossChallengeBa
 
 void BossChallengeBattleFlow::SetupGrowthAndHp() {
     const MasterManager* masters = Masters();
-    const auto playerSave = _saveDataService->GetPlayerSaveData();
-    const auto& hpTable = masters->PlayerHpMaster();
-    const auto& deckTable = masters->BattleDeckMaster();
-    const auto& carryTable = masters->PlayerCarryOverMaster();
-    const auto rows = [](const auto& table) { return table ? static_cast<int>(table->Rows.size()) : 0; };
-    _growth->SetMaxLevels(rows(hpTable), rows(deckTable), rows(carryTable));
-    if (const auto* row = GrowthRow(hpTable, playerSave->HpLevel(), "PlayerHpMaster"))
-        _growth->SetHpLevel(row->ID, row->Hp);
-    if (const auto* row = GrowthRow(deckTable, playerSave->DeckLevel(), "BattleDeckMaster"))
-        _growth->SetDeckLevel(row->ID, row->DeckPower);
-    if (const auto* row = GrowthRow(carryTable, playerSave->CarryOverLevel(), "PlayerCarryOverMaster"))
-        _growth->SetCarryOverLevel(row->ID, row->Count);
-
-    const PlayerMasterRow* base = masters->PlayerMaster() ? masters->PlayerMaster()->GetRowAt(0) : nullptr;
-    // The data check refuses such a table; a fight without the player's base values cannot start.
-    if (!base) throw std::runtime_error("Boss challenge: PlayerMaster has no first row");
-    _playerBaseHp = base->Hp;
+    BattleRunSetup::ApplyGrowthLevels(*masters, *_saveDataService->GetPlayerSaveData(), *_growth, "Boss challenge");
+    _playerBaseHp = BattleRunSetup::BaseHp(*masters, "Boss challenge");
     // Every challenge starts at full HP, whatever the run has left.
-    const long long sum = static_cast<long long>(_playerBaseHp) + _growth->BonusHp();
-    const int fullHp = static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+    const int fullHp = BattleRunSetup::FullHp(_playerBaseHp, _growth->BonusHp());
     _player->SetupHp(fullHp, static_cast<float>(fullHp));
 }
 
 void BossChallengeBattleFlow::OnDeckLevelChanged(int deckLevel) {
-    const MasterManager* masters = Masters();
-    if (!masters || !masters->BattleDeckMaster()) return;
-    for (const BattleDeckMasterRow& row : masters->BattleDeckMaster()->Rows) {
-        if (row.Level != deckLevel) continue;
-        _lane->SetTiming(std::make_shared<CardLaneTiming>(CardLaneTiming{row.NextCardInterval, row.LaneMoveTime,
-                                                                         row.ToLaneTime, row.ToGraveyardTime,
-                                                                         row.ToDeckNextCardInterval, row.ToDeckTime}));
-        if (IMainCanvas* canvas = _canvas.Get()) canvas->SetBeltConveyorScrollTime(row.LaneMoveTime);
-        return;
-    }
+    BattleRunSetup::ApplyDeckLevel(Masters(), deckLevel, *_lane, _canvas.Get());
 }
 
 // ---- the fight
@@ -462,7 +417,7 @@ Engine::Task<void> BossChallengeBattleFlow::GameOverAsync(BossChallengeBattleFlo
     self->_bgmSwitcher->Play(BgmId::BGM_GameOver);
     self->LogBossChallengeResult(kResultDefeat);
     // The speed-up does not apply while the popup is up.
-    PauseBattleClocks(true);
+    BattleRunSetup::PauseBattleClocks(true);
     GameTimeScale::PushNormalSpeed();
     self->_gameOver->Show(true);
     auto popup = Engine::Async::Delay(kGameOverPopupSeconds, ct);
@@ -477,7 +432,7 @@ Engine::Task<void> BossChallengeBattleFlow::GameOverAsync(BossChallengeBattleFlo
             self->_player->Revive();
             self->_phase->AutoRevive();
             self->_gameOver->Hide();
-            PauseBattleClocks(false);
+            BattleRunSetup::PauseBattleClocks(false);
             GameTimeScale::PopNormalSpeed();
             self->_bgmSwitcher->Play(BgmId::BGM_BossBattle);
             co_return;
