@@ -489,7 +489,9 @@ Engine::Task<void> BattleEntryPoint::WalkToWaveAsync(BattleEntryPoint* self, Eng
     // On the combat clock: a menu opened during the walk holds it.
     const std::shared_ptr<ProgressTimer> walk =
         ProgressTimer::Start(kWalkSeconds, ct, nullptr, nullptr, [] { return GameClocks::CombatClock().DeltaTime(); });
-    co_await Engine::Async::WaitUntil([walk] { return !walk->IsRunning(); }, ct);
+    // A raw pointer: GCC 12 destroys a co_await's temporary closure twice, and a shared_ptr in it with it.
+    const ProgressTimer* timer = walk.get();
+    co_await Engine::Async::WaitUntil([timer] { return !timer->IsRunning(); }, ct);
     self->_player->PlayIdle();
     self->_phase->SetBattling();
     if (boss) self->_bgmSwitcher->Play(BgmId::BGM_BossBattle);

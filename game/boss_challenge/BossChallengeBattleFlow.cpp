@@ -382,7 +382,9 @@ Engine::Task<void> BossChallengeBattleFlow::BossAppearAsync(BossChallengeBattleF
     self->_background->StartScroll();
     const std::shared_ptr<ProgressTimer> walk =
         ProgressTimer::Start(kWalkSeconds, ct, nullptr, nullptr, [] { return GameClocks::CombatClock().DeltaTime(); });
-    co_await Engine::Async::WaitUntil([walk] { return !walk->IsRunning(); }, ct);
+    // A raw pointer: GCC 12 destroys a co_await's temporary closure twice, and a shared_ptr in it with it.
+    const ProgressTimer* timer = walk.get();
+    co_await Engine::Async::WaitUntil([timer] { return !timer->IsRunning(); }, ct);
     self->_player->PlayIdle();
     self->_phase->SetBattling();
     self->_bgmSwitcher->Play(BgmId::BGM_BossBattle);

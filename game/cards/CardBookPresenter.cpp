@@ -102,6 +102,9 @@ std::shared_ptr<CardBookSaveData> CardBookPresenter::Book() const {
 // ---- initialisation and showing
 
 Engine::Task<void> CardBookPresenter::InitializeAsync() {
+    // Started from the constructor: the tabs' scopes are built once the container has made this presenter, or
+    // their presenters would count as its dependencies (they do when the templates are already loaded).
+    co_await Engine::Async::Yield(Engine::FrameTiming::Update, _cts.Token());
     Engine::Task<void> tabs = CreateTabsAsync();
     co_await tabs;
     Engine::Task<void> cells = CreateCardCellsAsync();
