@@ -43,6 +43,10 @@ constexpr int kBrowsePercent = 20;
 // Frames a look into a HUD window lasts.
 constexpr int kBrowseMinFrames = 30;
 constexpr int kBrowseMaxFrames = 120;
+// A stand-in ad plays 5 s with nothing on the screen: taps meanwhile would reach the game, which a player's could
+// not, through the ad.
+constexpr int kAdWatchFrames = 6 * 60;
+constexpr int kAdTries = 2;
 // What the list needs before its first drag: the window's pop-in and, once a save, the tutorial over it.
 constexpr int kMergeSettleFrames = 45;
 
@@ -238,8 +242,18 @@ bool AutoplayBot::AnswerStrayWindows() {
 
 bool AutoplayBot::AnswerRevive() {
     AutoRevivePopupView* revive = _views->revive.Get();
-    if (!revive || !Shown(revive->GetTransform())) return false;
-    if (TapButton(revive->AdButton(), "watch the revive ad", 60)) {
+    if (!revive || !Shown(revive->GetTransform())) {
+        _reviveOpen = false;
+        return false;
+    }
+    if (!_reviveOpen) {
+        _reviveOpen = true;
+        _reviveTries = 0;
+    }
+    // An ad that is not ready does nothing: after a second try, no thanks.
+    if (_reviveTries >= kAdTries) return TapButton(revive->CloseButton(), "no thanks", 30) || (_waitFrames = 5, true);
+    if (TapButton(revive->AdButton(), "watch the revive ad", kAdWatchFrames)) {
+        ++_reviveTries;
         ++_counts.adsWatched;
         return true;
     }
@@ -262,7 +276,7 @@ bool AutoplayBot::AnswerCarryOver() {
     }
     if (!_carryOverAdTried && view->KeepAdButton() && Shown(view->KeepAdButton()->GetTransform())) {
         _carryOverAdTried = true;
-        if (TapButton(view->KeepAdButton(), "watch the keep-one-more ad", 60)) {
+        if (TapButton(view->KeepAdButton(), "watch the keep-one-more ad", kAdWatchFrames)) {
             ++_counts.adsWatched;
             return true;
         }
@@ -310,7 +324,7 @@ bool AutoplayBot::AnswerPickup() {
     }
     if (!_pickupAdTried && view->RewardedAdsButton() && Shown(view->RewardedAdsButton()->GetTransform())) {
         _pickupAdTried = true;
-        if (TapButton(view->RewardedAdsButton(), "watch the better-cards ad", 60)) {
+        if (TapButton(view->RewardedAdsButton(), "watch the better-cards ad", kAdWatchFrames)) {
             ++_counts.adsWatched;
             return true;
         }
@@ -353,7 +367,7 @@ bool AutoplayBot::AnswerLevelUp() {
             }
         } else if (!_coinAdTried && buy->CoinAdsButton() && Shown(buy->CoinAdsButton()->GetTransform())) {
             _coinAdTried = true;
-            if (TapButton(buy->CoinAdsButton(), "watch the coin ad", 60)) {
+            if (TapButton(buy->CoinAdsButton(), "watch the coin ad", kAdWatchFrames)) {
                 ++_counts.adsWatched;
                 return true;
             }

@@ -95,6 +95,8 @@ private:
 
     // Per opening of a window: what was already tried there.
     bool _pickupAdTried = false;
+    bool _reviveOpen = false;
+    int _reviveTries = 0;
     bool _pickupOpen = false;
     bool _carryOverOpen = false;
     bool _carryOverAdTried = false;

@@ -1,11 +1,14 @@
 #include "tools/autoplay/AutoplayRun.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/json/Json.h"
@@ -36,6 +40,7 @@
 #include "game/app/ApplicationManager.h"
 #include "game/app/GameAppAssets.h"
 #include "game/app/SaveData.h"
+#include "game/battle/BattleCardView.h"
 #include "game/battle/BattlePhaseModel.h"
 #include "game/battle/BattleSceneAssets.h"
 #include "game/services/GameServicesAssets.h"
@@ -142,37 +147,83 @@ std::string CheckStoredSave(std::string& text) {
 // One look at the counts that must stay flat, taken as each battle scene has started.
 struct Sample {
     int waves = 0;
+    // Cards in the deck: each brings its own objects and subscriptions, and the deck grows with the pickups.
+    long long deck = 0;
     long long objects = 0;
     long long subscriptions = 0;
     long long tasks = 0;
     long long rss = 0;
+    long long heap = 0;
 };
 
-Sample TakeSample(Engine::Runtime& runtime, int waves) {
+Sample TakeSample(Engine::Runtime& runtime, int waves, Engine::Scene* battle) {
     Sample s;
     s.waves = waves;
+    if (battle)
+        for (Engine::GameObject* root : battle->GetRootGameObjects())
+            s.deck += static_cast<long long>(root->GetComponentsInChildren<BattleCardView>(true).size());
     s.objects = static_cast<long long>(runtime.Objects().size());
     s.subscriptions = Engine::LiveSubscriptions::count;
     const Engine::TaskScheduler& tasks = Engine::TaskScheduler::Current();
     s.tasks = static_cast<long long>(tasks.WaitingCount() + tasks.DetachedCount());
     s.rss = ResidentBytes();
+    s.heap = static_cast<long long>(mallinfo2().uordblks);
     return s;
 }
 
-// Flat: the highest count of the later half of the window stays within `percent` of the earlier half's highest
-// (a stage's own objects come and go in both halves; a leak shows as growth).
+// Solves the 3x3 system m x = v; false when it is (nearly) singular.
+bool Solve3(double m[3][3], double v[3], double x[3]) {
+    for (int c = 0; c < 3; ++c) {
+        int pivot = c;
+        for (int r = c + 1; r < 3; ++r)
+            if (std::abs(m[r][c]) > std::abs(m[pivot][c])) pivot = r;
+        if (std::abs(m[pivot][c]) < 1e-9) return false;
+        std::swap(m[c], m[pivot]);
+        std::swap(v[c], v[pivot]);
+        for (int r = 0; r < 3; ++r) {
+            if (r == c) continue;
+            const double f = m[r][c] / m[c][c];
+            for (int k = 0; k < 3; ++k) m[r][k] -= f * m[c][k];
+            v[r] -= f * v[c];
+        }
+    }
+    for (int i = 0; i < 3; ++i) x[i] = v[i] / m[i][i];
+    return true;
+}
+
+// Flat: with what the deck's size explains taken out (a least-squares fit of count = a + b deck + c waves), the
+// growth over the window's waves (c times their span) stays within `percent` of the mean count. A stage's own
+// objects come and go; a leak grows with the waves played.
 std::string CheckFlat(const std::vector<Sample>& window, const char* what, long long Sample::*member, double percent,
-                      long long slack) {
-    if (window.size() < 4) return {};
-    const size_t half = window.size() / 2;
-    long long early = 0;
-    long long late = 0;
-    for (size_t i = 0; i < window.size(); ++i)
-        (i < half ? early : late) = std::max(i < half ? early : late, window[i].*member);
-    const double limit = static_cast<double>(early) * (1.0 + percent / 100.0) + static_cast<double>(slack);
-    if (static_cast<double>(late) <= limit) return {};
-    return fmt::format("{} grew from {} to {} between waves {} and {} (more than {}%)", what, early, late,
-                       window.front().waves, window.back().waves, percent);
+                      double slack) {
+    if (window.size() < 6) return {};
+    double m[3][3] = {};
+    double v[3] = {};
+    double mean = 0;
+    for (const Sample& s : window) {
+        const double row[3] = {1.0, static_cast<double>(s.deck), static_cast<double>(s.waves)};
+        const double y = static_cast<double>(s.*member);
+        mean += y;
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) m[i][j] += row[i] * row[j];
+            v[i] += row[i] * y;
+        }
+    }
+    mean /= static_cast<double>(window.size());
+    double x[3] = {};
+    double growth = 0;
+    const double span = static_cast<double>(window.back().waves - window.front().waves);
+    if (Solve3(m, v, x)) {
+        growth = x[2] * span;
+    } else {
+        // The deck never changed its size: the plain change from the first to the last look.
+        growth = static_cast<double>(window.back().*member - window.front().*member);
+    }
+    if (growth <= mean * percent / 100.0 + slack) return {};
+    return fmt::format(
+        "{} grew by {:.0f} (mean {:.0f}, beyond what the deck's size explains) between waves {} and {} "
+        "(more than {}%)",
+        what, growth, mean, window.front().waves, window.back().waves, percent);
 }
 
 class Run {
@@ -296,7 +347,8 @@ int Run::Execute() {
         for (const std::string& fault :
              {CheckFlat(window, "live objects", &Sample::objects, 5, 0),
               CheckFlat(window, "subscriptions", &Sample::subscriptions, 5, 0),
-              CheckFlat(window, "tasks", &Sample::tasks, 5, 2), CheckFlat(window, "RSS", &Sample::rss, 10, 0)})
+              CheckFlat(window, "tasks", &Sample::tasks, 5, 2), CheckFlat(window, "RSS", &Sample::rss, 10, 0),
+              CheckFlat(window, "heap in use", &Sample::heap, 10, 0)})
             if (!fault.empty()) _failures.push_back(fault);
     }
     if (!_options.saveOut.empty()) {
@@ -375,7 +427,8 @@ void Run::OnSceneStarted(const char* outcome) {
     } else {
         StageLine(doc, outcome);
     }
-    _samples.push_back(TakeSample(_runtime, _waves));
+    Engine::LifetimeScope* scope = _scope.Get();
+    _samples.push_back(TakeSample(_runtime, _waves, scope ? scope->GetGameObject()->GetScene() : nullptr));
     const int stageEnds = _stagesCleared + _stagesLost;
     if (_options.stages > 0 && stageEnds >= _options.stages) _stop = true;
     if (_options.waves > 0 && _waves >= _options.waves) _stop = true;
@@ -415,10 +468,18 @@ void Run::Summary(double seconds) {
         const Sample& first = _samples.front();
         const Sample& last = _samples.back();
         std::printf(
-            "counts at the first and last scene start: objects %lld -> %lld, subscriptions %lld -> %lld, "
-            "tasks %lld -> %lld, RSS %.1f -> %.1f MiB; save checked %d time(s)\n",
-            first.objects, last.objects, first.subscriptions, last.subscriptions, first.tasks, last.tasks,
-            static_cast<double>(first.rss) / 1048576.0, static_cast<double>(last.rss) / 1048576.0, _saveChecks);
+            "counts at the first and last scene start: deck %lld -> %lld cards, objects %lld -> %lld, subscriptions "
+            "%lld -> %lld, tasks %lld -> %lld, RSS %.1f -> %.1f MiB; save checked %d time(s)\n",
+            first.deck, last.deck, first.objects, last.objects, first.subscriptions, last.subscriptions, first.tasks,
+            last.tasks, static_cast<double>(first.rss) / 1048576.0, static_cast<double>(last.rss) / 1048576.0,
+            _saveChecks);
+    }
+    if (const char* csv = std::getenv("AUTOPLAY_SAMPLES")) {
+        std::ofstream out(csv);
+        out << "waves,deck,objects,subscriptions,tasks,rss,heap\n";
+        for (const Sample& x : _samples)
+            out << x.waves << ',' << x.deck << ',' << x.objects << ',' << x.subscriptions << ',' << x.tasks << ','
+                << x.rss << ',' << x.heap << '\n';
     }
     for (const std::string& line : _errors.First()) std::printf("error line: %s\n", line.c_str());
     for (const std::string& failure : _failures) std::printf("FAILED: %s\n", failure.c_str());

@@ -5,7 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/di/LifetimeScope.h"
+#include "game/cards/MergeCardListLifetimeScope.h"
+#include "game/cards/MergeCardListPresenter.h"
 #include "game/cards/MergeCardListView.h"
+#include "game/cards/MergeCardModel.h"
 #include "game/cards/MergeCardView.h"
 #include "game/master/CardData.h"
 #include "game/services/ButtonView.h"
@@ -36,19 +40,27 @@ bool MergeStep::ArePartners(int dropped, int receiver) {
 
 std::optional<MergeStep::Move> MergeStep::Next(const MergeCardListView& list) {
     if (_merges < kMaxMerges) {
-        std::vector<const MergeCardView*> cards;
-        if (const Engine::Transform* root = list.CardRoot())
-            for (const MergeCardView* card : root->GetGameObject()->GetComponentsInChildren<MergeCardView>(false))
-                if (card->CardId() > 0 && card->GetDragObject()) cards.push_back(card);
+        // Which card each cell shows, as the list knows it (read only: the moves are the pointer's).
+        const MergeCardListLifetimeScope* scope = nullptr;
+        for (const Engine::Transform* t = list.GetTransform(); t && !scope; t = t->Parent())
+            scope = t->GetGameObject()->GetComponent<MergeCardListLifetimeScope>();
+        std::vector<std::pair<int, const Engine::Transform*>> cards;
+        if (scope && scope->IsBuilt())
+            if (const auto presenter = scope->Resolver()->TryResolve<MergeCardListPresenter>())
+                for (const MergeCardListPresenter::Card& card : presenter->Cards()) {
+                    const MergeCardView* view = card.View.Get();
+                    if (card.Model && !card.Model->IsDisposed() && view && view->GetDragObject() &&
+                        view->GetGameObject()->ActiveInHierarchy())
+                        cards.emplace_back(card.Model->CardId, view->GetDragObject()->GetTransform());
+                }
         for (size_t i = 0; i < cards.size(); ++i)
             for (size_t j = 0; j < cards.size(); ++j) {
-                if (i == j || !ArePartners(cards[i]->CardId(), cards[j]->CardId())) continue;
-                const Engine::Transform* from = cards[i]->GetDragObject()->GetTransform();
-                const Engine::Transform* to = cards[j]->GetDragObject()->GetTransform();
-                const Engine::Vector2 a = PointerScript::ScreenPoint(from);
-                const Engine::Vector2 b = PointerScript::ScreenPoint(to);
+                if (i == j || !ArePartners(cards[i].first, cards[j].first)) continue;
+                const Engine::Vector2 a = PointerScript::ScreenPoint(cards[i].second);
+                const Engine::Vector2 b = PointerScript::ScreenPoint(cards[j].second);
                 // A card scrolled out of sight, or under something, is left for later.
-                if (!PointerScript::Reaches(from, a) || !PointerScript::Reaches(to, b)) continue;
+                if (!PointerScript::Reaches(cards[i].second, a) || !PointerScript::Reaches(cards[j].second, b))
+                    continue;
                 ++_merges;
                 return Move{false, a, b};
             }
