@@ -191,39 +191,64 @@ bool Solve3(double m[3][3], double v[3], double x[3]) {
     return true;
 }
 
-// Flat: with what the deck's size explains taken out (a least-squares fit of count = a + b deck + c waves), the
-// growth over the window's waves (c times their span) stays within `percent` of the mean count. A stage's own
-// objects come and go; a leak grows with the waves played.
+// A least-squares fit of count = x0 + x1 deck + x2 waves over the window; false when the deck never changed.
+bool Fit(const std::vector<Sample>& window, long long Sample::*member, double x[3]) {
+    double m[3][3] = {};
+    double v[3] = {};
+    for (const Sample& s : window) {
+        const double row[3] = {1.0, static_cast<double>(s.deck), static_cast<double>(s.waves)};
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) m[i][j] += row[i] * row[j];
+            v[i] += row[i] * static_cast<double>(s.*member);
+        }
+    }
+    return Solve3(m, v, x);
+}
+
+double Mean(const std::vector<Sample>& window, long long Sample::*member) {
+    double sum = 0;
+    for (const Sample& s : window) sum += static_cast<double>(s.*member);
+    return window.empty() ? 0.0 : sum / static_cast<double>(window.size());
+}
+
+// Flat: with what the deck's size explains taken out, the growth over the window's waves (the fit's waves term
+// times their span) stays within `percent` of the mean count. A stage's own objects come and go; a leak grows
+// with the waves played.
 std::string CheckFlat(const std::vector<Sample>& window, const char* what, long long Sample::*member, double percent,
                       double slack) {
     if (window.size() < 6) return {};
-    double m[3][3] = {};
-    double v[3] = {};
-    double mean = 0;
-    for (const Sample& s : window) {
-        const double row[3] = {1.0, static_cast<double>(s.deck), static_cast<double>(s.waves)};
-        const double y = static_cast<double>(s.*member);
-        mean += y;
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j) m[i][j] += row[i] * row[j];
-            v[i] += row[i] * y;
-        }
-    }
-    mean /= static_cast<double>(window.size());
+    const double mean = Mean(window, member);
     double x[3] = {};
-    double growth = 0;
     const double span = static_cast<double>(window.back().waves - window.front().waves);
-    if (Solve3(m, v, x)) {
-        growth = x[2] * span;
-    } else {
-        // The deck never changed its size: the plain change from the first to the last look.
-        growth = static_cast<double>(window.back().*member - window.front().*member);
-    }
+    // Without a change of the deck's size: the plain change from the first to the last look.
+    const double growth =
+        Fit(window, member, x) ? x[2] * span : static_cast<double>(window.back().*member - window.front().*member);
     if (growth <= mean * percent / 100.0 + slack) return {};
     return fmt::format(
         "{} grew by {:.0f} (mean {:.0f}, beyond what the deck's size explains) between waves {} and {} "
         "(more than {}%)",
         what, growth, mean, window.front().waves, window.back().waves, percent);
+}
+
+// The resident memory only ever steps up to a new high: the later half's highest, less what the heap's cost per
+// card explains, stays within `percent` of the earlier half's.
+std::string CheckResidentFlat(const std::vector<Sample>& window, double percent) {
+    if (window.size() < 6) return {};
+    double x[3] = {};
+    const double perCard = Fit(window, &Sample::heap, x) ? std::max(x[1], 0.0) : 0.0;
+    const size_t half = window.size() / 2;
+    double early = 0;
+    double late = 0;
+    for (size_t i = 0; i < window.size(); ++i) {
+        const double adjusted =
+            static_cast<double>(window[i].rss) - perCard * static_cast<double>(window[i].deck - window.front().deck);
+        (i < half ? early : late) = std::max(i < half ? early : late, adjusted);
+    }
+    if (late <= early * (1.0 + percent / 100.0)) return {};
+    return fmt::format(
+        "RSS grew from {:.1f} to {:.1f} MiB between waves {} and {}, beyond the deck's {:.0f} bytes a "
+        "card (more than {}%)",
+        early / 1048576.0, late / 1048576.0, window.front().waves, window.back().waves, perCard, percent);
 }
 
 class Run {
@@ -347,7 +372,7 @@ int Run::Execute() {
         for (const std::string& fault :
              {CheckFlat(window, "live objects", &Sample::objects, 5, 0),
               CheckFlat(window, "subscriptions", &Sample::subscriptions, 5, 0),
-              CheckFlat(window, "tasks", &Sample::tasks, 5, 2), CheckFlat(window, "RSS", &Sample::rss, 10, 0),
+              CheckFlat(window, "tasks", &Sample::tasks, 5, 2), CheckResidentFlat(window, 10),
               CheckFlat(window, "heap in use", &Sample::heap, 10, 0)})
             if (!fault.empty()) _failures.push_back(fault);
     }
