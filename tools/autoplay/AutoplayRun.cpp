@@ -349,7 +349,17 @@ int Run::Execute() {
     const auto began = std::chrono::steady_clock::now();
     if (Boot()) {
         while (!_stop) {
+            FrameCosts* costs = _options.frameCosts;
+            const bool measured = costs && _phase && _phase->IsBattling();
+            const long allocatedBefore = measured && costs->allocations ? costs->allocations() : 0;
+            const auto frameStart = std::chrono::steady_clock::now();
             _host->RunFrame();
+            if (measured) {
+                costs->seconds.push_back(
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
+                costs->allocated.push_back(costs->allocations ? costs->allocations() - allocatedBefore : 0);
+                if (static_cast<int>(costs->seconds.size()) >= costs->wanted) _stop = true;
+            }
             ++_frames;
             if (_options.fixedClock) Engine::WallClock::Current().Advance(kFrameTicks);
             _bot.Update();

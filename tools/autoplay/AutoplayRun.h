@@ -6,6 +6,16 @@
 
 namespace Autoplay {
 
+// The cost of each fighting frame (the battle's Battling phase), for the benchmarks.
+struct FrameCosts {
+    // Stop the run once so many frames are measured.
+    int wanted = 0;
+    // The allocations made so far, when the caller counts them.
+    long (*allocations)() = nullptr;
+    std::vector<double> seconds;
+    std::vector<long> allocated;
+};
+
 // What one autoplay run is asked to do.
 struct RunOptions {
     std::string assetsDir;
@@ -29,6 +39,8 @@ struct RunOptions {
     bool quiet = false;
     // The wall clock moves with the frames from a fixed moment, so a run repeats byte for byte.
     bool fixedClock = true;
+    // Filled frame by frame while the battle fights.
+    FrameCosts* frameCosts = nullptr;
 };
 
 // Boots the game headless as `vessin --headless` does, with the bot at the screen, and plays until a limit. It
