@@ -23,6 +23,7 @@
 #include "game/battle/AutoRevivePopupModel.h"
 #include "game/battle/BattleBgModel.h"
 #include "game/battle/BattlePlayTimeCounter.h"
+#include "game/battle/BattleRunSetup.h"
 #include "game/battle/CardLaneModel.h"
 #include "game/battle/GameClocks.h"
 #include "game/battle/IBattleDeckController.h"
@@ -53,13 +54,9 @@
 #include "game/combat/PlayerModel.h"
 #include "game/combat/PlayerState.h"
 #include "game/master/BattleAreaMaster.h"
-#include "game/master/BattleDeckMaster.h"
 #include "game/master/BattleStageMaster.h"
 #include "game/master/CardData.h"
 #include "game/master/MasterManager.h"
-#include "game/master/PlayerCarryOverMaster.h"
-#include "game/master/PlayerHpMaster.h"
-#include "game/master/PlayerMaster.h"
 #include "game/services/AdsManager.h"
 #include "game/services/EventLogManager.h"
 #include "game/services/GameTimeScale.h"
@@ -79,26 +76,6 @@ constexpr double kBeforeRestartSeconds = 1.0;
 constexpr int kInterstitialRetryFrames = 10;
 // Where the wave's enemies gather, under the enemy root's parent.
 constexpr Engine::Vector3 kEnemyRootPosition{800.0f, 0.0f, 0.0f};
-
-// A saved growth level outside its table's rows would find no row: it is held to 1..rows first.
-int ClampLevel(int level, size_t rows) {
-    const int max = static_cast<int>(std::min<size_t>(rows, 1u << 30));
-    return std::clamp(level, 1, std::max(max, 1));
-}
-
-template <class Table>
-const typename Table::Row* GrowthRow(const std::shared_ptr<const Table>& table, int savedLevel, const char* name) {
-    if (!table || table->Rows.empty()) {
-        Engine::Log::Error(std::string("Battle: the ") + name + " table has no rows");
-        return nullptr;
-    }
-    return table->GetRow(ClampLevel(savedLevel, table->Rows.size()), true);
-}
-
-void PauseBattleClocks(bool pause) {
-    GameClocks::CombatClock().SetPaused(pause);
-    GameClocks::CardClock().SetPaused(pause);
-}
 
 }  // namespace
 
@@ -171,8 +148,10 @@ Engine::Task<void> BattleEntryPoint::StartAsync(Engine::CancellationToken ct) {
 }
 
 Engine::Task<void> BattleEntryPoint::RunStartAsync(BattleEntryPoint* self, Engine::CancellationToken ct) {
-    co_await Engine::Async::WaitUntil([] { return ApplicationManager::IsInitialized(); }, ct);
-    co_await Engine::Async::WaitUntil([self] { return !self->_noNetwork || !self->_noNetwork->IsShown(); }, ct);
+    auto initialized = Engine::Async::WaitUntil([] { return ApplicationManager::IsInitialized(); }, ct);
+    co_await initialized;
+    auto online = Engine::Async::WaitUntil([self] { return !self->_noNetwork || !self->_noNetwork->IsShown(); }, ct);
+    co_await online;
     Engine::Task<void> setup = SetupBattleAsync(self, ct);
     co_await setup;
 
@@ -238,7 +217,8 @@ Engine::Task<void> BattleEntryPoint::SetupBattleAsync(BattleEntryPoint* self, En
     Engine::Task<void> all = Engine::Async::WhenAll(std::move(tasks));
     co_await all;
 
-    co_await Engine::Async::Delay(kStartupSettleSeconds, ct);
+    auto settle = Engine::Async::Delay(kStartupSettleSeconds, ct);
+    co_await settle;
 
     self->_disposables.Add(self->_phase->PhaseChanged().Subscribe(
         [self](const BattlePhaseChange& change) { self->OnBattleStateChanged(change); }));
@@ -283,30 +263,15 @@ Engine::Task<void> BattleEntryPoint::SpawnPlayerAsync(BattleEntryPoint* self, En
 void BattleEntryPoint::SetupGrowthAndHp() {
     const MasterManager* masters = Masters();
     const auto playerSave = _saveDataService->GetPlayerSaveData();
-    const auto& hpTable = masters->PlayerHpMaster();
-    const auto& deckTable = masters->BattleDeckMaster();
-    const auto& carryTable = masters->PlayerCarryOverMaster();
-    const auto rows = [](const auto& table) { return table ? static_cast<int>(table->Rows.size()) : 0; };
-    _growth->SetMaxLevels(rows(hpTable), rows(deckTable), rows(carryTable));
-    if (const auto* row = GrowthRow(hpTable, playerSave->HpLevel(), "PlayerHpMaster"))
-        _growth->SetHpLevel(row->ID, row->Hp);
-    if (const auto* row = GrowthRow(deckTable, playerSave->DeckLevel(), "BattleDeckMaster"))
-        _growth->SetDeckLevel(row->ID, row->DeckPower);
-    if (const auto* row = GrowthRow(carryTable, playerSave->CarryOverLevel(), "PlayerCarryOverMaster"))
-        _growth->SetCarryOverLevel(row->ID, row->Count);
-
-    const PlayerMasterRow* base = masters->PlayerMaster() ? masters->PlayerMaster()->GetRowAt(0) : nullptr;
-    // The data check refuses such a table; a battle without the player's base values cannot start.
-    if (!base) throw std::runtime_error("Battle: PlayerMaster has no first row");
-    _playerBaseHp = base->Hp;
+    BattleRunSetup::ApplyGrowthLevels(*masters, *playerSave, *_growth, "Battle");
+    _playerBaseHp = BattleRunSetup::BaseHp(*masters, "Battle");
     float hp = static_cast<float>(playerSave->CurrentHp());
     if (hp < 0.0f) hp = static_cast<float>(FullHp());
     _player->SetupHp(FullHp(), hp);
 }
 
 int BattleEntryPoint::FullHp() const {
-    const long long sum = static_cast<long long>(_playerBaseHp) + _growth->BonusHp();
-    return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+    return BattleRunSetup::FullHp(_playerBaseHp, _growth->BonusHp());
 }
 
 void BattleEntryPoint::UpdateBattleTitle() {
@@ -315,16 +280,7 @@ void BattleEntryPoint::UpdateBattleTitle() {
 }
 
 void BattleEntryPoint::OnDeckLevelChanged(int deckLevel) {
-    const MasterManager* masters = Masters();
-    if (!masters || !masters->BattleDeckMaster()) return;
-    for (const BattleDeckMasterRow& row : masters->BattleDeckMaster()->Rows) {
-        if (row.Level != deckLevel) continue;
-        _lane->SetTiming(std::make_shared<CardLaneTiming>(CardLaneTiming{row.NextCardInterval, row.LaneMoveTime,
-                                                                         row.ToLaneTime, row.ToGraveyardTime,
-                                                                         row.ToDeckNextCardInterval, row.ToDeckTime}));
-        if (IMainCanvas* canvas = _canvas.Get()) canvas->SetBeltConveyorScrollTime(row.LaneMoveTime);
-        return;
-    }
+    BattleRunSetup::ApplyDeckLevel(Masters(), deckLevel, *_lane, _canvas.Get());
 }
 
 void BattleEntryPoint::OnGrowthLevelChanged(const GrowthLevelRequest& request) {
@@ -453,11 +409,12 @@ bool BattleEntryPoint::IsMenuShown(HudMenu menu) const {
 }
 
 Engine::Task<void> BattleEntryPoint::OpenMenuAsync(BattleEntryPoint* self, HudMenu menu, Engine::CancellationToken ct) {
-    PauseBattleClocks(true);
+    BattleRunSetup::PauseBattleClocks(true);
     self->ShowMenu(menu);
     // A cancelled wait leaves the pauses to the scene's end, which resets every clock.
-    co_await Engine::Async::WaitUntil([self, menu] { return !self->IsMenuShown(menu); }, ct);
-    PauseBattleClocks(false);
+    auto closed = Engine::Async::WaitUntil([self, menu] { return !self->IsMenuShown(menu); }, ct);
+    co_await closed;
+    BattleRunSetup::PauseBattleClocks(false);
 }
 
 // ---- disposal
@@ -489,9 +446,8 @@ Engine::Task<void> BattleEntryPoint::WalkToWaveAsync(BattleEntryPoint* self, Eng
     // On the combat clock: a menu opened during the walk holds it.
     const std::shared_ptr<ProgressTimer> walk =
         ProgressTimer::Start(kWalkSeconds, ct, nullptr, nullptr, [] { return GameClocks::CombatClock().DeltaTime(); });
-    // A raw pointer: GCC 12 destroys a co_await's temporary closure twice, and a shared_ptr in it with it.
-    const ProgressTimer* timer = walk.get();
-    co_await Engine::Async::WaitUntil([timer] { return !timer->IsRunning(); }, ct);
+    auto walked = Engine::Async::WaitUntil([walk] { return !walk->IsRunning(); }, ct);
+    co_await walked;
     self->_player->PlayIdle();
     self->_phase->SetBattling();
     if (boss) self->_bgmSwitcher->Play(BgmId::BGM_BossBattle);
@@ -517,7 +473,8 @@ Engine::Task<void> BattleEntryPoint::EndWaveAsync(BattleEntryPoint* self, Engine
     self->_enemyService->ResetCounters();
     if (self->_waveInfo && self->_waveInfo->IsBoss) {
         self->_bossDefeated->Show();
-        co_await Engine::Async::Delay(kBossDefeatedSeconds, ct);
+        auto banner = Engine::Async::Delay(kBossDefeatedSeconds, ct);
+        co_await banner;
     }
     self->_phase->SetCardPickup();
 }
@@ -597,7 +554,8 @@ void BattleEntryPoint::OnMergeListVisibilityChanged(MergeCardListVisibility visi
 
 Engine::Task<void> BattleEntryPoint::GoToNextStageAsync(BattleEntryPoint* self, Engine::CancellationToken ct) {
     if (ApplicationManager* app = ApplicationManager::Instance()) app->SetProcessingMask(true);
-    co_await Engine::Async::WaitUntil([self] { return !self->_money->HasPendingDrops(); }, ct);
+    auto landed = Engine::Async::WaitUntil([self] { return !self->_money->HasPendingDrops(); }, ct);
+    co_await landed;
     if (ApplicationManager* app = ApplicationManager::Instance()) app->SetProcessingMask(false);
     self->SaveStageProgress();
     if (!self->_interstitialCountdown->IsExpired()) {
@@ -652,7 +610,8 @@ Engine::Task<void> BattleEntryPoint::ShowInterstitialThenReloadAsync(BattleEntry
         self->SubscribeInterstitialEvents();
         co_return;
     }
-    co_await Engine::Async::DelayFrame(kInterstitialRetryFrames, ct);
+    auto retry = Engine::Async::DelayFrame(kInterstitialRetryFrames, ct);
+    co_await retry;
     ads = ApplicationManager::AdsManager();
     if (ads && ads->IsInterstitialReady()) {
         self->SubscribeInterstitialEvents();
@@ -723,20 +682,22 @@ void BattleEntryPoint::PlayWaveMusic() {
 
 Engine::Task<void> BattleEntryPoint::GameOverAsync(BattleEntryPoint* self, Engine::CancellationToken ct) {
     self->_bgmSwitcher->Play(BgmId::BGM_GameOver);
-    PauseBattleClocks(true);
+    BattleRunSetup::PauseBattleClocks(true);
     GameTimeScale::PushNormalSpeed();
     self->SendGameOverEvent();
     self->_gameOver->Show(false);
-    co_await Engine::Async::Delay(kGameOverPopupSeconds, ct);
+    auto popup = Engine::Async::Delay(kGameOverPopupSeconds, ct);
+    co_await popup;
     if (self->_phase->GameOverCount() > 0 && self->_phase->AutoReviveCount() == 0) {
         self->_autoRevive->Show();
         AutoRevivePopupModel* offer = self->_autoRevive.get();
-        co_await Engine::Async::WaitUntil([offer] { return offer->Result != AutoReviveResult::None; }, ct);
+        auto answered = Engine::Async::WaitUntil([offer] { return offer->Result != AutoReviveResult::None; }, ct);
+        co_await answered;
         if (offer->Result == AutoReviveResult::Revived) {
             self->_player->Revive();
             self->_phase->AutoRevive();
             self->_gameOver->Hide();
-            PauseBattleClocks(false);
+            BattleRunSetup::PauseBattleClocks(false);
             GameTimeScale::PopNormalSpeed();
             if (self->_waveInfo && self->_waveInfo->IsBoss)
                 self->_bgmSwitcher->Play(BgmId::BGM_BossBattle);
@@ -745,7 +706,8 @@ Engine::Task<void> BattleEntryPoint::GameOverAsync(BattleEntryPoint* self, Engin
             co_return;
         }
     }
-    co_await Engine::Async::Delay(kAfterGameOverSeconds, ct);
+    auto pause = Engine::Async::Delay(kAfterGameOverSeconds, ct);
+    co_await pause;
     self->_mergeList->Show(self->_deck->GetCardIds());
 }
 
@@ -763,7 +725,8 @@ void BattleEntryPoint::SendGameOverEvent() {
 }
 
 Engine::Task<void> BattleEntryPoint::ShowCarryOverAsync(BattleEntryPoint* self, Engine::CancellationToken ct) {
-    co_await Engine::Async::Delay(kBeforeCarryOverSeconds, ct);
+    auto pause = Engine::Async::Delay(kBeforeCarryOverSeconds, ct);
+    co_await pause;
     self->_carryOver->StartSelection(self->_mergeList->CardIds);
 }
 
@@ -786,6 +749,7 @@ Engine::Task<void> BattleEntryPoint::RestartAsync(BattleEntryPoint* self, Engine
     saves.GetCommonSaveData()->SetTotalMoney(self->_money->GetTotal());
     saves.GetRecordSaveData()->CountGameOver();
     saves.SaveSaveData();
-    co_await Engine::Async::Delay(kBeforeRestartSeconds, ct);
+    auto pause = Engine::Async::Delay(kBeforeRestartSeconds, ct);
+    co_await pause;
     self->ReloadBattleScene();
 }

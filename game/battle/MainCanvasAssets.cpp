@@ -201,7 +201,8 @@ Engine::Button* BuildLane(Transform* canvas, std::vector<Engine::Ref<RectTransfo
     // Where a card fires: above the belt's left end, marked by a gold ring.
     RectTransform* activate = At("CardActivate", lane, kBeltLeft, kBeltY - 130.0f, {0, 0}, top);
     Locator(locators, LocatorKind::CardActivate, activate);
-    RectTransform* graveyard = At("CardGraveyard", lane, 90.0f, 1690.0f, {0, 0}, top);
+    // Inside the lane panel's corner, under the belt's left gear.
+    RectTransform* graveyard = At("CardGraveyard", lane, 110.0f, 1630.0f, {0, 0}, top);
     Locator(locators, LocatorKind::CardGraveyard, graveyard);
     UiBuildUtil::AddSlicedImage(At("GraveyardMark", lane, 90.0f, 1690.0f, {130.0f, 120.0f}, top), "Sprite/UI/Panel",
                                 kPanelLight);

@@ -28,6 +28,7 @@
 #include "game/battle/AutoRevivePopupModel.h"
 #include "game/battle/BattleBgModel.h"
 #include "game/battle/BattlePlayTimeCounter.h"
+#include "game/battle/BattleRunSetup.h"
 #include "game/battle/BattleSceneAssets.h"
 #include "game/battle/CardLaneModel.h"
 #include "game/battle/GameClocks.h"
@@ -51,11 +52,7 @@
 #include "game/combat/PlayerInitParam.h"
 #include "game/combat/PlayerModel.h"
 #include "game/combat/PlayerState.h"
-#include "game/master/BattleDeckMaster.h"
 #include "game/master/MasterManager.h"
-#include "game/master/PlayerCarryOverMaster.h"
-#include "game/master/PlayerHpMaster.h"
-#include "game/master/PlayerMaster.h"
 #include "game/services/AdsManager.h"
 #include "game/services/EventLogManager.h"
 #include "game/services/GameTimeScale.h"
@@ -78,27 +75,6 @@ constexpr Engine::Vector3 kEnemyRootPosition{800.0f, 0.0f, 0.0f};
 // Result codes of the boss challenge event; the menu sends the start.
 constexpr int kResultDefeat = 2;
 constexpr int kResultVictory = 3;
-
-// A saved growth level outside its table's rows would find no row: it is held to 1..rows first, as the battle
-// does, so that both scenes give the player the same HP and lane.
-int ClampLevel(int level, size_t rows) {
-    const int max = static_cast<int>(std::min<size_t>(rows, 1u << 30));
-    return std::clamp(level, 1, std::max(max, 1));
-}
-
-template <class Table>
-const typename Table::Row* GrowthRow(const std::shared_ptr<const Table>& table, int savedLevel, const char* name) {
-    if (!table || table->Rows.empty()) {
-        Engine::Log::Error(std::string("Boss challenge: the ") + name + " table has no rows");
-        return nullptr;
-    }
-    return table->GetRow(ClampLevel(savedLevel, table->Rows.size()), true);
-}
-
-void PauseBattleClocks(bool pause) {
-    GameClocks::CombatClock().SetPaused(pause);
-    GameClocks::CardClock().SetPaused(pause);
-}
 
 }  // namespace
 
@@ -160,8 +136,10 @@ Engine::Task<void> BossChallengeBattleFlow::StartAsync(Engine::CancellationToken
 
 Engine::Task<void> BossChallengeBattleFlow::RunStartAsync(BossChallengeBattleFlow* self, Engine::CancellationToken ct) {
     self->_bgmSwitcher->Stop();
-    co_await Engine::Async::WaitUntil([] { return ApplicationManager::IsInitialized(); }, ct);
-    co_await Engine::Async::WaitUntil([self] { return !self->_noNetwork || !self->_noNetwork->IsShown(); }, ct);
+    auto initialized = Engine::Async::WaitUntil([] { return ApplicationManager::IsInitialized(); }, ct);
+    co_await initialized;
+    auto online = Engine::Async::WaitUntil([self] { return !self->_noNetwork || !self->_noNetwork->IsShown(); }, ct);
+    co_await online;
     Engine::Task<SetupResult> setup = SetupAsync(self, ct);
     const SetupResult result = co_await setup;
     if (result == SetupResult::Left) co_return;
@@ -233,7 +211,8 @@ Engine::Task<BossChallengeBattleFlow::SetupResult> BossChallengeBattleFlow::Setu
     co_await all;
     if (self->_spawnFailed) co_return SetupResult::Broken;
 
-    co_await Engine::Async::Delay(kStartupSettleSeconds, ct);
+    auto settle = Engine::Async::Delay(kStartupSettleSeconds, ct);
+    co_await settle;
 
     self->_disposables.Add(self->_phase->PhaseChanged().Subscribe(
         [self](const BattlePhaseChange& change) { self->OnPhaseChanged(change); }));
@@ -300,40 +279,15 @@ Engine::Task<void> BossChallengeBattleFlow::ShowBrokenLevelAsync(BossChallengeBa
 
 void BossChallengeBattleFlow::SetupGrowthAndHp() {
     const MasterManager* masters = Masters();
-    const auto playerSave = _saveDataService->GetPlayerSaveData();
-    const auto& hpTable = masters->PlayerHpMaster();
-    const auto& deckTable = masters->BattleDeckMaster();
-    const auto& carryTable = masters->PlayerCarryOverMaster();
-    const auto rows = [](const auto& table) { return table ? static_cast<int>(table->Rows.size()) : 0; };
-    _growth->SetMaxLevels(rows(hpTable), rows(deckTable), rows(carryTable));
-    if (const auto* row = GrowthRow(hpTable, playerSave->HpLevel(), "PlayerHpMaster"))
-        _growth->SetHpLevel(row->ID, row->Hp);
-    if (const auto* row = GrowthRow(deckTable, playerSave->DeckLevel(), "BattleDeckMaster"))
-        _growth->SetDeckLevel(row->ID, row->DeckPower);
-    if (const auto* row = GrowthRow(carryTable, playerSave->CarryOverLevel(), "PlayerCarryOverMaster"))
-        _growth->SetCarryOverLevel(row->ID, row->Count);
-
-    const PlayerMasterRow* base = masters->PlayerMaster() ? masters->PlayerMaster()->GetRowAt(0) : nullptr;
-    // The data check refuses such a table; a fight without the player's base values cannot start.
-    if (!base) throw std::runtime_error("Boss challenge: PlayerMaster has no first row");
-    _playerBaseHp = base->Hp;
+    BattleRunSetup::ApplyGrowthLevels(*masters, *_saveDataService->GetPlayerSaveData(), *_growth, "Boss challenge");
+    _playerBaseHp = BattleRunSetup::BaseHp(*masters, "Boss challenge");
     // Every challenge starts at full HP, whatever the run has left.
-    const long long sum = static_cast<long long>(_playerBaseHp) + _growth->BonusHp();
-    const int fullHp = static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+    const int fullHp = BattleRunSetup::FullHp(_playerBaseHp, _growth->BonusHp());
     _player->SetupHp(fullHp, static_cast<float>(fullHp));
 }
 
 void BossChallengeBattleFlow::OnDeckLevelChanged(int deckLevel) {
-    const MasterManager* masters = Masters();
-    if (!masters || !masters->BattleDeckMaster()) return;
-    for (const BattleDeckMasterRow& row : masters->BattleDeckMaster()->Rows) {
-        if (row.Level != deckLevel) continue;
-        _lane->SetTiming(std::make_shared<CardLaneTiming>(CardLaneTiming{row.NextCardInterval, row.LaneMoveTime,
-                                                                         row.ToLaneTime, row.ToGraveyardTime,
-                                                                         row.ToDeckNextCardInterval, row.ToDeckTime}));
-        if (IMainCanvas* canvas = _canvas.Get()) canvas->SetBeltConveyorScrollTime(row.LaneMoveTime);
-        return;
-    }
+    BattleRunSetup::ApplyDeckLevel(Masters(), deckLevel, *_lane, _canvas.Get());
 }
 
 // ---- the fight
@@ -382,9 +336,8 @@ Engine::Task<void> BossChallengeBattleFlow::BossAppearAsync(BossChallengeBattleF
     self->_background->StartScroll();
     const std::shared_ptr<ProgressTimer> walk =
         ProgressTimer::Start(kWalkSeconds, ct, nullptr, nullptr, [] { return GameClocks::CombatClock().DeltaTime(); });
-    // A raw pointer: GCC 12 destroys a co_await's temporary closure twice, and a shared_ptr in it with it.
-    const ProgressTimer* timer = walk.get();
-    co_await Engine::Async::WaitUntil([timer] { return !timer->IsRunning(); }, ct);
+    auto walked = Engine::Async::WaitUntil([walk] { return !walk->IsRunning(); }, ct);
+    co_await walked;
     self->_player->PlayIdle();
     self->_phase->SetBattling();
     self->_bgmSwitcher->Play(BgmId::BGM_BossBattle);
@@ -431,13 +384,16 @@ void BossChallengeBattleFlow::Tick() {
 
 Engine::Task<void> BossChallengeBattleFlow::WinAsync(BossChallengeBattleFlow* self, Engine::CancellationToken ct) {
     GameClocks::CardClock().SetPaused(true);
-    co_await Engine::Async::Delay(kBeforeVictorySeconds, ct);
+    auto pause = Engine::Async::Delay(kBeforeVictorySeconds, ct);
+    co_await pause;
     // Every token the boss dropped has reached the box before it is counted.
     CardTokenModel* tokens = self->_cardToken.get();
-    co_await Engine::Async::WaitUntil([tokens] { return !tokens->HasPendingDrops(); }, ct);
+    auto landed = Engine::Async::WaitUntil([tokens] { return !tokens->HasPendingDrops(); }, ct);
+    co_await landed;
     self->SaveVictory();
     self->_bossDefeated->Show();
-    co_await Engine::Async::Delay(kDefeatedBannerSeconds, ct);
+    auto banner = Engine::Async::Delay(kDefeatedBannerSeconds, ct);
+    co_await banner;
     LoadBattleScene();
 }
 
@@ -457,20 +413,22 @@ Engine::Task<void> BossChallengeBattleFlow::GameOverAsync(BossChallengeBattleFlo
     self->_bgmSwitcher->Play(BgmId::BGM_GameOver);
     self->LogBossChallengeResult(kResultDefeat);
     // The speed-up does not apply while the popup is up.
-    PauseBattleClocks(true);
+    BattleRunSetup::PauseBattleClocks(true);
     GameTimeScale::PushNormalSpeed();
     self->_gameOver->Show(true);
-    co_await Engine::Async::Delay(kGameOverPopupSeconds, ct);
+    auto popup = Engine::Async::Delay(kGameOverPopupSeconds, ct);
+    co_await popup;
     // One revive a run: the battle's own revive counts too.
     if (self->_phase->GameOverCount() >= 1 && self->_phase->AutoReviveCount() == 0) {
         self->_autoRevive->Show();
         AutoRevivePopupModel* offer = self->_autoRevive.get();
-        co_await Engine::Async::WaitUntil([offer] { return offer->Result != AutoReviveResult::None; }, ct);
+        auto answered = Engine::Async::WaitUntil([offer] { return offer->Result != AutoReviveResult::None; }, ct);
+        co_await answered;
         if (offer->Result == AutoReviveResult::Revived) {
             self->_player->Revive();
             self->_phase->AutoRevive();
             self->_gameOver->Hide();
-            PauseBattleClocks(false);
+            BattleRunSetup::PauseBattleClocks(false);
             GameTimeScale::PopNormalSpeed();
             self->_bgmSwitcher->Play(BgmId::BGM_BossBattle);
             co_return;

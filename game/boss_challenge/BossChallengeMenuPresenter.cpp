@@ -33,19 +33,18 @@ const BossChallengeMaster* Challenges() {
 
 }  // namespace
 
-BossChallengeMenuPresenter::BossChallengeMenuPresenter(Engine::Ref<BossChallengeMenuView> view,
-                                                       std::shared_ptr<BossChallengeMenuModel> model,
-                                                       std::shared_ptr<BossChallengeKeyModel> keyModel,
-                                                       std::shared_ptr<SaveDataService> saveDataService,
-                                                       std::shared_ptr<PlayTimeCounter> playTimeCounter,
-                                                       std::shared_ptr<BattlePlayTimeCounter> battlePlayTimeCounter,
-                                                       std::shared_ptr<PlayerGrowthModel> playerGrowthModel)
+BossChallengeMenuPresenter::BossChallengeMenuPresenter(
+    Engine::Ref<BossChallengeMenuView> view, std::shared_ptr<BossChallengeMenuModel> model,
+    std::shared_ptr<BossChallengeKeyModel> keyModel, std::shared_ptr<SaveDataService> saveDataService,
+    std::shared_ptr<PlayTimeCounter> playTimeCounter, std::shared_ptr<BattlePlayTimeCounter> battlePlayTimeCounter,
+    std::shared_ptr<IBattleDeckController> deck, std::shared_ptr<PlayerGrowthModel> playerGrowthModel)
     : _view(std::move(view)),
       _model(std::move(model)),
       _keyModel(std::move(keyModel)),
       _saveDataService(std::move(saveDataService)),
       _playTimeCounter(std::move(playTimeCounter)),
       _battlePlayTimeCounter(std::move(battlePlayTimeCounter)),
+      _deck(std::move(deck)),
       _playerGrowthModel(std::move(playerGrowthModel)) {
     BossChallengeMenuView* v = _view.Get();
     if (!v || !_model || !_keyModel) {
@@ -146,8 +145,9 @@ void BossChallengeMenuPresenter::PlayAsync() {
     _keyModel->SelectedChallengeId = selected;
     if (EventLogManager* log = ApplicationManager::EventLogManager()) {
         const auto common = _saveDataService ? _saveDataService->GetCommonSaveData() : nullptr;
-        // The battle deck's ids join the line once the deck has its controller.
-        const std::vector<int> deckCardIds;
+        std::vector<int> deckCardIds;
+        if (const auto ids = _deck ? _deck->GetCardIdList() : nullptr) deckCardIds = *ids;
+        std::sort(deckCardIds.begin(), deckCardIds.end());
         log->LogBossChallenge(selected, record ? record->BossChallengeCount() : 0, 1,
                               common ? common->OwnCardToken() : 0, deckCardIds,
                               _playerGrowthModel ? _playerGrowthModel->HpLevel() : 0,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/battle/IBattleDeckController.h"
+
 #include <memory>
 #include <string>
 
@@ -25,13 +27,15 @@ class BossChallengeMenuPresenter : public Engine::IInitializable, public Engine:
 public:
     static constexpr const char* kBossChallengeSceneName = "BossChallenge";
 
-    using Dependencies = Engine::Deps<Engine::Ref<BossChallengeMenuView>, BossChallengeMenuModel, BossChallengeKeyModel,
-                                      SaveDataService, PlayTimeCounter, BattlePlayTimeCounter, PlayerGrowthModel>;
+    using Dependencies =
+        Engine::Deps<Engine::Ref<BossChallengeMenuView>, BossChallengeMenuModel, BossChallengeKeyModel, SaveDataService,
+                     PlayTimeCounter, BattlePlayTimeCounter, IBattleDeckController, PlayerGrowthModel>;
     BossChallengeMenuPresenter(Engine::Ref<BossChallengeMenuView> view, std::shared_ptr<BossChallengeMenuModel> model,
                                std::shared_ptr<BossChallengeKeyModel> keyModel,
                                std::shared_ptr<SaveDataService> saveDataService,
                                std::shared_ptr<PlayTimeCounter> playTimeCounter,
                                std::shared_ptr<BattlePlayTimeCounter> battlePlayTimeCounter,
+                               std::shared_ptr<IBattleDeckController> deck,
                                std::shared_ptr<PlayerGrowthModel> playerGrowthModel);
     ~BossChallengeMenuPresenter() override;
     BossChallengeMenuPresenter(const BossChallengeMenuPresenter&) = delete;
@@ -55,6 +59,7 @@ private:
     std::shared_ptr<SaveDataService> _saveDataService;
     std::shared_ptr<PlayTimeCounter> _playTimeCounter;
     std::shared_ptr<BattlePlayTimeCounter> _battlePlayTimeCounter;
+    std::shared_ptr<IBattleDeckController> _deck;
     std::shared_ptr<PlayerGrowthModel> _playerGrowthModel;
     Engine::CancellationTokenSource _cts;
     bool _disposed = false;

@@ -77,7 +77,6 @@ CardBookPresenter::CardBookPresenter(Engine::Ref<CardBookView> view, std::shared
     Engine::AddTo(Engine::UiEventStream<Engine::Unit>(v, &CardBookView::OnBuyButtonClicked)
                       .Subscribe([this](const Engine::Unit&) { OnBuyClicked(); }),
                   v);
-    InitializeAsync().Forget();
     const MasterManager* masters = Masters();
     const auto& settings = masters ? masters->CardBookSettingsMaster() : nullptr;
     if (const CardBookSettingsMasterRow* row = settings ? settings->GetRowAt(0) : nullptr)
@@ -85,6 +84,10 @@ CardBookPresenter::CardBookPresenter(Engine::Ref<CardBookView> view, std::shared
     else
         Engine::Log::Error("The card book has no enhancement price: nothing can be bought");
     Engine::AddTo(_cardToken->Value().Subscribe([this](const int& count) { OnCardTokenChanged(count); }), v);
+}
+
+void CardBookPresenter::Initialize() {
+    if (_view.Get() && _model && _tabFactory && _cardFactory && _cardToken) InitializeAsync().Forget();
 }
 
 void CardBookPresenter::Dispose() {
@@ -102,9 +105,6 @@ std::shared_ptr<CardBookSaveData> CardBookPresenter::Book() const {
 // ---- initialisation and showing
 
 Engine::Task<void> CardBookPresenter::InitializeAsync() {
-    // Started from the constructor: the tabs' scopes are built once the container has made this presenter, or
-    // their presenters would count as its dependencies (they do when the templates are already loaded).
-    co_await Engine::Async::Yield(Engine::FrameTiming::Update, _cts.Token());
     Engine::Task<void> tabs = CreateTabsAsync();
     co_await tabs;
     Engine::Task<void> cells = CreateCardCellsAsync();

@@ -50,7 +50,9 @@ public:
     CardBookPresenter(const CardBookPresenter&) = delete;
     CardBookPresenter& operator=(const CardBookPresenter&) = delete;
 
-    void Initialize() override {}
+    // After construction: with the templates already loaded (a reloaded scene) the tabs are made at once, and
+    // their scopes must not be made while this singleton is still being built.
+    void Initialize() override;
     void Dispose() override;
 
     void SelectTab(int index);

@@ -147,6 +147,31 @@ TEST_F(BattleFlowTest, ASavedWaveTheDataNoLongerHasEndsTheStage) {
     EXPECT_EQ(Resolve<MergeCardListModel>()->Visibility.Value(), MergeCardListVisibility::Show);
 }
 
+// A reloaded scene finds every template loaded already: its menus must build as well as the first scene's.
+TEST_F(BattleFlowTest, AfterTheStageReloadTheMenusStillOpen) {
+    StartScene({.stage = 2, .wave = 9, .gameOverCount = 1});
+    ASSERT_TRUE(ReachPhase(BattlePhase::CardMerge, 60)) << Errors();
+    auto merge = Resolve<MergeCardListModel>();
+    const Engine::Ref<Engine::LifetimeScope> oldScope = SceneScope();
+    merge->Hide(merge->CardIds);
+    ASSERT_TRUE(StepUntil([&] { return !oldScope; }, 600)) << Errors();
+    Engine::GameObject* scopeObject = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            scopeObject = Engine::GameObject::Find("BattleLifetimeScope");
+            return scopeObject && scopeObject->GetComponent<Engine::LifetimeScope>()->IsBuilt();
+        },
+        300));
+    auto scope = scopeObject->GetComponent<Engine::LifetimeScope>()->Resolver();
+    auto phase = scope->Resolve<BattlePhaseModel>();
+    ASSERT_TRUE(StepUntil([&] { return phase->CurrentPhase() == BattlePhase::Battling; }, 600)) << Errors();
+    MainCanvas* canvas = Engine::GameObject::Find("MainCanvas")->GetComponent<MainCanvas>();
+    Tap(canvas->CardBookButtonView()->GetButton()->GetTransform());
+    Step(30);
+    EXPECT_TRUE(scope->Resolve<CardBookModel>()->IsShown());
+    EXPECT_EQ(Errors(), "");
+}
+
 TEST_F(BattleFlowTest, AFirstRunsDeathGoesToTheMergeListThenKeepsTheChosenCardsAndSellsTheRest) {
     StartScene(
         {.stage = 2,

@@ -16,6 +16,7 @@
 #include "game/combat/EnemyService.h"
 #include "game/combat/EnemyView.h"
 #include "game/combat/IEnemyService.h"
+#include "game/services/InterstitialCountdownModel.h"
 #include "support/BattleBench.h"
 
 namespace {
@@ -154,6 +155,25 @@ TEST_F(BattleSceneTest, TheBattlePlayTimeCountsOnlyWhileFighting) {
     EXPECT_GE(counter->Seconds(), 102);
     EXPECT_EQ(SaveService().GetCommonSaveData()->BattlePlayTimeSecond(), counter->Seconds())
         << "written into the loaded document, for the next save";
+}
+
+// The countdown to the next interstitial belongs to the whole run: a stage's reload carries it on.
+TEST_F(BattleSceneTest, TheInterstitialCountdownRunsOnAcrossASceneReload) {
+    StartScene({.wave = 2, .saveData = {{"_commonSaveData", {{"_playTimeSecond", 100000}}}}});
+    auto countdown = Engine::LifetimeScope::ApplicationRoot()->Resolver()->Resolve<InterstitialCountdownModel>();
+    ASSERT_TRUE(StepUntil([&] { return countdown->HasTimer(); }, 300)) << "the scheduler started\n" << Errors();
+    const int interval = countdown->IntervalSeconds();
+    ASSERT_GT(interval, 3);
+    Step(60 * 3 + 5);
+    const int before = countdown->SecondsLeft.Value();
+    EXPECT_LE(before, interval - 3) << "unscaled seconds count down";
+
+    Engine::Task<void> reload = ApplicationManager::Instance()->LoadScene(BattleSceneAssets::BattleScene);
+    reload.Start();
+    ASSERT_TRUE(StepUntil([&] { return reload.IsCompleted(); }, 300)) << Errors();
+    Step(60 * 2);
+    EXPECT_LT(countdown->SecondsLeft.Value(), before) << "the new scene counts on from where the old one was";
+    EXPECT_EQ(countdown->IntervalSeconds(), interval);
 }
 
 // No stand-ins: the lane's cards fell the wave's enemies, and the enemies' blows reach the knight.

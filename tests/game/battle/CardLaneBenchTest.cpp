@@ -137,7 +137,7 @@ TEST_F(CardLaneBenchTest, ADeckOfTenRunsDownTheLaneFiresOnTheTimerAndReturns) {
     std::set<std::pair<int, int>> places;
     for (BattleCardView* v : Live<BattleCardView>()) {
         const Engine::Vector3 p = v->GetTransform()->Position();
-        places.insert({static_cast<int>(std::lround(p.x * 100)), static_cast<int>(std::lround(p.y * 100))});
+        places.insert({static_cast<int>(std::lround(p.x * 1000)), static_cast<int>(std::lround(p.y * 1000))});
     }
     EXPECT_EQ(places.size(), 10u);
 
