@@ -7,6 +7,16 @@
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/Observer.h"
 
+namespace Engine {
+
+// Subscribers of every subject and property of the process, for leak checks over long runs (not thread-safe, as
+// streams live on the main thread).
+struct LiveSubscriptions {
+    static inline long long count = 0;
+};
+
+}  // namespace Engine
+
 namespace Engine::detail {
 
 // Subscribers in subscription order. Emission is re-entrant: a handler may emit again, subscribe (the newcomer
@@ -21,6 +31,11 @@ public:
         uint32_t slot = kNone;
         uint32_t generation = 0;
     };
+
+    ObserverList() = default;
+    ObserverList(const ObserverList&) = delete;
+    ObserverList& operator=(const ObserverList&) = delete;
+    ~ObserverList() { LiveSubscriptions::count -= static_cast<long long>(_live); }
 
     Handle Add(ObserverPtr<T> observer) {
         uint32_t slot;
@@ -42,6 +57,7 @@ public:
             _head = slot;
         _tail = slot;
         ++_live;
+        ++LiveSubscriptions::count;
         return {slot, n.generation};
     }
     void Remove(Handle h) {
@@ -94,6 +110,7 @@ private:
     void MarkRemoved(uint32_t slot) {
         _nodes[slot].removed = true;
         --_live;
+        --LiveSubscriptions::count;
         if (_depth > 0)
             _pending.push_back(slot);
         else

@@ -23,6 +23,7 @@ public:
 
     // Scene data; the labels are indexed by ReadCardListTextKind.
     void SetCloseButton(ButtonView* button) { _closeButton = button; }
+    ButtonView* CloseButton() const { return _closeButton.Get(); }
     void SetCardRoot(Engine::Transform* root) { _cardRoot = root; }
     void SetWindowObject(Engine::GameObject* window) { _windowObject = window; }
     void SetTexts(std::vector<Engine::Ref<Engine::Text>> texts) { _texts = std::move(texts); }

@@ -37,7 +37,12 @@ EnemyService::EnemyService(Engine::Ref<IMainCanvas> mainCanvas, std::shared_ptr<
       _dropTarget(_moneyModel),
       _phaseModel(std::move(phaseModel)),
       _playerModel(std::move(playerModel)),
-      _bossHpGaugeModel(std::move(bossHpGaugeModel)) {}
+      _bossHpGaugeModel(std::move(bossHpGaugeModel)) {
+    if (_phaseModel)
+        _subscriptions.Add(_phaseModel->PhaseChanged().Subscribe([this](const BattlePhaseChange& change) {
+            if (change.Current == BattlePhase::Battling && _killedCount > 0) CheckWaveCounts();
+        }));
+}
 
 EnemyService::~EnemyService() {
     Dispose();
@@ -199,7 +204,9 @@ void EnemyService::OnEnemyDead(bool /*isBoss*/) {
 }
 
 void EnemyService::CheckWaveCounts() {
-    if (!_allDeadReported && _killedCount >= _spawnedCount) {
+    // Won only in the fight: a last defeat while the knight is down (both fell at once) waits for the revive,
+    // which brings the fight back; reported then, the phase would refuse it and the wave would never end.
+    if (!_allDeadReported && _killedCount >= _spawnedCount && _phaseModel && _phaseModel->IsBattling()) {
         _allDeadReported = true;
         _phaseModel->SetEnemyAllDead();
     }

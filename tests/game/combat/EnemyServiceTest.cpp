@@ -98,6 +98,21 @@ TEST_F(EnemyServiceTest, AWaveIsWonAtTheLastDefeatAndEndsAtTheLastDeath) {
     EXPECT_EQ(service->KilledCount(), 3);
 }
 
+TEST_F(EnemyServiceTest, ALastDefeatWhileTheKnightIsDownWinsTheWaveOnceTheReviveBringsTheFightBack) {
+    Engine::Task<void> spawn = Spawn("101:1");
+    ASSERT_TRUE(spawn.IsCompleted());
+    spawn.GetResult();
+    PhaseModel().SetGameOver();
+    Kill(*factory->made[0]);
+    EXPECT_EQ(Steps(BattlePhase::EnemyAllDead), 0) << "not during the game over";
+    PhaseModel().AutoRevive();
+    EXPECT_EQ(Steps(BattlePhase::Battling), 1);
+    EXPECT_EQ(Phase(), BattlePhase::EnemyAllDead) << "the fight is back and already won";
+    factory->made[0]->SetDead();
+    EXPECT_EQ(Steps(BattlePhase::WaveEnd), 1);
+    EXPECT_EQ(Errors(), "");
+}
+
 TEST_F(EnemyServiceTest, CalledInEnemiesCountTowardsTheWave) {
     Spawn("102:1").GetResult();
     auto caller = factory->made[0];

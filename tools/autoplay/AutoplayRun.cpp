@@ -1,0 +1,532 @@
+#include "tools/autoplay/AutoplayRun.h"
+
+#include <fmt/format.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/async/TaskScheduler.h"
+#include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/HeadlessHost.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/di/LifetimeScope.h"
+#include "engine/json/Json.h"
+#include "engine/reactive/ObserverList.h"
+#include "engine/render/Font.h"
+#include "engine/render/HeadlessBackend.h"
+#include "engine/render/SpriteAssets.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/core/Context.h"
+#include "framework/core/PrefsStore.h"
+#include "framework/services/FrameworkAssets.h"
+#include "game/app/ApplicationManager.h"
+#include "game/app/GameAppAssets.h"
+#include "game/app/SaveData.h"
+#include "game/battle/BattleCardView.h"
+#include "game/battle/BattlePhaseModel.h"
+#include "game/battle/BattleSceneAssets.h"
+#include "game/services/GameServicesAssets.h"
+#include "tools/autoplay/AutoplayBot.h"
+
+namespace Autoplay {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int64_t kFrameTicks = Engine::DateTime::TicksPerSecond / 60;
+constexpr int kMaxKeptErrors = 20;
+
+// Counts the error lines and keeps the first few.
+class ErrorSink : public Engine::ILogSink {
+public:
+    // `context` says where the run stood, for the kept lines.
+    explicit ErrorSink(std::function<std::string()> context) : _context(std::move(context)) {
+        Engine::Log::AddSink(this);
+    }
+    ~ErrorSink() override { Engine::Log::RemoveSink(this); }
+    ErrorSink(const ErrorSink&) = delete;
+    ErrorSink& operator=(const ErrorSink&) = delete;
+    void Write(const Engine::LogEntry& entry) override {
+        if (entry.level != Engine::LogLevel::Error) return;
+        if (static_cast<int>(_first.size()) < kMaxKeptErrors) _first.push_back(entry.message + " [" + _context() + "]");
+        ++_count;
+    }
+    int Count() const { return _count; }
+    const std::vector<std::string>& First() const { return _first; }
+
+private:
+    std::function<std::string()> _context;
+    int _count = 0;
+    std::vector<std::string> _first;
+};
+
+// The process's resident memory in bytes.
+long long ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0;
+    long long resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+int IntAt(const Engine::Json& doc, const char* record, const char* member) {
+    const auto r = doc.find(record);
+    if (r == doc.end() || !r->is_object()) return -1;
+    const auto m = r->find(member);
+    return m != r->end() && m->is_number_integer() ? m->get<int>() : -1;
+}
+
+std::string DeckText(const Engine::Json& doc) {
+    std::string text;
+    const auto battle = doc.find("_battleSaveData");
+    if (battle == doc.end() || !battle->is_object()) return text;
+    const auto ids = battle->find("_ownCardIds");
+    if (ids == battle->end() || !ids->is_array()) return text;
+    for (const Engine::Json& id : *ids) text += (text.empty() ? "" : ",") + id.dump();
+    return text;
+}
+
+// Where the written-back document first differs from the stored one.
+std::string FirstDifference(const std::string& stored, const std::string& again) {
+    size_t at = 0;
+    while (at < again.size() && at < stored.size() && again[at] == stored[at]) ++at;
+    const size_t from = at > 60 ? at - 60 : 0;
+    return "at '" + stored.substr(from, 120) + "' (written back: '" + again.substr(from, 120) + "')";
+}
+
+// The stored document, as the next start would read it: it must read without a problem and write back as it was.
+// A document saved at a game over holds no deck: reading it deals the next run's, which is no repair.
+std::string CheckStoredSave(std::string& text) {
+    const std::optional<std::string> stored = BrelFramework::Fw::PrefsStore::GetString(SaveData::SaveDataKey);
+    if (!stored) return "no save document is stored";
+    text = *stored;
+    const ApplicationManager* app = ApplicationManager::Instance();
+    if (!app || !app->MasterManager()) return "no master data to read the save with";
+    std::vector<std::string> problems;
+    // The dealing draws from the game's generator: the check leaves it as it found it.
+    const Engine::RandomGenerator random = Engine::Runtime::Current().Rng();
+    std::string again;
+    try {
+        again = SaveData::FromText(text, *app->MasterManager(), &problems)->ToText();
+    } catch (const std::exception& e) {
+        Engine::Runtime::Current().Rng() = random;
+        return std::string("the save document does not read: ") + e.what();
+    }
+    Engine::Runtime::Current().Rng() = random;
+    if (!problems.empty()) return "the save document needed repair: " + problems.front();
+    if (again == text) return {};
+    Engine::Json before;
+    Engine::Json after;
+    if (Engine::ParseJson(text, before) && Engine::ParseJson(again, after) && before.contains("_battleSaveData") &&
+        before["_battleSaveData"].value("_ownCardIds", Engine::Json()).is_null() && after.contains("_battleSaveData")) {
+        after["_battleSaveData"]["_ownCardIds"] = nullptr;
+        if (after == before) return {};
+    }
+    return "the save document changes when it is read and written back, " + FirstDifference(text, again);
+}
+
+// One look at the counts that must stay flat, taken as each battle scene has started.
+struct Sample {
+    int waves = 0;
+    // Cards in the deck: each brings its own objects and subscriptions, and the deck grows with the pickups.
+    long long deck = 0;
+    long long objects = 0;
+    long long subscriptions = 0;
+    long long tasks = 0;
+    long long rss = 0;
+    long long heap = 0;
+};
+
+Sample TakeSample(Engine::Runtime& runtime, int waves, Engine::Scene* battle) {
+    Sample s;
+    s.waves = waves;
+    if (battle)
+        for (Engine::GameObject* root : battle->GetRootGameObjects())
+            s.deck += static_cast<long long>(root->GetComponentsInChildren<BattleCardView>(true).size());
+    s.objects = static_cast<long long>(runtime.Objects().size());
+    s.subscriptions = Engine::LiveSubscriptions::count;
+    const Engine::TaskScheduler& tasks = Engine::TaskScheduler::Current();
+    s.tasks = static_cast<long long>(tasks.WaitingCount() + tasks.DetachedCount());
+    s.rss = ResidentBytes();
+    s.heap = static_cast<long long>(mallinfo2().uordblks);
+    return s;
+}
+
+// Solves the 3x3 system m x = v; false when it is (nearly) singular.
+bool Solve3(double m[3][3], double v[3], double x[3]) {
+    for (int c = 0; c < 3; ++c) {
+        int pivot = c;
+        for (int r = c + 1; r < 3; ++r)
+            if (std::abs(m[r][c]) > std::abs(m[pivot][c])) pivot = r;
+        if (std::abs(m[pivot][c]) < 1e-9) return false;
+        std::swap(m[c], m[pivot]);
+        std::swap(v[c], v[pivot]);
+        for (int r = 0; r < 3; ++r) {
+            if (r == c) continue;
+            const double f = m[r][c] / m[c][c];
+            for (int k = 0; k < 3; ++k) m[r][k] -= f * m[c][k];
+            v[r] -= f * v[c];
+        }
+    }
+    for (int i = 0; i < 3; ++i) x[i] = v[i] / m[i][i];
+    return true;
+}
+
+// A least-squares fit of count = x0 + x1 deck + x2 waves over the window; false when the deck never changed.
+bool Fit(const std::vector<Sample>& window, long long Sample::*member, double x[3]) {
+    double m[3][3] = {};
+    double v[3] = {};
+    for (const Sample& s : window) {
+        const double row[3] = {1.0, static_cast<double>(s.deck), static_cast<double>(s.waves)};
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) m[i][j] += row[i] * row[j];
+            v[i] += row[i] * static_cast<double>(s.*member);
+        }
+    }
+    return Solve3(m, v, x);
+}
+
+double Mean(const std::vector<Sample>& window, long long Sample::*member) {
+    double sum = 0;
+    for (const Sample& s : window) sum += static_cast<double>(s.*member);
+    return window.empty() ? 0.0 : sum / static_cast<double>(window.size());
+}
+
+// Flat: with what the deck's size explains taken out, the growth over the window's waves (the fit's waves term
+// times their span) stays within `percent` of the mean count. A stage's own objects come and go; a leak grows
+// with the waves played.
+std::string CheckFlat(const std::vector<Sample>& window, const char* what, long long Sample::*member, double percent,
+                      double slack) {
+    if (window.size() < 6) return {};
+    const double mean = Mean(window, member);
+    double x[3] = {};
+    const double span = static_cast<double>(window.back().waves - window.front().waves);
+    // Without a change of the deck's size: the plain change from the first to the last look.
+    const double growth =
+        Fit(window, member, x) ? x[2] * span : static_cast<double>(window.back().*member - window.front().*member);
+    if (growth <= mean * percent / 100.0 + slack) return {};
+    return fmt::format(
+        "{} grew by {:.0f} (mean {:.0f}, beyond what the deck's size explains) between waves {} and {} "
+        "(more than {}%)",
+        what, growth, mean, window.front().waves, window.back().waves, percent);
+}
+
+// The resident memory only ever steps up to a new high: the later half's highest, less what the heap's cost per
+// card explains, stays within `percent` of the earlier half's.
+std::string CheckResidentFlat(const std::vector<Sample>& window, double percent) {
+    if (window.size() < 6) return {};
+    double x[3] = {};
+    const double perCard = Fit(window, &Sample::heap, x) ? std::max(x[1], 0.0) : 0.0;
+    const size_t half = window.size() / 2;
+    double early = 0;
+    double late = 0;
+    for (size_t i = 0; i < window.size(); ++i) {
+        const double adjusted =
+            static_cast<double>(window[i].rss) - perCard * static_cast<double>(window[i].deck - window.front().deck);
+        (i < half ? early : late) = std::max(i < half ? early : late, adjusted);
+    }
+    if (late <= early * (1.0 + percent / 100.0)) return {};
+    return fmt::format(
+        "RSS grew from {:.1f} to {:.1f} MiB between waves {} and {}, beyond the deck's {:.0f} bytes a "
+        "card (more than {}%)",
+        early / 1048576.0, late / 1048576.0, window.front().waves, window.back().waves, perCard, percent);
+}
+
+class Run {
+public:
+    explicit Run(const RunOptions& options)
+        : _options(options),
+          _errors([this] { return fmt::format("frame {}, after the bot's '{}'", _frames, _bot.LastAction()); }),
+          _bot(options.seed) {}
+
+    int Execute();
+
+private:
+    bool Boot();
+    void AfterFrame();
+    void OnScope(Engine::LifetimeScope& scope);
+    void OnPhase(const BattlePhaseChange& change);
+    void OnSceneStarted(const char* outcome);
+    void StageLine(const Engine::Json& doc, const char* outcome);
+    void Fail(const std::string& why) {
+        if (_failures.size() < 20) _failures.push_back(why);
+        _stop = true;
+    }
+    void Summary(double seconds);
+    void Say(const std::string& line) const {
+        if (!_options.quiet) std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    }
+
+    const RunOptions& _options;
+    Engine::Runtime _runtime;
+    std::unique_ptr<Engine::HeadlessHost> _host;
+    Engine::HeadlessBackend _backend;
+    ErrorSink _errors;
+    AutoplayBot _bot;
+
+    Engine::Ref<Engine::LifetimeScope> _scope;
+    std::shared_ptr<BattlePhaseModel> _phase;
+    Engine::DisposablePtr _phaseSubscription;
+    BattlePhase _lastPhase = BattlePhase::Initializing;
+    bool _sceneSeen = false;
+
+    long long _frames = 0;
+    long long _lastStepFrame = 0;
+    int _waves = 0;
+    int _deaths = 0;
+    int _stagesCleared = 0;
+    int _stagesLost = 0;
+    int _saveChecks = 0;
+    bool _stop = false;
+    std::vector<std::string> _failures;
+    std::vector<Sample> _samples;
+    std::string _lastSave;
+    std::string _highest;
+};
+
+bool Run::Boot() {
+    Engine::Application::SetPersistentDataPath(_options.dataDir);
+    Engine::Random::InitState(_options.seed);
+    if (_options.fixedClock) Engine::WallClock::Current().Fix(Engine::DateTime::FromParts(2030, 1, 1, 12));
+    if (!_options.fontDir.empty()) {
+        const fs::path dir(_options.fontDir);
+        Engine::Font::SetDefaultPaths((dir / "DejaVuSans.ttf").string(), (dir / "DejaVuSans-Bold.ttf").string());
+    }
+    if (!_options.screenshot.empty()) {
+        _backend.SetKeepLastFrame(true);
+        _runtime.GetService<Engine::UiSystem>().SetDrawListConsumer([this](const Engine::DrawList& list) {
+            _backend.Render(list, Engine::Screen::Width(), Engine::Screen::Height());
+        });
+    }
+    Engine::Application::SetAssetsPath(_options.assetsDir);
+    Engine::Localization::Current().SetAssetsRoot(_options.assetsDir);
+    Engine::AssetSystem& assets = Engine::AssetSystem::Current();
+    assets.Catalog().SetRoot(_options.assetsDir);
+    BrelFramework::Fw::FrameworkAssets::Register(assets.Catalog());
+    Engine::RegisterSpriteAssetType(assets.Catalog());
+    GameServicesAssets::Register(assets.Catalog());
+    GameAppAssets::Register(assets.Catalog());
+    BattleSceneAssets::Register(assets.Catalog());
+    try {
+        assets.InitializeAsync().WaitForCompletion();
+    } catch (const std::exception& e) {
+        Fail(std::string("the asset catalogue does not load: ") + e.what());
+        return false;
+    }
+    Engine::Scene* boot =
+        assets.LoadSceneAsync(BrelFramework::Fw::FrameworkAssets::BootScene, true).WaitForCompletion();
+    if (boot) assets.MarkPersistent(boot);
+    if (!BrelFramework::Fw::Context::Instance()) {
+        Fail("the game did not boot: " + BrelFramework::Fw::Context::BootError());
+        return false;
+    }
+    GameAppAssets::CreatePersistentObjects();
+    _host = std::make_unique<Engine::HeadlessHost>(_runtime);
+    return true;
+}
+
+int Run::Execute() {
+    const auto began = std::chrono::steady_clock::now();
+    if (Boot()) {
+        while (!_stop) {
+            FrameCosts* costs = _options.frameCosts;
+            const bool measured = costs && _phase && _phase->IsBattling();
+            const long allocatedBefore = measured && costs->allocations ? costs->allocations() : 0;
+            const auto frameStart = std::chrono::steady_clock::now();
+            _host->RunFrame();
+            if (measured) {
+                costs->seconds.push_back(
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
+                costs->allocated.push_back(costs->allocations ? costs->allocations() - allocatedBefore : 0);
+                if (static_cast<int>(costs->seconds.size()) >= costs->wanted) _stop = true;
+            }
+            ++_frames;
+            if (_options.fixedClock) Engine::WallClock::Current().Advance(kFrameTicks);
+            _bot.Update();
+            AfterFrame();
+            if (const ApplicationManager* app = ApplicationManager::Instance(); app && !app->StartupError().empty())
+                Fail("the game could not start: " + app->StartupError());
+            if (_frames >= _options.maxFrames) Fail(fmt::format("no end after {} frames", _frames));
+            if (_frames - _lastStepFrame > _options.stuckFrames)
+                Fail(fmt::format("stuck: no step of the battle for {} frames (phase {}, the bot: {})",
+                                 _options.stuckFrames, BattlePhaseName(_lastPhase), _bot.LastAction()));
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    if (_errors.Count() > 0) _failures.push_back(fmt::format("{} error line(s) in the log", _errors.Count()));
+    if (_options.soak) {
+        std::vector<Sample> window;
+        const int from = std::min(100, _waves / 3);
+        for (const Sample& s : _samples)
+            if (s.waves >= from) window.push_back(s);
+        for (const std::string& fault :
+             {CheckFlat(window, "live objects", &Sample::objects, 5, 0),
+              CheckFlat(window, "subscriptions", &Sample::subscriptions, 5, 0),
+              CheckFlat(window, "tasks", &Sample::tasks, 5, 2), CheckResidentFlat(window, 10),
+              CheckFlat(window, "heap in use", &Sample::heap, 10, 0)})
+            if (!fault.empty()) _failures.push_back(fault);
+    }
+    if (!_options.saveOut.empty()) {
+        std::ofstream(_options.saveOut, std::ios::binary)
+            << BrelFramework::Fw::PrefsStore::GetString(SaveData::SaveDataKey).value_or("");
+    }
+    if (!_options.screenshot.empty() && !_backend.SaveScreenshot(_options.screenshot))
+        _failures.push_back("the screenshot could not be written to " + _options.screenshot);
+    Summary(seconds);
+    _phaseSubscription.reset();
+    _phase.reset();
+    _runtime.GetService<Engine::UiSystem>().SetDrawListConsumer(nullptr);
+    return _failures.empty() ? 0 : 1;
+}
+
+void Run::AfterFrame() {
+    if (Engine::LifetimeScope* scope = _scope.Get(); scope && scope->IsBuilt()) return;
+    if (_scope || _phase) {
+        // The scene went (a reload for the next stage or a restart).
+        if (_phaseSubscription) _phaseSubscription->Dispose();
+        _phaseSubscription.reset();
+        _phase.reset();
+        _scope = nullptr;
+    }
+    // Looked for every few frames while no battle scene is up.
+    if (_frames % 5 != 0) return;
+    Engine::GameObject* object = Engine::GameObject::Find("BattleLifetimeScope");
+    Engine::LifetimeScope* scope = object ? object->GetComponent<Engine::LifetimeScope>() : nullptr;
+    if (scope && scope->IsBuilt()) OnScope(*scope);
+}
+
+void Run::OnScope(Engine::LifetimeScope& scope) {
+    _scope = &scope;
+    _phase = scope.Resolver()->Resolve<BattlePhaseModel>();
+    _lastStepFrame = _frames;
+    _phaseSubscription = _phase->PhaseChanged().Subscribe([this](const BattlePhaseChange& change) { OnPhase(change); });
+}
+
+void Run::OnPhase(const BattlePhaseChange& change) {
+    _lastStepFrame = _frames;
+    const BattlePhase previous = _lastPhase;
+    _lastPhase = change.Current;
+    switch (change.Current) {
+        case BattlePhase::BattlePrepare:
+            // The scene before ended at the next stage, or in a game over and restart.
+            if (_sceneSeen) ++(previous == BattlePhase::NextStage ? _stagesCleared : _stagesLost);
+            OnSceneStarted(previous == BattlePhase::NextStage ? "cleared" : "lost");
+            break;
+        case BattlePhase::WaveMoving:
+            if (_options.waves > 0 && _waves >= _options.waves) _stop = true;
+            break;
+        case BattlePhase::Battling:
+            if (change.Previous != BattlePhase::GameOver) ++_waves;
+            break;
+        case BattlePhase::GameOver:
+            ++_deaths;
+            break;
+        default:
+            break;
+    }
+}
+
+void Run::OnSceneStarted(const char* outcome) {
+    std::string text;
+    if (const std::string fault = CheckStoredSave(text); !fault.empty())
+        Fail(fmt::format("after {} stage end(s): {}", _stagesCleared + _stagesLost, fault));
+    ++_saveChecks;
+    _lastSave = text;
+    Engine::Json doc = Engine::Json::object();
+    Engine::ParseJson(text, doc);
+    if (!_sceneSeen) {
+        _sceneSeen = true;
+        // What the fault runs compare with the document they saw on the disk.
+        std::printf("resume: area %d stage %d wave %d\n", _phase->AreaId(), _phase->StageId(), _phase->WaveNo());
+        std::fflush(stdout);
+    } else {
+        StageLine(doc, outcome);
+    }
+    Engine::LifetimeScope* scope = _scope.Get();
+    _samples.push_back(TakeSample(_runtime, _waves, scope ? scope->GetGameObject()->GetScene() : nullptr));
+    const int stageEnds = _stagesCleared + _stagesLost;
+    if (_options.stages > 0 && stageEnds >= _options.stages) _stop = true;
+    if (_options.waves > 0 && _waves >= _options.waves) _stop = true;
+}
+
+void Run::StageLine(const Engine::Json& doc, const char* outcome) {
+    _highest =
+        fmt::format("{}-{}-{}", IntAt(doc, "_recordSaveData", "_highestAreaId"),
+                    IntAt(doc, "_recordSaveData", "_highestStageId"), IntAt(doc, "_recordSaveData", "_highestWaveNo"));
+    Say(fmt::format("stage {:>3} {:<9} now area {} stage {} wave {} | waves {} | deaths {} | money {} | deck {}",
+                    _stagesCleared + _stagesLost, outcome, IntAt(doc, "_battleSaveData", "_currentAreaId"),
+                    IntAt(doc, "_battleSaveData", "_currentStageId"), IntAt(doc, "_battleSaveData", "_currentWaveNo"),
+                    _waves, _deaths, IntAt(doc, "_commonSaveData", "_ownMoney"), DeckText(doc)));
+}
+
+void Run::Summary(double seconds) {
+    Engine::Json doc = Engine::Json::object();
+    Engine::ParseJson(_lastSave, doc);
+    const BotCounts& bot = _bot.Counts();
+    std::printf(
+        "autoplay: seed %u, %d stage end(s) (%d cleared, %d lost), %d waves, %d deaths, %lld frames "
+        "(%.1f s of play) in %.1f s\n",
+        _options.seed, _stagesCleared + _stagesLost, _stagesCleared, _stagesLost, _waves, _deaths, _frames,
+        static_cast<double>(_frames) / 60.0, seconds);
+    std::printf("reached: area %d stage %d wave %d (highest %d-%d-%d); money %d; game overs %d; deck %s\n",
+                IntAt(doc, "_battleSaveData", "_currentAreaId"), IntAt(doc, "_battleSaveData", "_currentStageId"),
+                IntAt(doc, "_battleSaveData", "_currentWaveNo"), IntAt(doc, "_recordSaveData", "_highestAreaId"),
+                IntAt(doc, "_recordSaveData", "_highestStageId"), IntAt(doc, "_recordSaveData", "_highestWaveNo"),
+                IntAt(doc, "_commonSaveData", "_ownMoney"), IntAt(doc, "_recordSaveData", "_gameOverCount"),
+                DeckText(doc).c_str());
+    std::printf(
+        "bot: %d taps, %d cards picked, %d merge drags, %d level-ups, %d ads, %d cards kept, card book %d, "
+        "settings %d\n",
+        bot.taps, bot.cardsPicked, bot.mergeDrags, bot.levelUpsBought, bot.adsWatched, bot.cardsKept,
+        bot.cardBookOpened, bot.settingsOpened);
+    if (!_samples.empty()) {
+        const Sample& first = _samples.front();
+        const Sample& last = _samples.back();
+        std::printf(
+            "counts at the first and last scene start: deck %lld -> %lld cards, objects %lld -> %lld, subscriptions "
+            "%lld -> %lld, tasks %lld -> %lld, RSS %.1f -> %.1f MiB; save checked %d time(s)\n",
+            first.deck, last.deck, first.objects, last.objects, first.subscriptions, last.subscriptions, first.tasks,
+            last.tasks, static_cast<double>(first.rss) / 1048576.0, static_cast<double>(last.rss) / 1048576.0,
+            _saveChecks);
+    }
+    if (const char* csv = std::getenv("AUTOPLAY_SAMPLES")) {
+        std::ofstream out(csv);
+        out << "waves,deck,objects,subscriptions,tasks,rss,heap\n";
+        for (const Sample& x : _samples)
+            out << x.waves << ',' << x.deck << ',' << x.objects << ',' << x.subscriptions << ',' << x.tasks << ','
+                << x.rss << ',' << x.heap << '\n';
+    }
+    for (const std::string& line : _errors.First()) std::printf("error line: %s\n", line.c_str());
+    for (const std::string& failure : _failures) std::printf("FAILED: %s\n", failure.c_str());
+    std::printf("autoplay %s\n", _failures.empty() ? "passed" : "failed");
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int RunAutoplay(const RunOptions& options) {
+    Run run(options);
+    return run.Execute();
+}
+
+}  // namespace Autoplay

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Autoplay {
+
+// The cost of each fighting frame (the battle's Battling phase), for the benchmarks.
+struct FrameCosts {
+    // Stop the run once so many frames are measured.
+    int wanted = 0;
+    // The allocations made so far, when the caller counts them.
+    long (*allocations)() = nullptr;
+    std::vector<double> seconds;
+    std::vector<long> allocated;
+};
+
+// What one autoplay run is asked to do.
+struct RunOptions {
+    std::string assetsDir;
+    std::string dataDir;
+    std::string fontDir;
+    uint32_t seed = 1;
+    // Stop after so many stage ends (cleared or lost), or so many waves fought; 0 for no limit.
+    int stages = 0;
+    int waves = 0;
+    // A run that has not stopped by then fails.
+    long long maxFrames = 20'000'000;
+    // Frames without a step of the battle after which the run counts as stuck.
+    int stuckFrames = 20'000;
+    // The leak checks over the run: live objects, subscriptions and tasks within 5%, memory within 10%.
+    bool soak = false;
+    // The final save document, as the store holds it, written to this file.
+    std::string saveOut;
+    // Every frame drawn headless; the last one (or the one a stuck run stopped on) written to this PNG.
+    std::string screenshot;
+    // Only the summary and failures.
+    bool quiet = false;
+    // The wall clock moves with the frames from a fixed moment, so a run repeats byte for byte.
+    bool fixedClock = true;
+    // Filled frame by frame while the battle fights.
+    FrameCosts* frameCosts = nullptr;
+};
+
+// Boots the game headless as `vessin --headless` does, with the bot at the screen, and plays until a limit. It
+// prints a line when it resumes, one per stage end and a summary; a run fails (exit code 1) on an error line in
+// the log, a save document that does not read back unchanged after a stage, a stuck battle or, with `soak`, a
+// count that grows.
+int RunAutoplay(const RunOptions& options);
+
+}  // namespace Autoplay
