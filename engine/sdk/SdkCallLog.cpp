@@ -7,6 +7,12 @@
 
 namespace Engine::Sdk {
 
+SdkCallLog::SdkCallLog() {
+    _calls.reserve(KeptCalls);
+    _spare.resize(KeptCalls);
+    for (SdkCall& call : _spare) call.Method.reserve(MethodCapacity);
+}
+
 void SdkCallLog::Record(std::string_view method, std::initializer_list<std::string_view> args) {
     const int frame = Runtime::TryCurrent() ? Time::FrameCount() : 0;
     if (_calls.size() >= KeptCalls) DropOldest(KeptCalls / 2);

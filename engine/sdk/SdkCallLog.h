@@ -21,6 +21,8 @@ struct SdkCall {
 // memory of the calls it dropped.
 class SdkCallLog {
 public:
+    // The slots are made up front, so that a stand-in called every frame allocates nothing from its first call.
+    SdkCallLog();
     void Record(std::string_view method, std::initializer_list<std::string_view> args = {});
     const std::vector<SdkCall>& Calls() const { return _calls; }
     int Count(std::string_view method) const;
@@ -32,6 +34,8 @@ public:
 
     static constexpr const char* Secret = "<secret>";
     static constexpr size_t KeptCalls = 1024;
+    // Room kept in each slot for a method name.
+    static constexpr size_t MethodCapacity = 32;
 
 private:
     void DropOldest(size_t count);
