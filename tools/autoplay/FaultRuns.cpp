@@ -76,7 +76,9 @@ std::optional<Snapshot> ReadSnapshot(const RunOptions& run, std::string& fault) 
     const Engine::PrefsStatus status = prefs.Open(fs::path(run.dataDir), BrelFramework::Fw::PrefsStore::FileName,
                                                   settings["passphrase"].get<std::string>());
     if (status == Engine::PrefsStatus::Created) return std::nullopt;
-    if (status != Engine::PrefsStatus::Loaded) {
+    // A kill between moving the file to its backup and renaming the new one in leaves the backup: the store's own
+    // recovery, which the game's next start takes too.
+    if (status != Engine::PrefsStatus::Loaded && status != Engine::PrefsStatus::RestoredFromBackup) {
         fault = fmt::format("the store did not open cleanly ({})", Engine::PrefsStatusText(status));
         return std::nullopt;
     }
