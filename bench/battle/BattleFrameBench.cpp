@@ -16,7 +16,15 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
+#include <chrono>
+
+#include "engine/core/Screen.h"
 #include "engine/json/Json.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/SdlDrawListRenderer.h"
 #include "tests/support/CountingOperatorNew.h"
 #include "tools/autoplay/AutoplayRun.h"
 
@@ -54,8 +62,46 @@ double Quantile(std::vector<double> values, double q) {
     return values[static_cast<size_t>(q * static_cast<double>(values.size() - 1))];
 }
 
-Figures Play(const fs::path& assets, const fs::path& data, int stages) {
+// One fighting frame drawn through SDL's software renderer, the one a window on Xvfb gets (no GPU there).
+struct DrawFigures {
+    double meanMs = 0;
+    int drawCalls = 0;
+    int quads = 0;
+    int width = 0;
+    int height = 0;
+};
+
+void DrawThroughSdl(const Engine::DrawList& list, DrawFigures& out) {
+    out.width = Engine::Screen::Width();
+    out.height = Engine::Screen::Height();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, out.width, out.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (renderer) {
+        Engine::SdlDrawListRenderer drawer(renderer);
+        const Engine::Letterbox box = Engine::Letterbox::Whole(out.width, out.height);
+        constexpr int kWarm = 3;
+        constexpr int kFrames = 60;
+        for (int i = 0; i < kWarm; ++i) drawer.Draw(list, box, Engine::Color::Black());
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFrames; ++i) {
+            drawer.Draw(list, box, Engine::Color::Black());
+            SDL_RenderFlush(renderer);
+        }
+        out.meanMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
+        out.drawCalls = drawer.LastFrameStats().drawCalls;
+        out.quads = drawer.LastFrameStats().quads;
+        SDL_DestroyRenderer(renderer);
+    }
+    if (surface) SDL_FreeSurface(surface);
+}
+
+Figures Play(const fs::path& assets, const fs::path& data, int stages, DrawFigures* drawn = nullptr) {
     Autoplay::FrameCosts costs;
+    if (drawn) {
+        // Counting stays on; the sampled frame is not among the measured ones.
+        costs.onDrawList = [drawn](const Engine::DrawList& list) { DrawThroughSdl(list, *drawn); };
+    }
     costs.wanted = kMeasuredFrames;
     costs.allocations = &Allocations;
     Autoplay::RunOptions options;
@@ -143,7 +189,8 @@ int main() {
     const fs::path root = fs::temp_directory_path() / fmt::format("vessin-battle-bench-{}", ::getpid());
     fs::create_directories(root);
     std::printf("battle frames, headless (a frame is %.2f ms)\n", kFrameMs);
-    const Figures typical = Play(VESSIN_ASSETS_DIR, root / "typical", 1);
+    DrawFigures drawn;
+    const Figures typical = Play(VESSIN_ASSETS_DIR, root / "typical", 1, &drawn);
     Report("typical wave (shipped, stage 1-1)", typical, 1.0);
     std::vector<Figures> stress;
     for (int enemies : {25, 50, 100}) {
@@ -152,7 +199,12 @@ int main() {
     }
     const double ratio = stress[0].medianMs > 0 ? stress[2].medianMs / stress[0].medianMs : 0;
     std::printf("cost at E = 100 over E = 25: %.2fx (goal at most 4.5x: %s)\n", ratio, ratio <= 4.5 ? "met" : "MISSED");
-    std::printf("SDL renderer under Xvfb: not measured here (no windowed battle run yet)\n");
+    if (drawn.width > 0)
+        std::printf(
+            "typical wave drawn by SDL's software renderer at %dx%d: %.2f ms a frame, %d draw calls, %d quads\n",
+            drawn.width, drawn.height, drawn.meanMs, drawn.drawCalls, drawn.quads);
+    else
+        std::printf("typical wave drawn by SDL: no frame was sampled\n");
     std::error_code ignored;
     fs::remove_all(root, ignored);
     return 0;

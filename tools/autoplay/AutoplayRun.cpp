@@ -279,6 +279,7 @@ private:
 
     const RunOptions& _options;
     Engine::Runtime _runtime;
+    bool _drawListSampled = false;
     std::unique_ptr<Engine::HeadlessHost> _host;
     Engine::HeadlessBackend _backend;
     ErrorSink _errors;
@@ -350,10 +351,20 @@ int Run::Execute() {
     if (Boot()) {
         while (!_stop) {
             FrameCosts* costs = _options.frameCosts;
-            const bool measured = costs && _phase && _phase->IsBattling();
+            bool measured = costs && _phase && _phase->IsBattling();
+            // One frame's draw list for the renderer's figures; building it is not part of a measured frame.
+            const bool sampled = measured && costs->onDrawList && !_drawListSampled &&
+                                 static_cast<int>(costs->seconds.size()) >= costs->wanted / 2;
+            if (sampled) {
+                measured = false;
+                _drawListSampled = true;
+                _runtime.GetService<Engine::UiSystem>().SetDrawListConsumer(
+                    [costs](const Engine::DrawList& list) { costs->onDrawList(list); });
+            }
             const long allocatedBefore = measured && costs->allocations ? costs->allocations() : 0;
             const auto frameStart = std::chrono::steady_clock::now();
             _host->RunFrame();
+            if (sampled) _runtime.GetService<Engine::UiSystem>().SetDrawListConsumer(nullptr);
             if (measured) {
                 costs->seconds.push_back(
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace Engine {
+class DrawList;
+}
 
 namespace Autoplay {
 
@@ -14,6 +19,8 @@ struct FrameCosts {
     long (*allocations)() = nullptr;
     std::vector<double> seconds;
     std::vector<long> allocated;
+    // Given one fighting frame's draw list, halfway through the measured frames (that frame is not measured).
+    std::function<void(const Engine::DrawList&)> onDrawList;
 };
 
 // What one autoplay run is asked to do.
