@@ -22,8 +22,8 @@
 // - services of the battle scene's scope go into BattleBenchScope::Configure, in the scope's own order; a test's
 //   own stand-ins go into `registrations` (registered after the battle's, so they hide them);
 // - objects of the battle scene go into BuildBattleScene; a test's own into `objects`;
-// - once the battle scene and its entry point exist, load that scene here (kSceneName) and drop
-//   RestoreSavedRun, which stands in for the entry point's restore of the saved run.
+// - the game's own battle scene, with its scope and entry point, comes with `battleScene` (and the boss challenge
+//   scene with `bossChallenge`); the bench's scene and RestoreSavedRun serve tests of single pieces.
 //
 // The battle screen: `mainCanvas` puts the main canvas template (MainCanvasAssets) into the scene, over the
 // shipped catalogue and pictures, with the scope's registrations of the canvas and its background; `sounds` adds
@@ -32,7 +32,7 @@
 //
 // Combat (`combat`, with the battle screen; stand-ins in BattleBenchCombat.h): the scope holds the player and attack
 // services, and the knight stands at its anchor. PlaceTarget puts a damageable target where an enemy would stand,
-// and FireCard fires a card's attacks at the nearest one, as the card activation will:
+// and FireCard fires a card's attacks at the nearest one, as the card activation does:
 //
 //     Start({.data = Testing::BattleData::Shipped, .combat = true});
 //     Testing::BenchTarget* target = PlaceTarget(101, {0, 0});
@@ -595,7 +595,7 @@ private:
         _saveData = Engine::LifetimeScope::ApplicationRoot()->Resolver()->Resolve<SaveDataService>();
     }
 
-    // Stands in for the battle entry point's restore and player set-up until it exists.
+    // The entry point's restore and player set-up, for the bench's own scene.
     void RestoreSavedRun(const BattleStart& start) {
         _saveData->LoadSaveData();
         const auto battle = _saveData->GetBattleSaveData();

@@ -1,14 +1,15 @@
 #pragma once
 
-// The battle bench's combat pieces that stand in for parts of the battle not built yet:
+// The battle bench's combat pieces, for tests of one piece of the combat without the whole battle scene (which
+// `battleScene` loads instead):
 // - BenchTarget: something damageable on the enemy body layer where an enemy would stand, counting its hits, and
 //   BenchErasable, an enemy projectile's erasable side;
 // - BenchTargets: the nearest-target question the card activation asks, answered from the live bench targets (the
-//   enemy service answers it once enemies exist);
+//   enemy service answers it in the battle scene);
 // - FireCard: what the card activation does for an attack card fired from the lane, without buffs, criticals or
 //   rank bonuses (in BattleBench itself).
 //
-// What the battle bench adds to the battle screen for the combat, until the battle scene builds it: a player
+// What the battle bench adds to the battle screen for the combat (the battle scene builds its own): a player
 // body on the Player anchor that hands hits to the player model, and the money and card-token boxes on the HUD's
 // box slots.
 
