@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/async/Async.h"
+#include "engine/async/OperationCanceledException.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/reactive/EveryUpdate.h"
+#include "framework/core/ErrorScreen.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/BattleSaveData.h"
 #include "game/app/BgmSwitcher.h"
@@ -152,14 +154,29 @@ Engine::Task<void> BattleEntryPoint::RunStartAsync(BattleEntryPoint* self, Engin
     co_await initialized;
     auto online = Engine::Async::WaitUntil([self] { return !self->_noNetwork || !self->_noNetwork->IsShown(); }, ct);
     co_await online;
-    Engine::Task<void> setup = SetupBattleAsync(self, ct);
-    co_await setup;
+    // A start-up that cannot go on (its data or save missing) says so on the error screen rather than leaving
+    // the player behind the loading screen; the battle stays in Initializing.
+    std::string failure;
+    try {
+        Engine::Task<void> setup = SetupBattleAsync(self, ct);
+        co_await setup;
+    } catch (const Engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
 
     ApplicationManager* app = ApplicationManager::Instance();
     if (app) {
         app->SetLoadingScreen(false);
         Engine::Task<void> arrived = app->LoadedScene();
         co_await arrived;
+    }
+    if (!failure.empty()) {
+        Engine::Log::Error("The battle could not start: " + failure);
+        if (ApplicationManager* still = ApplicationManager::Instance()) still->SetProcessingMask(false);
+        BrelFramework::Fw::ErrorScreen::Show("The battle could not start", failure);
+        co_return;
     }
     self->_phase->SetBattlePrepare();
     if (ApplicationManager* still = ApplicationManager::Instance()) still->SetProcessingMask(false);

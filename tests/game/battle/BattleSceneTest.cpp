@@ -17,6 +17,7 @@
 #include "game/combat/EnemyView.h"
 #include "game/combat/IEnemyService.h"
 #include "game/services/InterstitialCountdownModel.h"
+#include "game/services/LoadingScreenView.h"
 #include "support/BattleBench.h"
 
 namespace {
@@ -107,6 +108,18 @@ TEST_F(BattleSceneTest, SavedGrowthLevelsBeyondTheTablesAreHeldToTheirLastRow) {
     EXPECT_GT(growth->BonusHp(), 0) << "the last row's bonus";
     EXPECT_FLOAT_EQ(Resolve<PlayerModel>()->MaxHp().Value(),
                     static_cast<float>(Masters().PlayerMaster()->GetRowAt(0)->Hp + growth->BonusHp()));
+}
+
+// Data the check would refuse: the start-up says why on the error screen instead of hanging behind the loading one.
+TEST_F(BattleSceneTest, AStartUpWithoutThePlayersBaseValuesShowsTheErrorScreen) {
+    Start({.data = BattleData::Shipped, .tables = {{"PlayerMaster", R"({"Rows":[]})"}}, .battleScene = true});
+    ASSERT_FALSE(HasFatalFailure());
+    ApplicationManager* app = ApplicationManager::Instance();
+    ASSERT_TRUE(StepUntil([] { return Engine::GameObject::Find("ErrorScreen") != nullptr; }, 300)) << Errors();
+    EXPECT_EQ(Phase(), BattlePhase::Initializing);
+    EXPECT_NE(Errors().find("The battle could not start"), std::string::npos) << Errors();
+    EXPECT_FALSE(app->_loadingScreenView->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(app->_processingMask->ActiveSelf());
 }
 
 TEST_F(BattleSceneTest, AnOpenMenuHoldsBothBattleClocksUntilItCloses) {
