@@ -56,31 +56,14 @@ ButtonView* BottomButton(const char* name, Transform* body, float x, Color color
 
 // The deck's cards scroll in a well between the tool row and the buttons, four to a row.
 RectTransform* CardGrid(Transform* body) {
-    RectTransform* well =
-        UiBuildUtil::Stretch("Scroll", body, {0, 0}, {1, 1}, {kWellInset, kWellBottom}, {-kWellInset, -kWellTop});
-    UiBuildUtil::AddSlicedImage(well, "Sprite/UI/Panel", kNight)->SetRaycastTarget(true);
-    RectTransform* viewport = UiBuildUtil::Stretch("Viewport", well, {0, 0}, {1, 1}, {kViewportInset, kViewportInset},
-                                                   {-kViewportInset, -kViewportInset});
-    viewport->GetGameObject()->AddComponent<Engine::RectMask2D>();
-    RectTransform* content = UiBuildUtil::Box("Cards", viewport, {0.5f, 1.0f}, {0.5f, 1.0f}, {}, {0.0f, 0.0f});
-    content->SetAnchorMin({0.0f, 1.0f});
-    content->SetAnchorMax({1.0f, 1.0f});
-    auto* grid = content->GetGameObject()->AddComponent<Engine::GridLayoutGroup>();
-    grid->SetCellSize({CardListAssets::kCellWidth, CardListAssets::kCellHeight});
     // Room between the rows for a card's keep mark above it and its selling price below it.
-    grid->SetSpacing({8.0f, 80.0f});
-    grid->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->SetConstraintCount(CardListAssets::kColumns);
-    grid->SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    grid->SetPadding({0, 0, 30, 50});
-    content->GetGameObject()->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
-        Engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto* scroll = well->GetGameObject()->AddComponent<Engine::ScrollRect>();
-    scroll->SetViewport(viewport);
-    scroll->SetContent(content);
-    scroll->SetHorizontal(false);
-    scroll->SetMovement(Engine::ScrollRect::MovementType::Clamped);
-    return content;
+    return CardListAssets::BuildCardGrid(body, {.offsetMin = {kWellInset, kWellBottom},
+                                                .offsetMax = {-kWellInset, -kWellTop},
+                                                .wellColor = kNight,
+                                                .viewportInset = kViewportInset,
+                                                .spacing = {8.0f, 80.0f},
+                                                .padding = {0, 0, 30, 50}})
+        .content;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/cards/CardBookAssets.h"
+#include "game/cards/CardListAssets.h"
 
 #include <fmt/format.h>
 
@@ -198,27 +199,13 @@ GameObject* CardBookAssets::BuildCardBook() {
     // The grid scrolls inside a well between the tab bar and the buttons.
     Transform* body = popup.body;
     const float bodyHeight = kBookHeight - PopupPanelBuilder::kTitleBandHeight;
-    RectTransform* well = UiBuildUtil::Stretch("Scroll", body, {0, 0}, {1, 1}, {30.0f, 190.0f}, {-30.0f, -24.0f});
-    UiBuildUtil::AddSlicedImage(well, "Sprite/UI/Panel", kNight)->SetRaycastTarget(true);
-    RectTransform* viewport = UiBuildUtil::Stretch("Viewport", well, {0, 0}, {1, 1}, {10.0f, 10.0f}, {-10.0f, -10.0f});
-    viewport->GetGameObject()->AddComponent<Engine::RectMask2D>();
-    RectTransform* content = UiBuildUtil::Box("Cards", viewport, {0.5f, 1.0f}, {0.5f, 1.0f}, {}, {0.0f, 0.0f});
-    content->SetAnchorMin({0.0f, 1.0f});
-    content->SetAnchorMax({1.0f, 1.0f});
-    auto* grid = content->GetGameObject()->AddComponent<Engine::GridLayoutGroup>();
-    grid->SetCellSize({kCellWidth, kCellHeight});
-    grid->SetSpacing({kGridSpacing, kGridSpacing});
-    grid->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->SetConstraintCount(kColumns);
-    grid->SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    grid->SetPadding({0, 0, 20, 20});
-    content->GetGameObject()->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
-        Engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto* scroll = well->GetGameObject()->AddComponent<Engine::ScrollRect>();
-    scroll->SetViewport(viewport);
-    scroll->SetContent(content);
-    scroll->SetHorizontal(false);
-    scroll->SetMovement(Engine::ScrollRect::MovementType::Clamped);
+    const CardListAssets::CardGrid grid = CardListAssets::BuildCardGrid(body, {.offsetMin = {30.0f, 190.0f},
+                                                                               .offsetMax = {-30.0f, -24.0f},
+                                                                               .wellColor = kNight,
+                                                                               .cellSize = {kCellWidth, kCellHeight},
+                                                                               .spacing = {kGridSpacing, kGridSpacing},
+                                                                               .columns = kColumns,
+                                                                               .padding = {0, 0, 20, 20}});
 
     const float buttonY = bodyHeight - 95.0f;
     ButtonViewStyle closeStyle;
@@ -229,12 +216,12 @@ GameObject* CardBookAssets::BuildCardBook() {
     ButtonView* buy = BuildBuyButton(body, kPanelWidth - 270.0f, buttonY);
 
     auto* view = popup.root->AddComponent<CardBookView>();
-    view->SetScrollRect(scroll);
-    view->SetGridLayoutGroup(grid);
+    view->SetScrollRect(grid.scroll);
+    view->SetGridLayoutGroup(grid.layout);
     view->SetCloseButtonView(close);
     view->SetBuyButtonView(buy);
     view->SetTabRoot(tabRoot);
-    view->SetCardRoot(content);
+    view->SetCardRoot(grid.content);
     root->AddComponent<CardBookLifetimeScope>()->SetCardBookView(view);
     return root;
 }

@@ -83,6 +83,32 @@ void CardListAssets::Register(Engine::AssetCatalog& catalog) {
     catalog.AddTemplate(SelectCardKey, BuildSelectCard);
 }
 
+CardListAssets::CardGrid CardListAssets::BuildCardGrid(Transform* parent, const CardGridLayout& layout) {
+    RectTransform* well = UiBuildUtil::Stretch("Scroll", parent, {0, 0}, {1, 1}, layout.offsetMin, layout.offsetMax);
+    UiBuildUtil::AddSlicedImage(well, "Sprite/UI/Panel", layout.wellColor)->SetRaycastTarget(true);
+    const float inset = layout.viewportInset;
+    RectTransform* viewport = UiBuildUtil::Stretch("Viewport", well, {0, 0}, {1, 1}, {inset, inset}, {-inset, -inset});
+    viewport->GetGameObject()->AddComponent<Engine::RectMask2D>();
+    RectTransform* content = UiBuildUtil::Box("Cards", viewport, {0.5f, 1.0f}, {0.5f, 1.0f}, {}, {0.0f, 0.0f});
+    content->SetAnchorMin({0.0f, 1.0f});
+    content->SetAnchorMax({1.0f, 1.0f});
+    auto* grid = content->GetGameObject()->AddComponent<Engine::GridLayoutGroup>();
+    grid->SetCellSize(layout.cellSize);
+    grid->SetSpacing(layout.spacing);
+    grid->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(layout.columns);
+    grid->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    grid->SetPadding(layout.padding);
+    content->GetGameObject()->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
+        Engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto* scroll = well->GetGameObject()->AddComponent<Engine::ScrollRect>();
+    scroll->SetViewport(viewport);
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    scroll->SetMovement(Engine::ScrollRect::MovementType::Clamped);
+    return {scroll, content, grid};
+}
+
 SortButtonView* CardListAssets::BuildSortButton(Transform* parent, float x, float y) {
     RectTransform* rect = At("SortButton", parent, x, y, {96.0f, 96.0f});
     UiBuildUtil::AddSlicedImage(rect, ButtonViewBuilder::kButtonSpriteKey, kSortButton)->SetRaycastTarget(true);
@@ -135,28 +161,11 @@ Engine::GameObject* CardListAssets::BuildReadCardList() {
     // The card grid scrolls inside a well between the tool row and the close button.
     const float wellTop = 230.0f;
     const float wellBottom = kWindowHeight - 180.0f;
-    RectTransform* well =
-        UiBuildUtil::Stretch("Scroll", window, {0, 0}, {1, 1}, {40.0f, kWindowHeight - wellBottom}, {-40.0f, -wellTop});
-    UiBuildUtil::AddSlicedImage(well, "Sprite/UI/Panel", kWell)->SetRaycastTarget(true);
-    RectTransform* viewport = UiBuildUtil::Stretch("Viewport", well, {0, 0}, {1, 1}, {10.0f, 10.0f}, {-10.0f, -10.0f});
-    viewport->GetGameObject()->AddComponent<Engine::RectMask2D>();
-    RectTransform* content = UiBuildUtil::Box("Cards", viewport, {0.5f, 1.0f}, {0.5f, 1.0f}, {}, {0.0f, 0.0f});
-    content->SetAnchorMin({0.0f, 1.0f});
-    content->SetAnchorMax({1.0f, 1.0f});
-    auto* grid = content->GetGameObject()->AddComponent<Engine::GridLayoutGroup>();
-    grid->SetCellSize({kCellWidth, kCellHeight});
-    grid->SetSpacing({kSpacing, kSpacing});
-    grid->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->SetConstraintCount(kColumns);
-    grid->SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    grid->SetPadding({0, 0, 20, 20});
-    content->GetGameObject()->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
-        Engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto* scroll = well->GetGameObject()->AddComponent<Engine::ScrollRect>();
-    scroll->SetViewport(viewport);
-    scroll->SetContent(content);
-    scroll->SetHorizontal(false);
-    scroll->SetMovement(Engine::ScrollRect::MovementType::Clamped);
+    const CardGrid grid = BuildCardGrid(window, {.offsetMin = {40.0f, kWindowHeight - wellBottom},
+                                                 .offsetMax = {-40.0f, -wellTop},
+                                                 .wellColor = kWell,
+                                                 .spacing = {kSpacing, kSpacing},
+                                                 .padding = {0, 0, 20, 20}});
 
     ButtonViewStyle closeStyle;
     closeStyle.caption = " ";
@@ -165,7 +174,7 @@ Engine::GameObject* CardListAssets::BuildReadCardList() {
 
     auto* view = popup->GetGameObject()->AddComponent<ReadCardListView>();
     view->SetCloseButton(close);
-    view->SetCardRoot(content);
+    view->SetCardRoot(grid.content);
     view->SetWindowObject(window->GetGameObject());
     Engine::Text* caption = close->GetGameObject()->GetComponentInChildren<Engine::Text>(true);
     view->SetTexts({title, caption});

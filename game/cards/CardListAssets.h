@@ -1,8 +1,15 @@
 #pragma once
 
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/LayoutGroup.h"
+
 namespace Engine {
 class AssetCatalog;
 class GameObject;
+class GridLayoutGroup;
+class RectTransform;
+class ScrollRect;
 class Transform;
 }  // namespace Engine
 
@@ -31,6 +38,25 @@ struct CardListAssets {
     static Engine::GameObject* BuildReadCard();
     static Engine::GameObject* BuildSelectCard();
     // A sort button of 96 x 96 centred at `x, y` from the parent's top-left corner.
+    // A grid of cards scrolling up and down inside a well (`wellColor`) stretched over `parent` to the offsets
+    // given, with the viewport `viewportInset` inside the well. Every card window carries one.
+    struct CardGridLayout {
+        Engine::Vector2 offsetMin;
+        Engine::Vector2 offsetMax;
+        Engine::Color wellColor;
+        float viewportInset = 10.0f;
+        Engine::Vector2 cellSize{kCellWidth, kCellHeight};
+        Engine::Vector2 spacing;
+        int columns = kColumns;
+        Engine::RectOffset padding;
+    };
+    struct CardGrid {
+        Engine::ScrollRect* scroll = nullptr;
+        Engine::RectTransform* content = nullptr;  // where the cards go
+        Engine::GridLayoutGroup* layout = nullptr;
+    };
+    static CardGrid BuildCardGrid(Engine::Transform* parent, const CardGridLayout& layout);
+
     static SortButtonView* BuildSortButton(Engine::Transform* parent, float x, float y);
     // A detail switch of 140 x 64 centred at `x, y` from the parent's top-left corner.
     static ToggleView* BuildToggle(Engine::Transform* parent, float x, float y);

@@ -169,29 +169,12 @@ Engine::GameObject* MergeCardListAssets::BuildMergeCardList() {
     ToggleView* toggle = CardListAssets::BuildToggle(body, width - 100.0f, kToolRowY);
 
     // The cards scroll inside a well between the tool row and the OK button.
-    RectTransform* well =
-        UiBuildUtil::Stretch("Scroll", body, {0, 0}, {1, 1}, {kWellMargin, kWellBottom}, {-kWellMargin, -kWellTop});
-    UiBuildUtil::AddSlicedImage(well, "Sprite/UI/Panel", kNight)->SetRaycastTarget(true);
-    RectTransform* viewport = UiBuildUtil::Stretch("Viewport", well, {0, 0}, {1, 1}, {kViewportInset, kViewportInset},
-                                                   {-kViewportInset, -kViewportInset});
-    viewport->GetGameObject()->AddComponent<Engine::RectMask2D>();
-    RectTransform* content = UiBuildUtil::Box("Cards", viewport, {0.5f, 1.0f}, {0.5f, 1.0f}, {}, {0.0f, 0.0f});
-    content->SetAnchorMin({0.0f, 1.0f});
-    content->SetAnchorMax({1.0f, 1.0f});
-    auto* grid = content->GetGameObject()->AddComponent<Engine::GridLayoutGroup>();
-    grid->SetCellSize({CardListAssets::kCellWidth, CardListAssets::kCellHeight});
-    grid->SetSpacing(kSpacing);
-    grid->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->SetConstraintCount(CardListAssets::kColumns);
-    grid->SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    grid->SetPadding({0, 0, 24, 24});
-    content->GetGameObject()->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
-        Engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto* scroll = well->GetGameObject()->AddComponent<Engine::ScrollRect>();
-    scroll->SetViewport(viewport);
-    scroll->SetContent(content);
-    scroll->SetHorizontal(false);
-    scroll->SetMovement(Engine::ScrollRect::MovementType::Clamped);
+    const CardListAssets::CardGrid grid = CardListAssets::BuildCardGrid(body, {.offsetMin = {kWellMargin, kWellBottom},
+                                                                               .offsetMax = {-kWellMargin, -kWellTop},
+                                                                               .wellColor = kNight,
+                                                                               .viewportInset = kViewportInset,
+                                                                               .spacing = kSpacing,
+                                                                               .padding = {0, 0, 24, 24}});
 
     ButtonViewStyle okStyle;
     okStyle.color = kGold;
@@ -204,7 +187,7 @@ Engine::GameObject* MergeCardListAssets::BuildMergeCardList() {
 
     auto* view = popup.root->AddComponent<MergeCardListView>();
     view->SetCloseButton(ok);
-    view->SetCardRoot(content);
+    view->SetCardRoot(grid.content);
     view->SetWindowObject(popup.panel->Parent()->GetGameObject());
     view->SetTexts({popup.title, caption});
     auto* scope = root->AddComponent<MergeCardListLifetimeScope>();
