@@ -29,12 +29,15 @@ const MasterManager* Masters() {
     return app ? app->MasterManager() : nullptr;
 }
 
-// Holds the input mask up for as long as it lives: an enhancement that ends early, is cancelled or fails lowers
-// it too.
+// Holds the input mask up for as long as it lives: an enhancement that ends early or fails lowers it too. One
+// cancelled by the book's end leaves it: the book ends with its scene, and the scene change holds the mask itself
+// until the next scene has arrived.
 class ProcessingMaskScope {
 public:
-    ProcessingMaskScope() { Set(true); }
-    ~ProcessingMaskScope() { Set(false); }
+    explicit ProcessingMaskScope(Engine::CancellationToken ct) : _ct(std::move(ct)) { Set(true); }
+    ~ProcessingMaskScope() {
+        if (!_ct.IsCancellationRequested()) Set(false);
+    }
     ProcessingMaskScope(const ProcessingMaskScope&) = delete;
     ProcessingMaskScope& operator=(const ProcessingMaskScope&) = delete;
 
@@ -42,6 +45,8 @@ private:
     static void Set(bool shown) {
         if (ApplicationManager* app = ApplicationManager::Instance()) app->SetProcessingMask(shown);
     }
+
+    Engine::CancellationToken _ct;
 };
 
 bool IsCandidate(const std::shared_ptr<CardBookEntry>& entry) {
@@ -252,7 +257,7 @@ int CardBookPresenter::FindCell(int cardId) const {
 Engine::Task<void> CardBookPresenter::EnhanceRandomCardAsync() {
     if (_disposed) co_return;
     const Engine::CancellationToken ct = _cts.Token();
-    ProcessingMaskScope mask;
+    ProcessingMaskScope mask(ct);
     if (!_enhanceCandidates || _enhanceCandidates->empty()) co_return;
     // The button's mask takes the taps while the tokens are short; a press that still comes buys nothing.
     if (_cardToken->GetValue() < _enhancePrice) co_return;

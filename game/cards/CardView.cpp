@@ -87,7 +87,8 @@ void CardView::Setup(const CardData& card) {
     SetShown(_levelMaxObject, card.LevelUpCardId < 0);
     SetShown(_rareCardObject, card.IsRare);
     if (_contentTransform)
-        _contentTransform->SetLocalRotation(Engine::Quaternion::Euler({0.0f, 0.0f, static_cast<float>(card.ContentAngle)}));
+        _contentTransform->SetLocalRotation(
+            Engine::Quaternion::Euler({0.0f, 0.0f, static_cast<float>(card.ContentAngle)}));
     if (_loadCts) _loadCts->Cancel();
     _loadCts = std::make_shared<Engine::CancellationTokenSource>();
     LoadContentAsync(this, card.AssetLabel, static_cast<int>(card.Category) + 1, 0.0f, _loadCts->Token()).Forget();
@@ -188,11 +189,8 @@ void CardView::FitToWidth() {
     if (!own || !_root) return;
     const float ownWidth = own->GetRect().width;
     const float rootWidth = _root->GetRect().width;
-    // Equal widths need no scale; checking them again every frame would cost for nothing.
-    if (std::trunc(ownWidth) == std::trunc(rootWidth)) {
-        _fitted = true;
-        return;
-    }
+    // Equal widths need no scale yet; the check comes again next frame, for a slot that is resized later.
+    if (std::trunc(ownWidth) == std::trunc(rootWidth)) return;
     if (rootWidth <= 0.0f) return;
     const float s = ownWidth / rootWidth;
     _root->SetLocalScale({s, s, s});

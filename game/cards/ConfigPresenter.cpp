@@ -42,6 +42,9 @@ void ConfigPresenter::OnVolumeCommitted(SoundKind kind, float value) {
 void ConfigPresenter::Close() {
     if (_disposed) return;
     _model->Visibility.SetValue(ConfigVisibility::Hide);
+    // Our choice: closing writes the document. Left in memory, a volume set between two saves would be lost when
+    // the game is closed before the next wave's save, and a player who only came to mute the music would find it
+    // loud again.
     if (_saveDataService) _saveDataService->SaveSaveData();
 }
 

@@ -134,6 +134,9 @@ Engine::Task<void> SelectCardPresenter::CreateCardViewAsync(CardData::Ptr card) 
     _cardViewModel = std::move(face);
     _cardViewModel->SetFocus(focused);
     _cardViewModel->SetLock(locked);
+    // The popups set the detail switch as soon as the card exists, often before its face (or a level-up's new face)
+    // has come; the face takes it as it stands.
+    _cardViewModel->SetDetailButtonVisible(_model->IsDetailButtonVisible.Value());
 }
 
 void SelectCardPresenter::Dispose() {

@@ -1,10 +1,22 @@
 #include "game/combat/ParabolaAttackMotion.h"
 
+#include <cmath>
+
 #include "game/battle/GameClocks.h"
 #include "game/combat/ProjectileMath.h"
 
+namespace {
+// Below this the start is on the target: there is no arc to fly.
+constexpr float kMinFlightSeconds = 1e-5f;
+}  // namespace
+
 void ParabolaAttackMotion::Initialize() {
     const float t = ProjectileMath::GetFlightTime(startPosition, targetPosition, Speed);
+    // A shot fired on the target's own x and y would divide by a zero flight time; it just falls from there.
+    if (!(t > kMinFlightSeconds) || !std::isfinite(t)) {
+        velocity = {};
+        return;
+    }
     velocity = ProjectileMath::GetLaunchVelocity(startPosition, targetPosition, Gravity, t);
 }
 

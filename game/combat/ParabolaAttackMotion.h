@@ -2,7 +2,8 @@
 
 #include "game/combat/EnemyAttackMotion.h"
 
-// An arc under gravity through the target, reached after the x-y distance over 5 seconds; it falls on beyond.
+// An arc under gravity through the target, reached after the x-y distance over 5 seconds; it falls on beyond. A
+// shot that starts on its target's x and y falls straight down from there.
 class ParabolaAttackMotion : public EnemyAttackMotion {
 public:
     static constexpr float Gravity = 4.905f;

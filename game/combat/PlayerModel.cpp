@@ -1,6 +1,8 @@
 #include "game/combat/PlayerModel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "game/combat/CombatArithmetic.h"
 
@@ -26,7 +28,9 @@ void PlayerModel::ApplyDamage(const AttackData& attackData) {
     if (isDamageBlocked) return;
     const float d = attackData.Power();
     const int s = _shield.Value();
-    _shield.SetValue(std::max(0, CombatArithmetic::SaturatingAdd(s, -attackData.PowerAsInt())));
+    // In 64 bits: negating the int of a power at the bottom of the range would overflow.
+    const int64_t left = static_cast<int64_t>(s) - static_cast<int64_t>(attackData.PowerAsInt());
+    _shield.SetValue(static_cast<int>(std::clamp<int64_t>(left, 0, std::numeric_limits<int>::max())));
     const float rest = d - static_cast<float>(s);
     if (rest > 0.0f) {
         _hp.SetValue(std::max(0.0f, _hp.Value() - rest));
@@ -58,7 +62,9 @@ void PlayerModel::Jump(float power, std::function<void()> onReachTop) {
 }
 
 void PlayerModel::UpdateHpRate() {
-    _hpRate.SetValue(_hp.Value() / _maxHp.Value());
+    // No maximum (before the set-up, or a table that gives 0) is no rate, not a NaN for the gauge.
+    const float maxHp = _maxHp.Value();
+    _hpRate.SetValue(maxHp > 0.0f ? _hp.Value() / maxHp : 0.0f);
 }
 
 void PlayerModel::Dispose() {

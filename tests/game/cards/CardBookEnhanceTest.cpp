@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CardBookBench.h"
+#include "game/app/ApplicationManager.h"
 #include "game/app/CommonSaveData.h"
 
 namespace {
@@ -138,17 +139,32 @@ TEST_F(CardBookEnhanceTest, OneShortOfTheNextRankKeepsTheRankAndTheAddedPoint) {
     EXPECT_EQ(GaugeText(6), "2/3");
 }
 
-TEST_F(CardBookEnhanceTest, TheInputMaskComesDownWhenTheBookGoesAwayMidway) {
+// The book ends only with its scene, and the scene change holds the mask until the next scene has arrived: an
+// enhancement cut short by it must not lower the mask in the middle of the change.
+TEST_F(CardBookEnhanceTest, ASceneChangeMidwayLeavesTheInputMaskToTheChange) {
     OpenWith({{2, 1, 0}}, kPrice);
+    const std::string stored = StoredDocument();
     PressBuy();
     Step(10);
     ASSERT_TRUE(InputMaskShown());
-    presenter->Dispose();
-    Step(2);
-    EXPECT_FALSE(InputMaskShown());
+    const Engine::Ref<CardBookView> oldBook = book;
+    Engine::Task<void> reload = ApplicationManager::Instance()->LoadScene(kSceneName);
+    reload.Start();
+    bool lowered = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            lowered = lowered || !InputMaskShown();
+            return reload.IsCompleted();
+        },
+        300))
+        << Errors();
+    reload.GetResult();
+    EXPECT_FALSE(oldBook) << "the book went with its scene";
+    EXPECT_FALSE(lowered) << "the mask came down during the scene change";
+    EXPECT_TRUE(InputMaskShown()) << "up until the new scene lifts it";
     // Spent, as a failure midway leaves it, and never saved.
     EXPECT_EQ(tokens->GetValue(), 0);
-    EXPECT_EQ(Entry(2)->Exp, 0);
+    EXPECT_EQ(StoredDocument(), stored);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ protected:
     Face Make(int cardId, float width = CardsAssets::kCardWidth) {
         Engine::GameObject* slot = Engine::GameObject::CreateUI("Slot", Canvas()->GetTransform());
         slot->GetRectTransform()->SetSizeDelta({width, width * 4.0f / 3.0f});
-        Engine::Task<std::shared_ptr<CardViewModel>> create =
-            Resolve<ICardViewFactory>()->CreateAsync(CardViewInitParam(CardData::GetById(cardId), slot->GetTransform(), 0, true), {});
+        Engine::Task<std::shared_ptr<CardViewModel>> create = Resolve<ICardViewFactory>()->CreateAsync(
+            CardViewInitParam(CardData::GetById(cardId), slot->GetTransform(), 0, true), {});
         create.Start();
         EXPECT_TRUE(StepUntil([&] { return create.IsCompleted(); }, 30));
         Face face{create.GetResult(), slot->GetComponentInChildren<CardView>(true)};
@@ -70,8 +70,8 @@ TEST_F(CardViewTest, LevelColoursAndTheLevelMarksFollowTheCard) {
         bool rare;
         bool levelMark, maxMark;
     };
-    for (const Case& c : {Case{1, 2, false, true, false}, Case{4, -1, true, false, true}, Case{3, 0, false, false, false},
-                          Case{10, 5, false, true, false}}) {
+    for (const Case& c : {Case{1, 2, false, true, false}, Case{4, -1, true, false, true},
+                          Case{3, 0, false, false, false}, Case{10, 5, false, true, false}}) {
         CardData card = *CardData::GetById(kSword1);
         card.Level = c.level;
         card.LevelUpCardId = c.levelUpCardId;
@@ -134,14 +134,23 @@ TEST_F(CardViewTest, AFaceFitsItsBodyToItsWidthOnce) {
     EXPECT_TRUE(narrow.view->IsFitted());
     EXPECT_NEAR(narrow.view->Root()->LocalScale().x, 0.7f, 1e-4f);
     EXPECT_NEAR(narrow.model->RootScale.x, 0.7f, 1e-4f) << "the scale is reported to the model";
+    narrow.view->GetTransform()->Parent()->GetComponent<Engine::RectTransform>()->SetSizeDelta({120, 160});
+    Step(2);
+    EXPECT_NEAR(narrow.view->Root()->LocalScale().x, 0.7f, 1e-4f) << "a fitted face is not checked again";
 
+    // Equal widths need no scale, but the face keeps looking: a slot resized later is still fitted.
     Face exact = Make(kSword1, CardsAssets::kCardWidth);
-    EXPECT_TRUE(exact.view->IsFitted()) << "equal widths need no scale and stop the check";
+    EXPECT_FALSE(exact.view->IsFitted());
     EXPECT_EQ(exact.view->Root()->LocalScale().x, 1.0f);
     EXPECT_EQ(exact.model->RootScale.x, 1.0f) << "nothing reported";
+    Step(5);
+    EXPECT_FALSE(exact.view->IsFitted());
+    EXPECT_EQ(exact.model->RootScale.x, 1.0f);
     exact.view->GetTransform()->Parent()->GetComponent<Engine::RectTransform>()->SetSizeDelta({120, 160});
     Step(2);
-    EXPECT_EQ(exact.view->Root()->LocalScale().x, 1.0f) << "a fitted face is not checked again";
+    EXPECT_TRUE(exact.view->IsFitted());
+    EXPECT_NEAR(exact.view->Root()->LocalScale().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(exact.model->RootScale.x, 0.5f, 1e-4f);
 }
 
 TEST_F(CardViewTest, TheCardBookGivesRankExperienceAndRankUps) {

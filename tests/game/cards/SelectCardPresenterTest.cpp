@@ -119,6 +119,22 @@ TEST_F(SelectCardPresenterTest, ALevelUpBuildsTheNewFaceWithTheOldFocusAndLock) 
     EXPECT_EQ(cardRoot->ChildCount(), 0);
 }
 
+TEST_F(SelectCardPresenterTest, AFaceMadeAfterTheDetailSwitchTakesIt) {
+    Make(false);
+    ASSERT_FALSE(Face().DetailButtonVisible.Value());
+    // The popups switch it right after making their cards, while the faces are still on their way.
+    model->SetCard(2, 3);
+    model->SetDetailButtonVisible(true);
+    Frames(3);
+    ASSERT_EQ(faces->faces.size(), 2u);
+    EXPECT_TRUE(Face().DetailButtonVisible.Value());
+    model->SetDetailButtonVisible(false);
+    EXPECT_FALSE(Face().DetailButtonVisible.Value());
+    model->SetCard(3, 4);
+    Frames(3);
+    EXPECT_FALSE(Face().DetailButtonVisible.Value());
+}
+
 TEST_F(SelectCardPresenterTest, TheFaceShowsTheSellingPriceAndTheCardEndsOnRequest) {
     Make(false);
     model->ShowSellingPriceIfUnselected();

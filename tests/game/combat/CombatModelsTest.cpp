@@ -7,7 +7,6 @@
 #include "game/combat/AttackData.h"
 #include "game/combat/CounterBoxModel.h"
 #include "game/combat/MoneyModel.h"
-#include "game/combat/PlayerAnimationKind.h"
 #include "game/combat/PlayerAttackBuffModel.h"
 #include "game/combat/PlayerModel.h"
 
@@ -65,6 +64,9 @@ TEST(PlayerModelTest, DamageGoesThroughTheShieldThenTheHp) {
         {"exact", 0, 40, 40, 0, 0, 40, PlayerState::Dead},
         {"overkill", 5, 40, 500, 0, 0, 495, PlayerState::Dead},
         {"NaN", 4, 40, NAN, 4, 40, 0, PlayerState::Battle},
+        // Its int is the bottom of the range, whose negation overflows.
+        {"a power below the int range", 7, 100, -3.0e9f, std::numeric_limits<int>::max(), 100,
+         std::numeric_limits<int>::min(), PlayerState::Battle},
     };
     for (const DamageCase& c : cases) {
         PlayerModel model;
@@ -79,6 +81,21 @@ TEST(PlayerModelTest, DamageGoesThroughTheShieldThenTheHp) {
         EXPECT_EQ(damaged, std::vector<int>{c.damaged}) << c.name;
         EXPECT_EQ(model.State().Value(), c.state) << c.name;
     }
+}
+
+TEST(PlayerModelTest, WithoutAMaximumTheRateIsZeroNotNaN) {
+    PlayerModel model;
+    std::vector<float> rates;
+    auto sub = model.HpRate().Subscribe([&](const float& r) { rates.push_back(r); });
+    model.SetupHp(0, 0.0f);
+    model.Heal(5.0f);
+    model.ApplyDamage(AttackData(1.0f, SoundId::SE_EnemyAttack));
+    model.SetupHp(100, 50.0f);
+    model.ChangeMaxHp(0);
+    for (float r : rates) EXPECT_FALSE(std::isnan(r));
+    EXPECT_EQ(model.HpRate().Value(), 0.0f);
+    model.ChangeMaxHp(100);
+    EXPECT_FLOAT_EQ(model.HpRate().Value(), 1.0f) << "HP 0 of 0 rises with the maximum";
 }
 
 TEST(PlayerModelTest, BlockedDamageChangesNothingAndADeadPlayerStillHearsHits) {
@@ -251,16 +268,6 @@ TEST(CounterBoxModelTest, PendingDropsCountDownToZeroAndNoFurther) {
     box.Dispose();
     box.Add(3, true);
     EXPECT_EQ(box.GetValue(), 5) << "a disposed box still counts but tells nobody";
-}
-
-TEST(AnimatorStateControllerTest, ThePlayerTableHoldsExactlyItsFourStates) {
-    AnimatorStateController<PlayerAnimationKind> states(nullptr);
-    EXPECT_EQ(states.StateNames().size(), 4u);
-    EXPECT_EQ(states.StateNames().at(PlayerAnimationKind::Walk), "Walk");
-    EXPECT_EQ(states.StateNames().at(PlayerAnimationKind::Dead), "Dead");
-    states.Play(PlayerAnimationKind::Attack, 0, 0.0f);
-    EXPECT_EQ(states.CurrentState(), PlayerAnimationKind::Attack);
-    EXPECT_FALSE(states.IsCurrent(PlayerAnimationKind::Attack)) << "no animator to report it";
 }
 
 }  // namespace

@@ -67,6 +67,19 @@ TEST_F(EnemyAttackTest, AParabolaPassesThroughItsTargetAfterTheDistanceOverFive)
     EXPECT_NEAR(rock->SelfTransform()->Position().y, 0.0f, 0.05f);
 }
 
+TEST_F(EnemyAttackTest, AParabolaFiredOnItsTargetsSpotFallsStraightDown) {
+    // Same x and y, another depth: no flight time to divide by.
+    EnemyAttackView* rock = Fire(3, {1, 2, 0}, {1, 2, 3});
+    auto* motion = dynamic_cast<ParabolaAttackMotion*>(rock->Motion());
+    ASSERT_NE(motion, nullptr);
+    EXPECT_EQ(motion->Velocity(), Engine::Vector3{});
+    Step(30);
+    const Engine::Vector3 p = rock->SelfTransform()->Position();
+    ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    EXPECT_NEAR(p.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(p.y, 2.0f - 0.5f * ParabolaAttackMotion::Gravity * 0.25f, 0.02f);
+}
+
 TEST_F(EnemyAttackTest, ADirectAttackLandsOnThePlayerAndHitsOnce) {
     Combat().playerBody->GetGameObject()->SetActive(true);
     auto player = Resolve<PlayerModel>();

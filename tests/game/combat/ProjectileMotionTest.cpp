@@ -181,11 +181,15 @@ TEST_F(ProjectileMotionTest, DestroyingTheAttackStopsItsTimers) {
     Make(ProjectilePath::Boomerang);
     motion->SetTargetPosition(kStart + Vector3{2, 0, 0});
     Step(10);
+    ASSERT_EQ(events, std::vector<ProjectileCollisionEvent>{ProjectileCollisionEvent::CollisionOn});
     Engine::Object::Destroy(view->GetGameObject());
     Frames(1);
+    // The motion outlives its object here. A timer still running would turn the boomerang at 1 s (a hit reset)
+    // and finish it at 2 s, and move a transform that is gone on every step before that (ASan).
+    Frames(FramesOf(2.5f));
+    EXPECT_EQ(events, std::vector<ProjectileCollisionEvent>{ProjectileCollisionEvent::CollisionOn}) << "no turn";
+    EXPECT_FALSE(motion->UpdateMotion()) << "never finished";
     motion.reset();
-    Frames(120);  // a timer still running would call the motion that is gone (ASan)
-    SUCCEED();
 }
 
 TEST(ProjectileMathTest, LaunchVelocityLandsOnTheEndAndFlightTimeIgnoresDepth) {
