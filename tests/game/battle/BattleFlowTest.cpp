@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "framework/core/PrefsStore.h"
 #include "game/app/BgmSwitcher.h"
@@ -17,12 +18,17 @@
 #include "game/battle_menus/CarryOverModel.h"
 #include "game/battle_menus/GameOverModel.h"
 #include "game/battle_menus/LevelUpMenuView.h"
+#include "game/boss_challenge/BossChallengeKeyModel.h"
+#include "game/boss_challenge/BossChallengeSceneAssets.h"
 #include "game/boss_challenge/BossDefeatedModel.h"
 #include "game/boss_challenge/BossWarningModel.h"
+#include "game/cards/CardListAssets.h"
 #include "game/cards/MergeCardListModel.h"
 #include "game/cards/MergeCardListView.h"
 #include "game/cards/MergeTutorialView.h"
 #include "game/combat/AttackData.h"
+#include "game/combat/EnemyModel.h"
+#include "game/combat/EnemyService.h"
 #include "game/combat/IEnemyService.h"
 #include "support/BattleBench.h"
 
@@ -87,6 +93,32 @@ protected:
     int Count(BattlePhase phase) const {
         return static_cast<int>(std::count_if(PhaseHistory().begin(), PhaseHistory().end(),
                                               [phase](const Testing::PhaseStep& s) { return s.next == phase; }));
+    }
+    // The scope of the scene now running (the battle's or the boss challenge's), once it is built.
+    std::shared_ptr<Engine::IObjectResolver> CurrentScene(const char* scopeName = kScopeObjectName) {
+        Engine::LifetimeScope* scope = nullptr;
+        StepUntil(
+            [&] {
+                Engine::GameObject* object = FindObject(scopeName);
+                scope = object ? object->GetComponent<Engine::LifetimeScope>() : nullptr;
+                return scope && scope->IsBuilt();
+            },
+            300);
+        return scope ? scope->Resolver() : nullptr;
+    }
+    // Loads `scene` in place of the running one: what it knows of the run comes from the store alone, as after
+    // the game was closed and started again.
+    std::shared_ptr<Engine::IObjectResolver> Load(const char* scene, const char* scopeName = kScopeObjectName) {
+        const Engine::Ref<Engine::LifetimeScope> old = SceneScope();
+        Engine::Task<void> load = ApplicationManager::Instance()->LoadScene(scene);
+        load.Start();
+        if (!StepUntil([&] { return load.IsCompleted() && !old; }, 300)) return nullptr;
+        return CurrentScene(scopeName);
+    }
+    std::shared_ptr<Engine::IObjectResolver> Restart() { return Load(BattleSceneAssets::BattleScene); }
+    static void Fell(PlayerModel& player) {
+        player.SetDamageBlocked(false);
+        player.ApplyDamage(AttackData(1.0e7f, SoundId::SE_ButtonPush));
     }
 };
 
@@ -301,6 +333,33 @@ TEST_F(BattleFlowTest, TheFirstStagePlaysThroughOnTaps) {
     ASSERT_TRUE(ReachPhase(BattlePhase::NextStage, 120)) << Errors();
     ASSERT_TRUE(StepUntil([] { return Saved()["_battleSaveData"]["_currentStageId"] == 2; }, 300)) << Errors();
     EXPECT_EQ(Saved()["_battleSaveData"]["_ownCardIds"].size(), 9u);
+}
+
+// Wave 2-3-2 (106, 107, 104, 104) brings templates that wave 1 did not load, so it is made over several frames; a
+// shot still flying from wave 1 fells its first enemy in the meantime.
+TEST_F(BattleFlowTest, AnEnemyFelledWhileItsWaveIsStillBeingMadeCountsAndTheWaveEnds) {
+    StartScene({.area = 2, .stage = 3});
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
+    ASSERT_TRUE(WinWave()) << Errors();
+    AnswerPickup();
+    auto enemies = std::dynamic_pointer_cast<EnemyService>(Resolve<IEnemyService>());
+    ASSERT_NE(enemies, nullptr);
+    const auto made = [&] {
+        std::vector<std::shared_ptr<EnemyModel>> found;
+        for (const auto& enemy : enemies->LiveEnemies())
+            if (!enemy->IsDisposed() && enemy->State().Value() == EnemyState::Appear) found.push_back(enemy);
+        return found;
+    };
+    ASSERT_TRUE(StepUntil([&] { return Phase() == BattlePhase::WaveRebuild && !made().empty(); }, 600)) << Errors();
+    ASSERT_EQ(enemies->SpawnedCount(), 4) << "counted up front";
+    ASSERT_LT(made().size(), 4u) << "the rest of the wave is still loading";
+    made().front()->ApplyEnemyDamage(AttackData(1.0e7f, SoundId::SE_WeaponHit));
+
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
+    EXPECT_TRUE(WinWave()) << "spawned " << enemies->SpawnedCount() << ", killed " << enemies->KilledCount()
+                           << ", dead " << enemies->DeadCount() << "\n"
+                           << Errors();
+    EXPECT_TRUE(ReachPhase(BattlePhase::CardPickup, 600)) << Errors();
 }
 
 }  // namespace
