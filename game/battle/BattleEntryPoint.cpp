@@ -250,6 +250,8 @@ Engine::Task<void> BattleEntryPoint::SetupBattleAsync(BattleEntryPoint* self, En
         [self](const GrowthLevelRequest& request) { self->OnGrowthLevelChanged(request); }));
     self->_disposables.Add(
         self->_cardPickup->PickedCard.Subscribe([self](const PickedCardInfo& picked) { self->OnCardPicked(picked); }));
+    self->_disposables.Add(self->_cardPickup->Visibility.AsObservable().Skip(1).Subscribe(
+        [self](CardPickupVisibility visibility) { self->OnCardPickupVisibilityChanged(visibility); }));
     self->_disposables.Add(self->_mergeList->Visibility.AsObservable().Skip(1).Subscribe(
         [self](MergeCardListVisibility visibility) { self->OnMergeListVisibilityChanged(visibility); }));
     self->_disposables.Add(
@@ -305,7 +307,29 @@ void BattleEntryPoint::OnGrowthLevelChanged(const GrowthLevelRequest& request) {
 }
 
 void BattleEntryPoint::OnCardPicked(const PickedCardInfo& picked) {
+    // A card the catalogue does not know would never land, and the battle would wait for it for good: the
+    // pickup then counts as closed without a card.
+    if (!CardData::GetById(picked.CardId)) {
+        Engine::Log::Error(fmt::format("Battle: the picked card {} is not in the catalogue", picked.CardId));
+        return;
+    }
+    _pickupAnswered = true;
+    _pendingPick = picked.CardId;
     _deck->AddNewCard(picked.CardId, picked.Position, picked.Scale);
+}
+
+void BattleEntryPoint::OnCardPickupVisibilityChanged(CardPickupVisibility visibility) {
+    if (visibility != CardPickupVisibility::Hide) {
+        _pickupAnswered = false;
+        return;
+    }
+    if (_pickupAnswered || _phase->CurrentPhase() != BattlePhase::CardPickup) return;
+    // Closed without a card (nothing could be shown, or the window failed): no card will land to hand the battle
+    // back, so it is handed back here, as a pickup with nothing to offer does.
+    Engine::Log::Warning("Battle: the card pickup closed without a card; the battle goes on to the next wave");
+    if (ApplicationManager* app = ApplicationManager::Instance()) app->SetProcessingMask(false);
+    GameClocks::CardClock().SetPaused(false);
+    _phase->SetWaveRebuild();
 }
 
 void BattleEntryPoint::OnLaneStateChanged(CardLaneState state) {

@@ -362,4 +362,23 @@ TEST_F(BattleFlowTest, AnEnemyFelledWhileItsWaveIsStillBeingMadeCountsAndTheWave
     EXPECT_TRUE(ReachPhase(BattlePhase::CardPickup, 600)) << Errors();
 }
 
+// The pickup's cards cannot be made (their template fails): the window closes without a pick and the battle goes on
+// to the next wave with its clocks running.
+TEST_F(BattleFlowTest, APickupThatCannotShowItsCardsHandsTheBattleBack) {
+    Catalog().AddTemplate(CardListAssets::SelectCardKey,
+                          []() -> Engine::GameObject* { throw std::runtime_error("no selectable card template"); });
+    StartScene({.stage = 2});
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
+    ASSERT_TRUE(WinWave()) << Errors();
+    ASSERT_TRUE(ReachPhase(BattlePhase::CardPickup, 300)) << Errors();
+    ASSERT_TRUE(ReachPhase(BattlePhase::WaveMoving, 600)) << Errors();
+    EXPECT_NE(Errors().find("no selectable card template"), std::string::npos) << Errors();
+    EXPECT_EQ(Resolve<CardPickupModel>()->Visibility.Value(), CardPickupVisibility::Hide);
+    EXPECT_EQ(GameTimeScale::NormalSpeedCount(), 0);
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
+    EXPECT_FALSE(GameClocks::CardClock().IsPaused()) << "the lane runs again";
+    EXPECT_FALSE(ApplicationManager::Instance()->_processingMask->ActiveSelf());
+    EXPECT_EQ(Saved()["_battleSaveData"]["_currentWaveNo"], 2);
+}
+
 }  // namespace
