@@ -1,5 +1,10 @@
 #include "game/battle_menus/LevelUpMenuPresenter.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/async/OperationCanceledException.h"
+#include "engine/core/Log.h"
 #include "engine/reactive/AddTo.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/CommonSaveData.h"
@@ -90,9 +95,21 @@ void LevelUpMenuPresenter::OnStateChanged(LevelUpMenuState state) {
 Engine::Task<void> LevelUpMenuPresenter::ShowAsync(LevelUpMenuDisplayType type, Engine::CancellationToken ct) {
     if (!_rowsCreated && !_creatingRows) {
         _creatingRows = true;
-        co_await CreateRowsAsync(ct);
+        std::string failure;
+        try {
+            Engine::Task<void> create = CreateRowsAsync(ct);
+            co_await create;
+        } catch (const Engine::OperationCanceledException&) {
+            _creatingRows = false;
+            throw;
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
         _creatingRows = false;
         _rowsCreated = true;
+        // Without its rows the menu still opens: its start button is the only way into a run.
+        if (!failure.empty())
+            Engine::Log::Error("The level-up menu could not make its rows (" + failure + "); it opens without them");
         LevelUpMenuView* v = _view.Get();
         if (!v || ct.IsCancellationRequested()) co_return;
         Engine::AddTo(_growth->BonusHpProperty().Subscribe([this](const int&) { RefreshRow(GrowthKind::Hp); }), v);
