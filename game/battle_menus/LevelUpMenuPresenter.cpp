@@ -165,14 +165,17 @@ void LevelUpMenuPresenter::OnRowTapped(int id) {
 
 void LevelUpMenuPresenter::Close() {
     if (LevelUpMenuView* v = _view.Get()) v->SetVisible(false);
-    if (!_saveDataService) return;
-    if (const auto player = _saveDataService->GetPlayerSaveData()) {
-        player->SetHpLevel(_growth->HpLevel());
-        player->SetDeckLevel(_growth->DeckLevel());
-        player->SetCarryOverLevel(_growth->CarryOverLevel());
+    if (_saveDataService) SaveLevelsAndMoney(*_saveDataService, *_growth, _money->GetValue());
+}
+
+void LevelUpMenuPresenter::SaveLevelsAndMoney(SaveDataService& saves, const PlayerGrowthModel& growth, int money) {
+    if (const auto player = saves.GetPlayerSaveData()) {
+        player->SetHpLevel(growth.HpLevel());
+        player->SetDeckLevel(growth.DeckLevel());
+        player->SetCarryOverLevel(growth.CarryOverLevel());
     }
-    if (const auto common = _saveDataService->GetCommonSaveData()) common->SetOwnMoney(_money->GetValue());
-    _saveDataService->SaveSaveData();
+    if (const auto common = saves.GetCommonSaveData()) common->SetOwnMoney(money);
+    saves.SaveSaveData();
 }
 
 void LevelUpMenuPresenter::Dispose() {
