@@ -360,6 +360,8 @@ void BattleEntryPoint::OnBattleStateChanged(const BattlePhaseChange& change) {
             EndWaveAsync(this, token).Forget();
             break;
         case BattlePhase::CardPickup:
+            // The deck takes in the card still waiting from the last pickup before it offers new ones.
+            _pendingPick.reset();
             _deck->StartCardPickup(_waveInfo && _waveInfo->IsBoss);
             break;
         case BattlePhase::WaveRebuild:
@@ -403,7 +405,11 @@ void BattleEntryPoint::OnBattlePrepare() {
 void BattleEntryPoint::TickBattle() {
     if (_phase->IsBattling()) {
         _lane->TickActivationTimer(
-            GameClocks::CardClock().DeltaTime(), [this] { _deck->InsertPendingCard(); },
+            GameClocks::CardClock().DeltaTime(),
+            [this] {
+                _deck->InsertPendingCard();
+                _pendingPick.reset();
+            },
             [this](int index) { _deck->StartLaneMove(index); });
         _battlePlayTime->Tick();
     }
@@ -572,13 +578,28 @@ void BattleEntryPoint::SaveWaveProgress() {
     _attackBuffs->ResetWeaponPower();
     battle->AdvanceWave();
     SaveRunState();
+    // The cards picked in this stage, so that a restart at the new wave still has them.
+    WriteRunDeck();
     _saveDataService->GetRecordSaveData()->UpdateHighestProgress(battle->CurrentAreaId(), battle->CurrentStageId(),
                                                                  battle->CurrentWaveNo());
     _saveDataService->SaveSaveData();
 }
 
+void BattleEntryPoint::WriteRunDeck() {
+    std::vector<int> ids = _deck->GetCardIds();
+    if (_pendingPick) ids.push_back(*_pendingPick);
+    _saveDataService->GetBattleSaveData()->SetOwnCardIds(std::move(ids));
+}
+
+void BattleEntryPoint::SaveRunNow() {
+    SaveRunState();
+    WriteRunDeck();
+    _saveDataService->SaveSaveData();
+}
+
 void BattleEntryPoint::OnCardMerge() {
     _deck->InsertPendingCard();
+    _pendingPick.reset();
     std::vector<int> ids = _deck->GetCardIds();
     GameClocks::CardClock().SetPaused(true);
     _mergeList->Show(ids);

@@ -129,6 +129,8 @@ private:
     void SaveWaveProgress();
     void SaveStageProgress();
     void SaveRunState();
+    void WriteRunDeck();
+    void SaveRunNow();
     static Engine::Task<void> GoToNextStageAsync(BattleEntryPoint* self, Engine::CancellationToken ct);
     static Engine::Task<void> ShowInterstitialThenReloadAsync(BattleEntryPoint* self, Engine::CancellationToken ct);
     void SubscribeInterstitialEvents();

@@ -381,4 +381,30 @@ TEST_F(BattleFlowTest, APickupThatCannotShowItsCardsHandsTheBattleBack) {
     EXPECT_EQ(Saved()["_battleSaveData"]["_currentWaveNo"], 2);
 }
 
+// Picked in wave 1 of a stage, the card is still in the deck when the game starts again at wave 2.
+TEST_F(BattleFlowTest, ACardPickedMidStageIsInTheDeckAfterARestart) {
+    StartScene({.stage = 2, .saveData = Deck({1, 1, 5, 9})});
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
+    ASSERT_TRUE(WinWave()) << Errors();
+    auto pickup = Resolve<CardPickupModel>();
+    ASSERT_TRUE(StepUntil([&] { return !pickup->CandidateCardIds.empty(); }, 300)) << Errors();
+    const int picked = pickup->CandidateCardIds.front();
+    AnswerPickup();
+    ASSERT_TRUE(ReachPhase(BattlePhase::WaveMoving)) << Errors();
+    std::vector<int> expected{1, 1, 5, 9, picked};
+    std::sort(expected.begin(), expected.end());
+    std::vector<int> saved = Saved()["_battleSaveData"]["_ownCardIds"].get<std::vector<int>>();
+    std::sort(saved.begin(), saved.end());
+    EXPECT_EQ(saved, expected) << "saved with the wave";
+
+    const auto scene = Restart();
+    ASSERT_NE(scene, nullptr) << Errors();
+    auto phase = scene->Resolve<BattlePhaseModel>();
+    ASSERT_TRUE(StepUntil([&] { return phase->CurrentPhase() != BattlePhase::Initializing; }, 600)) << Errors();
+    EXPECT_EQ(phase->WaveNo(), 2);
+    std::vector<int> deck = scene->Resolve<IBattleDeckController>()->GetCardIds();
+    std::sort(deck.begin(), deck.end());
+    EXPECT_EQ(deck, expected);
+}
+
 }  // namespace
