@@ -9,6 +9,7 @@
 #include "engine/async/Async.h"
 #include "engine/async/OperationCanceledException.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/RectTransform.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/reactive/EveryUpdate.h"
@@ -181,7 +182,8 @@ Engine::Task<void> BattleEntryPoint::RunStartAsync(BattleEntryPoint* self, Engin
     self->_phase->SetBattlePrepare();
     if (ApplicationManager* still = ApplicationManager::Instance()) still->SetProcessingMask(false);
     if (AdsManager* ads = ApplicationManager::AdsManager()) ads->ShowBanner();
-    self->PlayWaveMusic();
+    // A game over restored from the save has its own music.
+    if (!self->_phase->IsGameOver()) self->PlayWaveMusic();
 }
 
 Engine::Task<void> BattleEntryPoint::SetupBattleAsync(BattleEntryPoint* self, Engine::CancellationToken ct) {
@@ -287,6 +289,9 @@ void BattleEntryPoint::SetupGrowthAndHp() {
     float hp = static_cast<float>(playerSave->CurrentHp());
     if (hp < 0.0f) hp = static_cast<float>(FullHp());
     _player->SetupHp(FullHp(), hp);
+    // Only a fallen knight is saved at 0 HP (a standing one keeps at least 1). Without its wave the stage ends
+    // instead, as it would for the knight standing.
+    _restoredGameOver = playerSave->CurrentHp() == 0 && !_savedWaveMissing;
 }
 
 int BattleEntryPoint::FullHp() const {
@@ -387,6 +392,11 @@ void BattleEntryPoint::OnBattleStateChanged(const BattlePhaseChange& change) {
 void BattleEntryPoint::OnBattlePrepare() {
     GameClocks::CombatClock().Reset();
     GameClocks::CardClock().Reset();
+    if (_restoredGameOver) {
+        // The game was closed during a game over: it is played out now, before anything else.
+        _player->SetState(PlayerState::Dead);
+        return;
+    }
     if (!_phase->IsFirstBattle()) {
         // The saved wave is gone from the data: that stage is over.
         if (_savedWaveMissing)
@@ -502,8 +512,9 @@ Engine::Task<void> BattleEntryPoint::WalkToWaveAsync(BattleEntryPoint* self, Eng
 
 void BattleEntryPoint::OnBattling(BattlePhase previous) {
     _player->SetDamageBlocked(false);
-    // After a revive the fight goes on where it stopped.
-    if (previous == BattlePhase::GameOver) return;
+    // After a revive the fight goes on where it stopped; one revived from a restored game over starts here.
+    if (previous == BattlePhase::GameOver && _fightBegun) return;
+    _fightBegun = true;
     if (!_phase->IsFirstBattle()) GameClocks::CardClock().SetPaused(false);
     _lane->StartActivationTimer();
     _enemyService->StartMoveAll();
@@ -564,7 +575,9 @@ void BattleEntryPoint::SaveRunState() {
     battle->SetAutoReviveCount(_phase->AutoReviveCount());
     common->SetOwnMoney(_money->GetValue());
     common->SetTotalMoney(_money->GetTotal());
-    playerSave->SetCurrentHp(static_cast<int>(std::clamp(_player->GetHp(), -1.0f, 2147483520.0f)));
+    // 0 marks a fallen knight (the game over the next start plays out), so a standing one keeps at least 1.
+    const int hp = Engine::Mathf::SaturatingTruncate<int>(_player->GetHp());
+    playerSave->SetCurrentHp(_player->State().Value() == PlayerState::Dead ? 0 : std::max(hp, 1));
     playerSave->SetHpLevel(_growth->HpLevel());
     playerSave->SetDeckLevel(_growth->DeckLevel());
     playerSave->SetCarryOverLevel(_growth->CarryOverLevel());
@@ -727,6 +740,11 @@ void BattleEntryPoint::ReloadBattleScene() {
 
 void BattleEntryPoint::OnPlayerStateChanged(PlayerState state) {
     if (state != PlayerState::Dead) return;
+    // Kept at once: closing the game during the game over must not undo the fall (a restored one is kept).
+    if (!_restoredGameOver) {
+        Engine::Log::Info("Battle: the knight fell; saving the game over");
+        SaveRunNow();
+    }
     _carryOver->SetMaxKeepCount(_growth->CarryOverCount());
     _phase->SetGameOver();
 }
@@ -746,7 +764,9 @@ Engine::Task<void> BattleEntryPoint::GameOverAsync(BattleEntryPoint* self, Engin
     self->_bgmSwitcher->Play(BgmId::BGM_GameOver);
     BattleRunSetup::PauseBattleClocks(true);
     GameTimeScale::PushNormalSpeed();
-    self->SendGameOverEvent();
+    // A restored game over was reported when the knight fell.
+    if (!self->_restoredGameOver) self->SendGameOverEvent();
+    self->_restoredGameOver = false;
     self->_gameOver->Show(false);
     auto popup = Engine::Async::Delay(kGameOverPopupSeconds, ct);
     co_await popup;
@@ -758,6 +778,8 @@ Engine::Task<void> BattleEntryPoint::GameOverAsync(BattleEntryPoint* self, Engin
         if (offer->Result == AutoReviveResult::Revived) {
             self->_player->Revive();
             self->_phase->AutoRevive();
+            // The run's one revive is spent: kept at once, with the knight standing again.
+            self->SaveRunNow();
             self->_gameOver->Hide();
             BattleRunSetup::PauseBattleClocks(false);
             GameTimeScale::PopNormalSpeed();

@@ -407,4 +407,81 @@ TEST_F(BattleFlowTest, ACardPickedMidStageIsInTheDeckAfterARestart) {
     EXPECT_EQ(deck, expected);
 }
 
+// The game closed while the game-over popups are up: the next start plays the game over out, with the revive the
+// run still has, rather than the wave again at its starting HP.
+TEST_F(BattleFlowTest, AGameOverStandsWhenTheGameIsClosedDuringItsPopups) {
+    StartScene({.stage = 2, .gameOverCount = 1});
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
+    Step(30);
+    Kill();
+    ASSERT_EQ(Phase(), BattlePhase::GameOver);
+    Step(30);
+    EXPECT_EQ(Saved()["_playerSaveData"]["_currentHp"], 0) << "kept as it fell";
+
+    const auto scene = Restart();
+    ASSERT_NE(scene, nullptr) << Errors();
+    auto phase = scene->Resolve<BattlePhaseModel>();
+    auto player = scene->Resolve<PlayerModel>();
+    auto offer = scene->Resolve<AutoRevivePopupModel>();
+    ASSERT_TRUE(StepUntil([&] { return phase->CurrentPhase() != BattlePhase::Initializing; }, 600)) << Errors();
+    EXPECT_EQ(phase->CurrentPhase(), BattlePhase::GameOver);
+    EXPECT_EQ(player->State().Value(), PlayerState::Dead);
+    EXPECT_FLOAT_EQ(player->GetHp(), 0.0f);
+    EXPECT_EQ(scene->Resolve<GameOverModel>()->State.Value(), GameOverState::Show);
+    auto bgm = Engine::LifetimeScope::ApplicationRoot()->Resolver()->Resolve<BgmSwitcher>();
+    EXPECT_EQ(bgm->CurrentBgm(), BgmId::BGM_GameOver);
+
+    // The revive the run has not used brings the wave on from its start.
+    ASSERT_TRUE(StepUntil([&] { return offer->Visibility.Value() == AutoRevivePopupVisibility::Show; }, 300));
+    offer->Answer(AutoReviveResult::Revived);
+    ASSERT_TRUE(StepUntil([&] { return phase->CurrentPhase() == BattlePhase::Battling; }, 30)) << Errors();
+    EXPECT_FLOAT_EQ(player->GetHp(), player->MaxHp().Value() / 2.0f);
+    EXPECT_EQ(scene->Resolve<CardLaneModel>()->State(), CardLaneState::Running);
+    EXPECT_FALSE(GameClocks::CombatClock().IsPaused());
+    EXPECT_FALSE(GameClocks::CardClock().IsPaused());
+    auto enemies = scene->Resolve<IEnemyService>();
+    bool moving = false;
+    StepUntil([&] {
+        if (const auto nearest = enemies->GetNearestEnemy()) moving = nearest->State().Value() != EnemyState::Appear;
+        return moving;
+    });
+    EXPECT_TRUE(moving) << "the wave's enemies come on";
+}
+
+// The revive is spent for the run the moment it is taken: neither the boss challenge nor the battle after it offers
+// another.
+TEST_F(BattleFlowTest, ARevivedRunIsOfferedNoSecondReviveAfterABossChallenge) {
+    StartScene({.stage = 2, .gameOverCount = 1});
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
+    Kill();
+    auto offer = Resolve<AutoRevivePopupModel>();
+    ASSERT_TRUE(StepUntil([&] { return offer->Visibility.Value() == AutoRevivePopupVisibility::Show; }, 300));
+    offer->Answer(AutoReviveResult::Revived);
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling, 30)) << Errors();
+    EXPECT_EQ(Saved()["_battleSaveData"]["_autoReviveCount"], 1);
+    EXPECT_GT(Saved()["_playerSaveData"]["_currentHp"].get<int>(), 0) << "standing again";
+
+    Engine::LifetimeScope::ApplicationRoot()->Resolver()->Resolve<BossChallengeKeyModel>()->SelectedChallengeId = 1;
+    auto boss = Load(BossChallengeSceneAssets::BossChallengeScene, BossChallengeSceneAssets::ScopeObjectName);
+    ASSERT_NE(boss, nullptr) << Errors();
+    auto bossPhase = boss->Resolve<BattlePhaseModel>();
+    auto bossOffer = boss->Resolve<AutoRevivePopupModel>();
+    ASSERT_TRUE(StepUntil([&] { return bossPhase->CurrentPhase() == BattlePhase::Battling; }, 600)) << Errors();
+    Fell(*boss->Resolve<PlayerModel>());
+    ASSERT_EQ(bossPhase->CurrentPhase(), BattlePhase::GameOver);
+    ASSERT_TRUE(StepUntil([&] { return !FindObject(BossChallengeSceneAssets::ScopeObjectName); }, 400)) << Errors();
+    EXPECT_EQ(bossOffer->Visibility.Value(), AutoRevivePopupVisibility::Hide) << "no offer in the boss challenge";
+
+    const auto battle = CurrentScene();
+    ASSERT_NE(battle, nullptr) << Errors();
+    auto phase = battle->Resolve<BattlePhaseModel>();
+    ASSERT_TRUE(StepUntil([&] { return phase->CurrentPhase() == BattlePhase::Battling; }, 600)) << Errors();
+    EXPECT_EQ(phase->AutoReviveCount(), 1);
+    Fell(*battle->Resolve<PlayerModel>());
+    auto merge = battle->Resolve<MergeCardListModel>();
+    auto battleOffer = battle->Resolve<AutoRevivePopupModel>();
+    ASSERT_TRUE(StepUntil([&] { return merge->Visibility.Value() == MergeCardListVisibility::Show; }, 300));
+    EXPECT_EQ(battleOffer->Visibility.Value(), AutoRevivePopupVisibility::Hide) << "no second revive in the run";
+}
+
 }  // namespace
