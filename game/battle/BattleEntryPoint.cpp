@@ -9,6 +9,7 @@
 #include "engine/async/Async.h"
 #include "engine/async/OperationCanceledException.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/RectTransform.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/reactive/EveryUpdate.h"
@@ -181,7 +182,8 @@ Engine::Task<void> BattleEntryPoint::RunStartAsync(BattleEntryPoint* self, Engin
     self->_phase->SetBattlePrepare();
     if (ApplicationManager* still = ApplicationManager::Instance()) still->SetProcessingMask(false);
     if (AdsManager* ads = ApplicationManager::AdsManager()) ads->ShowBanner();
-    self->PlayWaveMusic();
+    // A game over restored from the save has its own music.
+    if (!self->_phase->IsGameOver()) self->PlayWaveMusic();
 }
 
 Engine::Task<void> BattleEntryPoint::SetupBattleAsync(BattleEntryPoint* self, Engine::CancellationToken ct) {
@@ -250,6 +252,8 @@ Engine::Task<void> BattleEntryPoint::SetupBattleAsync(BattleEntryPoint* self, En
         [self](const GrowthLevelRequest& request) { self->OnGrowthLevelChanged(request); }));
     self->_disposables.Add(
         self->_cardPickup->PickedCard.Subscribe([self](const PickedCardInfo& picked) { self->OnCardPicked(picked); }));
+    self->_disposables.Add(self->_cardPickup->Visibility.AsObservable().Skip(1).Subscribe(
+        [self](CardPickupVisibility visibility) { self->OnCardPickupVisibilityChanged(visibility); }));
     self->_disposables.Add(self->_mergeList->Visibility.AsObservable().Skip(1).Subscribe(
         [self](MergeCardListVisibility visibility) { self->OnMergeListVisibilityChanged(visibility); }));
     self->_disposables.Add(
@@ -285,6 +289,9 @@ void BattleEntryPoint::SetupGrowthAndHp() {
     float hp = static_cast<float>(playerSave->CurrentHp());
     if (hp < 0.0f) hp = static_cast<float>(FullHp());
     _player->SetupHp(FullHp(), hp);
+    // Only a fallen knight is saved at 0 HP (a standing one keeps at least 1). Without its wave the stage ends
+    // instead, as it would for the knight standing.
+    _restoredGameOver = playerSave->CurrentHp() == 0 && !_savedWaveMissing;
 }
 
 int BattleEntryPoint::FullHp() const {
@@ -305,7 +312,29 @@ void BattleEntryPoint::OnGrowthLevelChanged(const GrowthLevelRequest& request) {
 }
 
 void BattleEntryPoint::OnCardPicked(const PickedCardInfo& picked) {
+    // A card the catalogue does not know would never land, and the battle would wait for it for good: the
+    // pickup then counts as closed without a card.
+    if (!CardData::GetById(picked.CardId)) {
+        Engine::Log::Error(fmt::format("Battle: the picked card {} is not in the catalogue", picked.CardId));
+        return;
+    }
+    _pickupAnswered = true;
+    _pendingPick = picked.CardId;
     _deck->AddNewCard(picked.CardId, picked.Position, picked.Scale);
+}
+
+void BattleEntryPoint::OnCardPickupVisibilityChanged(CardPickupVisibility visibility) {
+    if (visibility != CardPickupVisibility::Hide) {
+        _pickupAnswered = false;
+        return;
+    }
+    if (_pickupAnswered || _phase->CurrentPhase() != BattlePhase::CardPickup) return;
+    // Closed without a card (nothing could be shown, or the window failed): no card will land to hand the battle
+    // back, so it is handed back here, as a pickup with nothing to offer does.
+    Engine::Log::Warning("Battle: the card pickup closed without a card; the battle goes on to the next wave");
+    if (ApplicationManager* app = ApplicationManager::Instance()) app->SetProcessingMask(false);
+    GameClocks::CardClock().SetPaused(false);
+    _phase->SetWaveRebuild();
 }
 
 void BattleEntryPoint::OnLaneStateChanged(CardLaneState state) {
@@ -336,6 +365,8 @@ void BattleEntryPoint::OnBattleStateChanged(const BattlePhaseChange& change) {
             EndWaveAsync(this, token).Forget();
             break;
         case BattlePhase::CardPickup:
+            // The deck takes in the card still waiting from the last pickup before it offers new ones.
+            _pendingPick.reset();
             _deck->StartCardPickup(_waveInfo && _waveInfo->IsBoss);
             break;
         case BattlePhase::WaveRebuild:
@@ -361,6 +392,11 @@ void BattleEntryPoint::OnBattleStateChanged(const BattlePhaseChange& change) {
 void BattleEntryPoint::OnBattlePrepare() {
     GameClocks::CombatClock().Reset();
     GameClocks::CardClock().Reset();
+    if (_restoredGameOver) {
+        // The game was closed during a game over: it is played out now, before anything else.
+        _player->SetState(PlayerState::Dead);
+        return;
+    }
     if (!_phase->IsFirstBattle()) {
         // The saved wave is gone from the data: that stage is over.
         if (_savedWaveMissing)
@@ -379,7 +415,11 @@ void BattleEntryPoint::OnBattlePrepare() {
 void BattleEntryPoint::TickBattle() {
     if (_phase->IsBattling()) {
         _lane->TickActivationTimer(
-            GameClocks::CardClock().DeltaTime(), [this] { _deck->InsertPendingCard(); },
+            GameClocks::CardClock().DeltaTime(),
+            [this] {
+                _deck->InsertPendingCard();
+                _pendingPick.reset();
+            },
             [this](int index) { _deck->StartLaneMove(index); });
         _battlePlayTime->Tick();
     }
@@ -472,8 +512,9 @@ Engine::Task<void> BattleEntryPoint::WalkToWaveAsync(BattleEntryPoint* self, Eng
 
 void BattleEntryPoint::OnBattling(BattlePhase previous) {
     _player->SetDamageBlocked(false);
-    // After a revive the fight goes on where it stopped.
-    if (previous == BattlePhase::GameOver) return;
+    // After a revive the fight goes on where it stopped; one revived from a restored game over starts here.
+    if (previous == BattlePhase::GameOver && _fightBegun) return;
+    _fightBegun = true;
     if (!_phase->IsFirstBattle()) GameClocks::CardClock().SetPaused(false);
     _lane->StartActivationTimer();
     _enemyService->StartMoveAll();
@@ -534,7 +575,9 @@ void BattleEntryPoint::SaveRunState() {
     battle->SetAutoReviveCount(_phase->AutoReviveCount());
     common->SetOwnMoney(_money->GetValue());
     common->SetTotalMoney(_money->GetTotal());
-    playerSave->SetCurrentHp(static_cast<int>(std::clamp(_player->GetHp(), -1.0f, 2147483520.0f)));
+    // 0 marks a fallen knight (the game over the next start plays out), so a standing one keeps at least 1.
+    const int hp = Engine::Mathf::SaturatingTruncate<int>(_player->GetHp());
+    playerSave->SetCurrentHp(_player->State().Value() == PlayerState::Dead ? 0 : std::max(hp, 1));
     playerSave->SetHpLevel(_growth->HpLevel());
     playerSave->SetDeckLevel(_growth->DeckLevel());
     playerSave->SetCarryOverLevel(_growth->CarryOverLevel());
@@ -548,13 +591,28 @@ void BattleEntryPoint::SaveWaveProgress() {
     _attackBuffs->ResetWeaponPower();
     battle->AdvanceWave();
     SaveRunState();
+    // The cards picked in this stage, so that a restart at the new wave still has them.
+    WriteRunDeck();
     _saveDataService->GetRecordSaveData()->UpdateHighestProgress(battle->CurrentAreaId(), battle->CurrentStageId(),
                                                                  battle->CurrentWaveNo());
     _saveDataService->SaveSaveData();
 }
 
+void BattleEntryPoint::WriteRunDeck() {
+    std::vector<int> ids = _deck->GetCardIds();
+    if (_pendingPick) ids.push_back(*_pendingPick);
+    _saveDataService->GetBattleSaveData()->SetOwnCardIds(std::move(ids));
+}
+
+void BattleEntryPoint::SaveRunNow() {
+    SaveRunState();
+    WriteRunDeck();
+    _saveDataService->SaveSaveData();
+}
+
 void BattleEntryPoint::OnCardMerge() {
     _deck->InsertPendingCard();
+    _pendingPick.reset();
     std::vector<int> ids = _deck->GetCardIds();
     GameClocks::CardClock().SetPaused(true);
     _mergeList->Show(ids);
@@ -682,6 +740,11 @@ void BattleEntryPoint::ReloadBattleScene() {
 
 void BattleEntryPoint::OnPlayerStateChanged(PlayerState state) {
     if (state != PlayerState::Dead) return;
+    // Kept at once: closing the game during the game over must not undo the fall (a restored one is kept).
+    if (!_restoredGameOver) {
+        Engine::Log::Info("Battle: the knight fell; saving the game over");
+        SaveRunNow();
+    }
     _carryOver->SetMaxKeepCount(_growth->CarryOverCount());
     _phase->SetGameOver();
 }
@@ -701,7 +764,9 @@ Engine::Task<void> BattleEntryPoint::GameOverAsync(BattleEntryPoint* self, Engin
     self->_bgmSwitcher->Play(BgmId::BGM_GameOver);
     BattleRunSetup::PauseBattleClocks(true);
     GameTimeScale::PushNormalSpeed();
-    self->SendGameOverEvent();
+    // A restored game over was reported when the knight fell.
+    if (!self->_restoredGameOver) self->SendGameOverEvent();
+    self->_restoredGameOver = false;
     self->_gameOver->Show(false);
     auto popup = Engine::Async::Delay(kGameOverPopupSeconds, ct);
     co_await popup;
@@ -713,6 +778,8 @@ Engine::Task<void> BattleEntryPoint::GameOverAsync(BattleEntryPoint* self, Engin
         if (offer->Result == AutoReviveResult::Revived) {
             self->_player->Revive();
             self->_phase->AutoRevive();
+            // The run's one revive is spent: kept at once, with the knight standing again.
+            self->SaveRunNow();
             self->_gameOver->Hide();
             BattleRunSetup::PauseBattleClocks(false);
             GameTimeScale::PopNormalSpeed();

@@ -59,6 +59,7 @@ enum class PlayerState : int;
 enum class CarryOverState : int;
 enum class LevelUpMenuState : int;
 enum class MergeCardListVisibility : int;
+enum class CardPickupVisibility : int;
 class BossWarningModel;
 class BossDefeatedModel;
 
@@ -99,6 +100,7 @@ private:
     void OnDeckLevelChanged(int deckLevel);
     void OnGrowthLevelChanged(const GrowthLevelRequest& request);
     void OnCardPicked(const PickedCardInfo& picked);
+    void OnCardPickupVisibilityChanged(CardPickupVisibility visibility);
     void OnLaneStateChanged(CardLaneState state);
     void OnLevelUpMenuStateChanged(LevelUpMenuState state);
     void OnBattleStateChanged(const BattlePhaseChange& change);
@@ -127,6 +129,8 @@ private:
     void SaveWaveProgress();
     void SaveStageProgress();
     void SaveRunState();
+    void WriteRunDeck();
+    void SaveRunNow();
     static Engine::Task<void> GoToNextStageAsync(BattleEntryPoint* self, Engine::CancellationToken ct);
     static Engine::Task<void> ShowInterstitialThenReloadAsync(BattleEntryPoint* self, Engine::CancellationToken ct);
     void SubscribeInterstitialEvents();
@@ -203,4 +207,12 @@ private:
     int _interstitialHandlers[4] = {0, 0, 0, 0};
     bool _disposed = false;
     int _playerBaseHp = 0;
+    // The card picked at the last pickup while it waits on the board, outside the deck's list.
+    std::optional<int> _pendingPick;
+    // The pickup now open has reported its card.
+    bool _pickupAnswered = false;
+    // The save holds a knight who fell and a game over not yet played out: the scene opens on it.
+    bool _restoredGameOver = false;
+    // This scene's fight has begun (a game over restored from the save comes before it).
+    bool _fightBegun = false;
 };

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
+#include "engine/async/OperationCanceledException.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/reactive/AddTo.h"
@@ -106,8 +109,25 @@ void CardPickupPresenter::OnVisibilityChanged(CardPickupVisibility visibility) {
     HoldNormalSpeed(true);
     // A pick is made anew at every showing.
     _selectedIndex = -1;
-    ShowAsync(visibility != CardPickupVisibility::Show, visibility == CardPickupVisibility::ShowForBonus, _showing)
+    ShowOrCloseAsync(visibility != CardPickupVisibility::Show, visibility == CardPickupVisibility::ShowForBonus,
+                     _showing)
         .Forget();
+}
+
+Engine::Task<void> CardPickupPresenter::ShowOrCloseAsync(bool rare, bool bonus, int showing) {
+    std::string failure;
+    try {
+        Engine::Task<void> show = ShowAsync(rare, bonus, showing);
+        co_await show;
+    } catch (const Engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (failure.empty()) co_return;
+    Engine::Log::Error("The card pickup could not show its cards (" + failure + "); it closes without a pick");
+    // Closed, the pickup hands the battle back; only the showing that failed, a newer one stands.
+    if (!_disposed && showing == _showing) _model->Hide();
 }
 
 Engine::Task<void> CardPickupPresenter::ShowAsync(bool rare, bool bonus, int showing) {
@@ -147,6 +167,13 @@ Engine::Task<void> CardPickupPresenter::ShowAsync(bool rare, bool bonus, int sho
         Engine::Task<void> create = CreateCardsAsync(candidates, showing);
         co_await create;
         if (ct.IsCancellationRequested() || showing != _showing) co_return;
+        if (!HasAnyCard()) {
+            // A window with no card could never be closed.
+            Engine::Log::Error("The card pickup made none of its cards; it closes without a pick");
+            mask.Release();
+            _model->Hide();
+            co_return;
+        }
     }
 
     const bool offerAd = IsAdOffered();
@@ -197,6 +224,13 @@ Engine::Task<void> CardPickupPresenter::CreateCardsAsync(std::vector<Candidate> 
             card->SetUnlockButtonVisible(true);
         }
     }
+}
+
+bool CardPickupPresenter::HasAnyCard() const {
+    if (_cards)
+        for (const Card& card : *_cards)
+            if (card.first) return true;
+    return false;
 }
 
 bool CardPickupPresenter::IsAdOffered() const {

@@ -26,7 +26,8 @@ class SelectCardView;
 class ToggleModel;
 
 // Shows the candidates the battle flow chose as selectable cards and hands the one confirmed back through the
-// model, with where its card stood. While the window is open the battle runs at normal speed.
+// model, with where its card stood. While the window is open the battle runs at normal speed. A showing with no
+// card to show closes (Hide) without a pick, so the flow can go on.
 class CardPickupPresenter : public Engine::IDisposable {
 public:
     static constexpr Engine::Vector3 kScaleThree{1.5f, 1.5f, 1.5f};
@@ -63,8 +64,11 @@ private:
     };
 
     void OnVisibilityChanged(CardPickupVisibility visibility);
+    // The showing; one that fails closes the pickup (Hide) without a pick.
+    Engine::Task<void> ShowOrCloseAsync(bool rare, bool bonus, int showing);
     Engine::Task<void> ShowAsync(bool rare, bool bonus, int showing);
     Engine::Task<void> CreateCardsAsync(std::vector<Candidate> candidates, int showing);
+    bool HasAnyCard() const;
     bool IsAdOffered() const;
     void OnCardClicked(int index);
     void OnCardStateChanged();

@@ -11,22 +11,23 @@
 #include "game/battle_menus/IMoneyBox.h"
 #include "game/battle_menus/LevelUpMenuBuyModel.h"
 #include "game/battle_menus/LevelUpMenuBuyView.h"
+#include "game/battle_menus/LevelUpMenuPresenter.h"
+#include "game/battle_menus/PlayerGrowthModel.h"
 #include "game/master/MasterManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/PlayTimeCounter.h"
 
-LevelUpMenuBuyPresenter::LevelUpMenuBuyPresenter(Engine::Ref<LevelUpMenuBuyView> view,
-                                                 std::shared_ptr<LevelUpMenuBuyModel> model,
-                                                 std::shared_ptr<IMoneyBox> money,
-                                                 std::shared_ptr<SaveDataService> saveDataService,
-                                                 std::shared_ptr<PlayTimeCounter> playTime,
-                                                 std::shared_ptr<BattlePlayTimeCounter> battlePlayTime)
+LevelUpMenuBuyPresenter::LevelUpMenuBuyPresenter(
+    Engine::Ref<LevelUpMenuBuyView> view, std::shared_ptr<LevelUpMenuBuyModel> model, std::shared_ptr<IMoneyBox> money,
+    std::shared_ptr<SaveDataService> saveDataService, std::shared_ptr<PlayTimeCounter> playTime,
+    std::shared_ptr<BattlePlayTimeCounter> battlePlayTime, std::shared_ptr<PlayerGrowthModel> growth)
     : _view(std::move(view)),
       _model(std::move(model)),
       _money(std::move(money)),
       _saveDataService(std::move(saveDataService)),
       _playTime(std::move(playTime)),
-      _battlePlayTime(std::move(battlePlayTime)) {
+      _battlePlayTime(std::move(battlePlayTime)),
+      _growth(std::move(growth)) {
     LevelUpMenuBuyView* v = _view.Get();
     if (!v || !_model || !_money) return;
     v->Setup([model = _model] { model->Hide(); }, [this] { OnBuy(); }, [this] { OnCoinAd(); });
@@ -85,10 +86,9 @@ void LevelUpMenuBuyPresenter::GrantAdReward() {
     const int value = _money->GetValue();
     const int room = value >= 0 ? std::numeric_limits<int>::max() - value : _adRewardAmount;
     _money->Add(_adRewardAmount < room ? _adRewardAmount : room, true);
-    if (_saveDataService) {
-        if (const auto common = _saveDataService->GetCommonSaveData()) common->SetOwnMoney(_money->GetValue());
-        _saveDataService->SaveSaveData();
-    }
+    // The money is saved with the levels it has paid for in this menu.
+    if (_saveDataService && _growth)
+        LevelUpMenuPresenter::SaveLevelsAndMoney(*_saveDataService, *_growth, _money->GetValue());
     if (LevelUpMenuBuyView* view = _view.Get()) view->SetBuyable(_money->GetValue() >= _model->Price());
 }
 

@@ -1,5 +1,10 @@
 #include "game/battle_menus/LevelUpMenuPresenter.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/async/OperationCanceledException.h"
+#include "engine/core/Log.h"
 #include "engine/reactive/AddTo.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/CommonSaveData.h"
@@ -90,9 +95,21 @@ void LevelUpMenuPresenter::OnStateChanged(LevelUpMenuState state) {
 Engine::Task<void> LevelUpMenuPresenter::ShowAsync(LevelUpMenuDisplayType type, Engine::CancellationToken ct) {
     if (!_rowsCreated && !_creatingRows) {
         _creatingRows = true;
-        co_await CreateRowsAsync(ct);
+        std::string failure;
+        try {
+            Engine::Task<void> create = CreateRowsAsync(ct);
+            co_await create;
+        } catch (const Engine::OperationCanceledException&) {
+            _creatingRows = false;
+            throw;
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
         _creatingRows = false;
         _rowsCreated = true;
+        // Without its rows the menu still opens: its start button is the only way into a run.
+        if (!failure.empty())
+            Engine::Log::Error("The level-up menu could not make its rows (" + failure + "); it opens without them");
         LevelUpMenuView* v = _view.Get();
         if (!v || ct.IsCancellationRequested()) co_return;
         Engine::AddTo(_growth->BonusHpProperty().Subscribe([this](const int&) { RefreshRow(GrowthKind::Hp); }), v);
@@ -148,14 +165,17 @@ void LevelUpMenuPresenter::OnRowTapped(int id) {
 
 void LevelUpMenuPresenter::Close() {
     if (LevelUpMenuView* v = _view.Get()) v->SetVisible(false);
-    if (!_saveDataService) return;
-    if (const auto player = _saveDataService->GetPlayerSaveData()) {
-        player->SetHpLevel(_growth->HpLevel());
-        player->SetDeckLevel(_growth->DeckLevel());
-        player->SetCarryOverLevel(_growth->CarryOverLevel());
+    if (_saveDataService) SaveLevelsAndMoney(*_saveDataService, *_growth, _money->GetValue());
+}
+
+void LevelUpMenuPresenter::SaveLevelsAndMoney(SaveDataService& saves, const PlayerGrowthModel& growth, int money) {
+    if (const auto player = saves.GetPlayerSaveData()) {
+        player->SetHpLevel(growth.HpLevel());
+        player->SetDeckLevel(growth.DeckLevel());
+        player->SetCarryOverLevel(growth.CarryOverLevel());
     }
-    if (const auto common = _saveDataService->GetCommonSaveData()) common->SetOwnMoney(_money->GetValue());
-    _saveDataService->SaveSaveData();
+    if (const auto common = saves.GetCommonSaveData()) common->SetOwnMoney(money);
+    saves.SaveSaveData();
 }
 
 void LevelUpMenuPresenter::Dispose() {

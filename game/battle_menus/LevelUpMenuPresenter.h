@@ -53,6 +53,8 @@ public:
 
     GrowthRowInfo GetGrowthRowInfo(GrowthKind kind) const;
     void ApplyGrowthLevel(const GrowthLevelRequest& request);
+    // Every save of the menu: the levels bought so far with the money they left, so the two always agree.
+    static void SaveLevelsAndMoney(SaveDataService& saves, const PlayerGrowthModel& growth, int money);
     // The created rows (empty before the first showing), by kind.
     const std::array<LevelUpMenuItem, 3>& Rows() const { return _rows; }
 

@@ -140,11 +140,28 @@ Engine::Task<void> BossChallengeBattleFlow::RunStartAsync(BossChallengeBattleFlo
     co_await initialized;
     auto online = Engine::Async::WaitUntil([self] { return !self->_noNetwork || !self->_noNetwork->IsShown(); }, ct);
     co_await online;
-    Engine::Task<SetupResult> setup = SetupAsync(self, ct);
-    const SetupResult result = co_await setup;
+    // A set-up that cannot go on (its data or save missing) says why on the error screen, whose button goes back
+    // to the battle, rather than leaving the player behind the loading screen.
+    SetupResult result = SetupResult::Ready;
+    std::string failure;
+    try {
+        Engine::Task<SetupResult> setup = SetupAsync(self, ct);
+        result = co_await setup;
+    } catch (const Engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (!failure.empty()) {
+        Engine::Log::Error("The boss challenge could not start: " + failure);
+        Engine::Task<void> shown = ShowErrorAsync(fmt::format("The boss challenge could not start: {}", failure), ct);
+        co_await shown;
+        co_return;
+    }
     if (result == SetupResult::Left) co_return;
     if (result == SetupResult::Broken) {
-        Engine::Task<void> broken = ShowBrokenLevelAsync(self, ct);
+        Engine::Task<void> broken = ShowErrorAsync(
+            fmt::format("The data of level {} is damaged. Please update the game.", self->_challengeId), ct);
         co_await broken;
         co_return;
     }
@@ -262,8 +279,7 @@ Engine::Task<void> BossChallengeBattleFlow::SpawnBossAsync(BossChallengeBattleFl
     }
 }
 
-Engine::Task<void> BossChallengeBattleFlow::ShowBrokenLevelAsync(BossChallengeBattleFlow* self,
-                                                                 Engine::CancellationToken ct) {
+Engine::Task<void> BossChallengeBattleFlow::ShowErrorAsync(std::string message, Engine::CancellationToken ct) {
     // The message must be readable and its button tappable: the loading screen and the input mask go first.
     if (ApplicationManager* app = ApplicationManager::Instance()) {
         app->SetLoadingScreen(false);
@@ -273,8 +289,7 @@ Engine::Task<void> BossChallengeBattleFlow::ShowBrokenLevelAsync(BossChallengeBa
     if (ct.IsCancellationRequested()) co_return;
     if (ApplicationManager* app = ApplicationManager::Instance()) app->SetProcessingMask(false);
     BrelFramework::Fw::ErrorScreen::Show(
-        "Boss challenge", fmt::format("The data of level {} is damaged. Please update the game.", self->_challengeId),
-        [] { LoadBattleScene(); }, UiTextTable::GetText(UiTextKey::OK));
+        "Boss challenge", message, [] { LoadBattleScene(); }, UiTextTable::GetText(UiTextKey::OK));
 }
 
 void BossChallengeBattleFlow::SetupGrowthAndHp() {

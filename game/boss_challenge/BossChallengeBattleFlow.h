@@ -80,7 +80,8 @@ private:
     static Engine::Task<SetupResult> SetupAsync(BossChallengeBattleFlow* self, Engine::CancellationToken ct);
     static Engine::Task<void> CreatePlayerAsync(BossChallengeBattleFlow* self, Engine::CancellationToken ct);
     static Engine::Task<void> SpawnBossAsync(BossChallengeBattleFlow* self, Engine::CancellationToken ct);
-    static Engine::Task<void> ShowBrokenLevelAsync(BossChallengeBattleFlow* self, Engine::CancellationToken ct);
+    // The error screen over the scene, whose button goes back to the battle.
+    static Engine::Task<void> ShowErrorAsync(std::string message, Engine::CancellationToken ct);
     void SetupGrowthAndHp();
     void OnDeckLevelChanged(int deckLevel);
     void OnPhaseChanged(const BattlePhaseChange& change);

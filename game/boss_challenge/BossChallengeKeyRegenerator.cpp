@@ -71,6 +71,13 @@ Engine::Task<void> BossChallengeKeyRegenerator::StartAsync(Engine::CancellationT
             "Boss challenge keys: KeyIntervalMinutes is {}, not a positive number of minutes; keys do not regenerate",
             row->KeyIntervalMinutes));
     _lastTick = common->BossChallengeKeyLastTicks();
+    // A moment still to come (an edited save, a clock set back while the game was closed) would hold the keys
+    // back until the clock reached it, for good when it is far off: the count starts now instead.
+    if (const int64_t now = DateTime::LocalNowTicks(); _lastTick > now) {
+        Engine::Log::Warning("Boss challenge keys: the saved key clock lies in the future; it counts from now");
+        _lastTick = now;
+        common->SetBossChallengeKeyLastTicks(now);
+    }
     _lastKeyCount = common->BossChallengeKey();
     _model->MaxKeyCount.SetValue(MasterLimits::ClampCount(row->KeyMaxCount, MasterLimits::MaxBossChallengeKeys,
                                                           "BossChallengeSettingsMaster", "KeyMaxCount"));

@@ -117,6 +117,9 @@ Engine::Task<void> EnemyService::SpawnGroupAsync(std::shared_ptr<EnemyService> s
             if (!enemy) throw std::runtime_error("The enemy factory made no enemy");
             group.push_back(enemy);
             self->_liveEnemies.push_back(enemy);
+            // Counted from the moment it exists: the next one may take frames to load, and a shot still in the
+            // air can fell this one meanwhile.
+            if (!self->_disposed) self->SubscribeEnemy(enemy);
         }
     } catch (...) {
         error = std::current_exception();
@@ -160,7 +163,6 @@ Engine::Task<std::shared_ptr<EnemyModel>> EnemyService::CreateEnemyAsync(int ene
 
 void EnemyService::FinishGroup(const std::vector<std::shared_ptr<EnemyModel>>& group, bool isBoss,
                                bool isAutoMoveStart) {
-    for (const std::shared_ptr<EnemyModel>& enemy : group) SubscribeEnemy(enemy);
     if (isAutoMoveStart)
         for (const std::shared_ptr<EnemyModel>& enemy : group) enemy->StartMove();
     if (!isBoss || group.empty()) return;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "framework/core/PrefsStore.h"
 #include "game/app/BgmSwitcher.h"
@@ -17,12 +18,17 @@
 #include "game/battle_menus/CarryOverModel.h"
 #include "game/battle_menus/GameOverModel.h"
 #include "game/battle_menus/LevelUpMenuView.h"
+#include "game/boss_challenge/BossChallengeKeyModel.h"
+#include "game/boss_challenge/BossChallengeSceneAssets.h"
 #include "game/boss_challenge/BossDefeatedModel.h"
 #include "game/boss_challenge/BossWarningModel.h"
+#include "game/cards/CardListAssets.h"
 #include "game/cards/MergeCardListModel.h"
 #include "game/cards/MergeCardListView.h"
 #include "game/cards/MergeTutorialView.h"
 #include "game/combat/AttackData.h"
+#include "game/combat/EnemyModel.h"
+#include "game/combat/EnemyService.h"
 #include "game/combat/IEnemyService.h"
 #include "support/BattleBench.h"
 
@@ -87,6 +93,32 @@ protected:
     int Count(BattlePhase phase) const {
         return static_cast<int>(std::count_if(PhaseHistory().begin(), PhaseHistory().end(),
                                               [phase](const Testing::PhaseStep& s) { return s.next == phase; }));
+    }
+    // The scope of the scene now running (the battle's or the boss challenge's), once it is built.
+    std::shared_ptr<Engine::IObjectResolver> CurrentScene(const char* scopeName = kScopeObjectName) {
+        Engine::LifetimeScope* scope = nullptr;
+        StepUntil(
+            [&] {
+                Engine::GameObject* object = FindObject(scopeName);
+                scope = object ? object->GetComponent<Engine::LifetimeScope>() : nullptr;
+                return scope && scope->IsBuilt();
+            },
+            300);
+        return scope ? scope->Resolver() : nullptr;
+    }
+    // Loads `scene` in place of the running one: what it knows of the run comes from the store alone, as after
+    // the game was closed and started again.
+    std::shared_ptr<Engine::IObjectResolver> Load(const char* scene, const char* scopeName = kScopeObjectName) {
+        const Engine::Ref<Engine::LifetimeScope> old = SceneScope();
+        Engine::Task<void> load = ApplicationManager::Instance()->LoadScene(scene);
+        load.Start();
+        if (!StepUntil([&] { return load.IsCompleted() && !old; }, 300)) return nullptr;
+        return CurrentScene(scopeName);
+    }
+    std::shared_ptr<Engine::IObjectResolver> Restart() { return Load(BattleSceneAssets::BattleScene); }
+    static void Fell(PlayerModel& player) {
+        player.SetDamageBlocked(false);
+        player.ApplyDamage(AttackData(1.0e7f, SoundId::SE_ButtonPush));
     }
 };
 
@@ -301,6 +333,155 @@ TEST_F(BattleFlowTest, TheFirstStagePlaysThroughOnTaps) {
     ASSERT_TRUE(ReachPhase(BattlePhase::NextStage, 120)) << Errors();
     ASSERT_TRUE(StepUntil([] { return Saved()["_battleSaveData"]["_currentStageId"] == 2; }, 300)) << Errors();
     EXPECT_EQ(Saved()["_battleSaveData"]["_ownCardIds"].size(), 9u);
+}
+
+// Wave 2-3-2 (106, 107, 104, 104) brings templates that wave 1 did not load, so it is made over several frames; a
+// shot still flying from wave 1 fells its first enemy in the meantime.
+TEST_F(BattleFlowTest, AnEnemyFelledWhileItsWaveIsStillBeingMadeCountsAndTheWaveEnds) {
+    StartScene({.area = 2, .stage = 3});
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
+    ASSERT_TRUE(WinWave()) << Errors();
+    AnswerPickup();
+    auto enemies = std::dynamic_pointer_cast<EnemyService>(Resolve<IEnemyService>());
+    ASSERT_NE(enemies, nullptr);
+    const auto made = [&] {
+        std::vector<std::shared_ptr<EnemyModel>> found;
+        for (const auto& enemy : enemies->LiveEnemies())
+            if (!enemy->IsDisposed() && enemy->State().Value() == EnemyState::Appear) found.push_back(enemy);
+        return found;
+    };
+    ASSERT_TRUE(StepUntil([&] { return Phase() == BattlePhase::WaveRebuild && !made().empty(); }, 600)) << Errors();
+    ASSERT_EQ(enemies->SpawnedCount(), 4) << "counted up front";
+    ASSERT_LT(made().size(), 4u) << "the rest of the wave is still loading";
+    made().front()->ApplyEnemyDamage(AttackData(1.0e7f, SoundId::SE_WeaponHit));
+
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
+    EXPECT_TRUE(WinWave()) << "spawned " << enemies->SpawnedCount() << ", killed " << enemies->KilledCount()
+                           << ", dead " << enemies->DeadCount() << "\n"
+                           << Errors();
+    EXPECT_TRUE(ReachPhase(BattlePhase::CardPickup, 600)) << Errors();
+}
+
+// The pickup's cards cannot be made (their template fails): the window closes without a pick and the battle goes on
+// to the next wave with its clocks running.
+TEST_F(BattleFlowTest, APickupThatCannotShowItsCardsHandsTheBattleBack) {
+    Catalog().AddTemplate(CardListAssets::SelectCardKey,
+                          []() -> Engine::GameObject* { throw std::runtime_error("no selectable card template"); });
+    StartScene({.stage = 2});
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
+    ASSERT_TRUE(WinWave()) << Errors();
+    ASSERT_TRUE(ReachPhase(BattlePhase::CardPickup, 300)) << Errors();
+    ASSERT_TRUE(ReachPhase(BattlePhase::WaveMoving, 600)) << Errors();
+    EXPECT_NE(Errors().find("no selectable card template"), std::string::npos) << Errors();
+    EXPECT_EQ(Resolve<CardPickupModel>()->Visibility.Value(), CardPickupVisibility::Hide);
+    EXPECT_EQ(GameTimeScale::NormalSpeedCount(), 0);
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
+    EXPECT_FALSE(GameClocks::CardClock().IsPaused()) << "the lane runs again";
+    EXPECT_FALSE(ApplicationManager::Instance()->_processingMask->ActiveSelf());
+    EXPECT_EQ(Saved()["_battleSaveData"]["_currentWaveNo"], 2);
+}
+
+// Picked in wave 1 of a stage, the card is still in the deck when the game starts again at wave 2.
+TEST_F(BattleFlowTest, ACardPickedMidStageIsInTheDeckAfterARestart) {
+    StartScene({.stage = 2, .saveData = Deck({1, 1, 5, 9})});
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
+    ASSERT_TRUE(WinWave()) << Errors();
+    auto pickup = Resolve<CardPickupModel>();
+    ASSERT_TRUE(StepUntil([&] { return !pickup->CandidateCardIds.empty(); }, 300)) << Errors();
+    const int picked = pickup->CandidateCardIds.front();
+    AnswerPickup();
+    ASSERT_TRUE(ReachPhase(BattlePhase::WaveMoving)) << Errors();
+    std::vector<int> expected{1, 1, 5, 9, picked};
+    std::sort(expected.begin(), expected.end());
+    std::vector<int> saved = Saved()["_battleSaveData"]["_ownCardIds"].get<std::vector<int>>();
+    std::sort(saved.begin(), saved.end());
+    EXPECT_EQ(saved, expected) << "saved with the wave";
+
+    const auto scene = Restart();
+    ASSERT_NE(scene, nullptr) << Errors();
+    auto phase = scene->Resolve<BattlePhaseModel>();
+    ASSERT_TRUE(StepUntil([&] { return phase->CurrentPhase() != BattlePhase::Initializing; }, 600)) << Errors();
+    EXPECT_EQ(phase->WaveNo(), 2);
+    std::vector<int> deck = scene->Resolve<IBattleDeckController>()->GetCardIds();
+    std::sort(deck.begin(), deck.end());
+    EXPECT_EQ(deck, expected);
+}
+
+// The game closed while the game-over popups are up: the next start plays the game over out, with the revive the
+// run still has, rather than the wave again at its starting HP.
+TEST_F(BattleFlowTest, AGameOverStandsWhenTheGameIsClosedDuringItsPopups) {
+    StartScene({.stage = 2, .gameOverCount = 1});
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
+    Step(30);
+    Kill();
+    ASSERT_EQ(Phase(), BattlePhase::GameOver);
+    Step(30);
+    EXPECT_EQ(Saved()["_playerSaveData"]["_currentHp"], 0) << "kept as it fell";
+
+    const auto scene = Restart();
+    ASSERT_NE(scene, nullptr) << Errors();
+    auto phase = scene->Resolve<BattlePhaseModel>();
+    auto player = scene->Resolve<PlayerModel>();
+    auto offer = scene->Resolve<AutoRevivePopupModel>();
+    ASSERT_TRUE(StepUntil([&] { return phase->CurrentPhase() != BattlePhase::Initializing; }, 600)) << Errors();
+    EXPECT_EQ(phase->CurrentPhase(), BattlePhase::GameOver);
+    EXPECT_EQ(player->State().Value(), PlayerState::Dead);
+    EXPECT_FLOAT_EQ(player->GetHp(), 0.0f);
+    EXPECT_EQ(scene->Resolve<GameOverModel>()->State.Value(), GameOverState::Show);
+    auto bgm = Engine::LifetimeScope::ApplicationRoot()->Resolver()->Resolve<BgmSwitcher>();
+    EXPECT_EQ(bgm->CurrentBgm(), BgmId::BGM_GameOver);
+
+    // The revive the run has not used brings the wave on from its start.
+    ASSERT_TRUE(StepUntil([&] { return offer->Visibility.Value() == AutoRevivePopupVisibility::Show; }, 300));
+    offer->Answer(AutoReviveResult::Revived);
+    ASSERT_TRUE(StepUntil([&] { return phase->CurrentPhase() == BattlePhase::Battling; }, 30)) << Errors();
+    EXPECT_FLOAT_EQ(player->GetHp(), player->MaxHp().Value() / 2.0f);
+    EXPECT_EQ(scene->Resolve<CardLaneModel>()->State(), CardLaneState::Running);
+    EXPECT_FALSE(GameClocks::CombatClock().IsPaused());
+    EXPECT_FALSE(GameClocks::CardClock().IsPaused());
+    auto enemies = scene->Resolve<IEnemyService>();
+    bool moving = false;
+    StepUntil([&] {
+        if (const auto nearest = enemies->GetNearestEnemy()) moving = nearest->State().Value() != EnemyState::Appear;
+        return moving;
+    });
+    EXPECT_TRUE(moving) << "the wave's enemies come on";
+}
+
+// The revive is spent for the run the moment it is taken: neither the boss challenge nor the battle after it offers
+// another.
+TEST_F(BattleFlowTest, ARevivedRunIsOfferedNoSecondReviveAfterABossChallenge) {
+    StartScene({.stage = 2, .gameOverCount = 1});
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
+    Kill();
+    auto offer = Resolve<AutoRevivePopupModel>();
+    ASSERT_TRUE(StepUntil([&] { return offer->Visibility.Value() == AutoRevivePopupVisibility::Show; }, 300));
+    offer->Answer(AutoReviveResult::Revived);
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling, 30)) << Errors();
+    EXPECT_EQ(Saved()["_battleSaveData"]["_autoReviveCount"], 1);
+    EXPECT_GT(Saved()["_playerSaveData"]["_currentHp"].get<int>(), 0) << "standing again";
+
+    Engine::LifetimeScope::ApplicationRoot()->Resolver()->Resolve<BossChallengeKeyModel>()->SelectedChallengeId = 1;
+    auto boss = Load(BossChallengeSceneAssets::BossChallengeScene, BossChallengeSceneAssets::ScopeObjectName);
+    ASSERT_NE(boss, nullptr) << Errors();
+    auto bossPhase = boss->Resolve<BattlePhaseModel>();
+    auto bossOffer = boss->Resolve<AutoRevivePopupModel>();
+    ASSERT_TRUE(StepUntil([&] { return bossPhase->CurrentPhase() == BattlePhase::Battling; }, 600)) << Errors();
+    Fell(*boss->Resolve<PlayerModel>());
+    ASSERT_EQ(bossPhase->CurrentPhase(), BattlePhase::GameOver);
+    ASSERT_TRUE(StepUntil([&] { return !FindObject(BossChallengeSceneAssets::ScopeObjectName); }, 400)) << Errors();
+    EXPECT_EQ(bossOffer->Visibility.Value(), AutoRevivePopupVisibility::Hide) << "no offer in the boss challenge";
+
+    const auto battle = CurrentScene();
+    ASSERT_NE(battle, nullptr) << Errors();
+    auto phase = battle->Resolve<BattlePhaseModel>();
+    ASSERT_TRUE(StepUntil([&] { return phase->CurrentPhase() == BattlePhase::Battling; }, 600)) << Errors();
+    EXPECT_EQ(phase->AutoReviveCount(), 1);
+    Fell(*battle->Resolve<PlayerModel>());
+    auto merge = battle->Resolve<MergeCardListModel>();
+    auto battleOffer = battle->Resolve<AutoRevivePopupModel>();
+    ASSERT_TRUE(StepUntil([&] { return merge->Visibility.Value() == MergeCardListVisibility::Show; }, 300));
+    EXPECT_EQ(battleOffer->Visibility.Value(), AutoRevivePopupVisibility::Hide) << "no second revive in the run";
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "game/battle/AutoRevivePopupModel.h"
 #include "game/battle/BattleEntryPoint.h"
 #include "game/battle/BattlePlayTimeCounter.h"
 #include "game/battle/IBattleDeckController.h"
 #include "game/battle_menus/BattleSpeedModel.h"
+#include "game/battle_menus/LevelUpMenuAssets.h"
 #include "game/battle_menus/LevelUpMenuModel.h"
 #include "game/battle_menus/LevelUpMenuView.h"
 #include "game/battle_menus/PlayerGrowthModel.h"
@@ -121,6 +123,31 @@ TEST_F(BattleSceneTest, AStartUpWithoutThePlayersBaseValuesShowsTheErrorScreen) 
     EXPECT_FALSE(app->_loadingScreenView->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(app->_processingMask->ActiveSelf());
 }
+
+// The level-up rows' template fails to load: the menu opens without its rows, and its start button starts the run.
+class BattleSceneBrokenRowsTest : public BattleSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BattleSceneBrokenRowsTest, TheLevelUpMenuStillShowsItsStartButton) {
+    Catalog().AddTemplate(LevelUpMenuAssets::LevelUpMenuItemKey,
+                          []() -> Engine::GameObject* { throw std::runtime_error("no level-up row template"); });
+    StartScene({.gameOverCount = GetParam()});
+    ASSERT_FALSE(HasFatalFailure());
+    LevelUpMenuView* menu = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const std::vector<LevelUpMenuView*> menus = Live<LevelUpMenuView>();
+            menu = menus.empty() ? nullptr : menus.front();
+            return menu && Shown(menu->StartButton());
+        },
+        120))
+        << Errors();
+    EXPECT_NE(Errors().find("no level-up row template"), std::string::npos) << Errors();
+    Step(30);  // the fade lifts
+    Tap(menu->StartButton()->GetButton()->GetTransform());
+    EXPECT_TRUE(StepUntil([this] { return Phase() == BattlePhase::Battling; }, 180)) << Errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(GameOvers, BattleSceneBrokenRowsTest, ::testing::Values(0, 1));
 
 TEST_F(BattleSceneTest, AnOpenMenuHoldsBothBattleClocksUntilItCloses) {
     StartScene({.wave = 2});

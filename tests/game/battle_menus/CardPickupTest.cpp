@@ -334,7 +334,8 @@ TEST_F(CardPickupTest, CandidatesTheCatalogueLacksAreSkippedAndTheMaskAlwaysLift
     EXPECT_NE(Errors().find("no candidate to show"), std::string::npos) << Errors();
 }
 
-TEST_F(CardPickupTest, ACardThatCannotBeMadeStillLiftsTheMask) {
+// The window closes without a pick, so that the battle can go on; the input and the battle speed are given back.
+TEST_F(CardPickupTest, ACardThatCannotBeMadeClosesThePickupAndLiftsTheMask) {
     StartPickup({}, true);
     ASSERT_FALSE(HasFatalFailure());
     model->ShowCandidates({1, 5, 9}, false, false);
@@ -342,6 +343,10 @@ TEST_F(CardPickupTest, ACardThatCannotBeMadeStillLiftsTheMask) {
     Step(3);
     EXPECT_FALSE(ProcessingMaskShown());
     EXPECT_NE(Errors().find("no selectable card template"), std::string::npos) << Errors();
+    EXPECT_EQ(model->Visibility.Value(), CardPickupVisibility::Hide);
+    EXPECT_FALSE(view->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(GameTimeScale::NormalSpeedCount(), 0);
+    EXPECT_TRUE(picks.empty());
 }
 
 TEST_F(CardPickupTest, ARareOrBonusShowingPlaysItsSoundUnderItsHeader) {

@@ -264,6 +264,26 @@ TEST_F(LevelUpMenuTest, TheCoinAdAddsTheRewardSavesItAndUnmasksTheBuyButton) {
     EXPECT_EQ(moneyBox->GetValue(), INT_MAX);
 }
 
+// A level bought, then the coin ad, then the game ends before the menu closes: the saved money paid for the level,
+// so the saved level is the bought one.
+TEST_F(LevelUpMenuTest, TheCoinAdSavesTheLevelsBoughtWithTheMoneyTheyLeft) {
+    StartMenu(80);
+    auto presenter = scope->Resolver()->Resolve<LevelUpMenuBuyPresenter>();
+    OpenMenu();
+    Tap(Row(GrowthKind::Hp)->Button());
+    Tap(buy->BuyButton());
+    ASSERT_EQ(growth->HpLevel(), 2);
+    ASSERT_EQ(moneyBox->GetValue(), 0);
+    Tap(Row(GrowthKind::Hp)->Button());
+    presenter->GrantAdReward();
+
+    // What the next start reads.
+    SaveService().LoadSaveData();
+    EXPECT_EQ(SaveService().GetCommonSaveData()->OwnMoney(), 50);
+    EXPECT_EQ(SaveService().GetPlayerSaveData()->HpLevel(), 2);
+    EXPECT_EQ(SaveService().GetPlayerSaveData()->DeckLevel(), 1);
+}
+
 TEST_F(LevelUpMenuTest, WithNoAdReadyTheCoinAdButtonDoesNothing) {
     StartMenu(40);
     OpenMenu();

@@ -21,6 +21,7 @@
 #include "game/combat/AttackData.h"
 #include "game/combat/EnemyView.h"
 #include "game/combat/IEnemyService.h"
+#include "game/services/LoadingScreenView.h"
 #include "support/BattleBench.h"
 #include "support/TempFolder.h"
 
@@ -180,6 +181,22 @@ TEST_P(BossChallengeBrokenLevelTest, ShowsTheErrorScreenWhoseButtonGoesBackToThe
 }
 
 INSTANTIATE_TEST_SUITE_P(Enemies, BossChallengeBrokenLevelTest, ::testing::Values("", "boss:x", "9999:1"));
+
+// Data the set-up cannot start from: it says why on the error screen rather than staying behind the loading one,
+// and its button goes back to the battle.
+TEST_F(BossChallengeBattleTest, ASetUpThatFailsShowsTheErrorScreenThenGoesBackToTheBattle) {
+    StartChallenge(1, {.tables = {{"PlayerMaster", R"({"Rows":[]})"}}});
+    ASSERT_TRUE(StepUntil([] { return Engine::GameObject::Find("ErrorScreen") != nullptr; }, 300)) << Errors();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "The boss challenge could not start")) << Errors();
+    ApplicationManager* app = ApplicationManager::Instance();
+    EXPECT_FALSE(app->_loadingScreenView->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(app->_processingMask->ActiveSelf());
+    EXPECT_EQ(Phase(), BattlePhase::Initializing) << "no fight";
+    Engine::GameObject* button = Engine::GameObject::Find("Retry");
+    ASSERT_NE(button, nullptr);
+    Tap(button->GetTransform());
+    EXPECT_TRUE(StepUntil([this] { return BackInBattle(); }, 400)) << Errors();
+}
 
 // A picture of the fight for a look: VESSIN_SHOTS=DIR writes it there.
 TEST_F(BossChallengeBattleTest, TheBossFightDrawsWithItsGauge) {

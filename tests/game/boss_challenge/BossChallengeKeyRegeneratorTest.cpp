@@ -141,13 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
                 10,
                 {{0, false, 4, 20 * 60, -1}, {0, true, 3, 20 * 60, 50}, {5, true, 2, 15 * 60, 75}}},
         KeyCase{"LongAbsenceFillsAFreshSave", true, 0, 0, {{0, false, 5, -1, -1}, {10, true, 4, 30 * 60, 30}}},
-        // Before the last tick: no key, and the countdown shows more than an interval until the clock catches up;
-        // set back again later, the pending notification stays where it was.
+        // A saved last tick still to come counts from the start instead; a clock set back while the game runs
+        // gives no key, and the countdown shows more than an interval until the clock catches up, while the
+        // pending notification stays where it was.
         KeyCase{"ClockSetBack",
                 false,
                 2,
                 -10,
-                {{0, false, 2, 40 * 60, -1}, {40, false, 3, 30 * 60, 60}, {-45, false, 3, 45 * 60, 105}}}),
+                {{0, false, 2, 30 * 60, -1}, {40, false, 3, 20 * 60, 50}, {-45, false, 3, 35 * 60, 95}}},
+        // Centuries ahead (an edited save): the keys still come, one interval after the start.
+        KeyCase{"FarFutureLastTick", false, 2, -1.0e9, {{0, false, 2, 30 * 60, -1}, {30, false, 3, 30 * 60, 60}}}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BossChallengeKeyRegeneratorTest, TheKeyClockAndTheNotificationIdSurviveARestart) {
