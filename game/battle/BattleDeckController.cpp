@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/async/Async.h"
+#include "engine/async/OperationCanceledException.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
@@ -216,8 +217,20 @@ Engine::Task<void> BattleDeckController::AddNewCardAsync(BattleDeckController* s
                                                          Engine::CancellationToken ct) {
     auto param = std::make_shared<BattleCardInitParam>(std::move(card), self->_lane->InDeckCount(), true,
                                                        self->CardAnchors(), position, scale);
-    Engine::Task<std::shared_ptr<BattleCardModel>> create = self->_cardFactory->CreateBattleCardAsync(param, ct);
-    std::shared_ptr<BattleCardModel> model = co_await create;
+    std::shared_ptr<BattleCardModel> model;
+    try {
+        Engine::Task<std::shared_ptr<BattleCardModel>> create = self->_cardFactory->CreateBattleCardAsync(param, ct);
+        model = co_await create;
+    } catch (const Engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& e) {
+        Engine::Log::Error(fmt::format("BattleDeckController: the picked card could not be made: {}", e.what()));
+    }
+    // Without its card the pick is lost, but the battle must go on to the next wave.
+    if (!model) {
+        self->OnNewCardStay();
+        co_return;
+    }
     self->Watch(model);
     self->_pendingCard = model;
     model->SetState(BattleCardState::NewCardGet);

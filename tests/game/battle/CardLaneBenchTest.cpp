@@ -7,11 +7,13 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "game/app/CardBookSaveData.h"
+#include "game/battle/BattleCardFactory.h"
 #include "game/battle/BattleCardView.h"
 #include "game/cards/CardView.h"
 #include "game/services/GameTimeScale.h"
@@ -196,6 +198,44 @@ TEST_F(CardLaneBenchTest, AtBattleSpeedOnePointFiveTheLaneRunsFaster) {
     // Each movement and wait may end a frame or two late.
     EXPECT_NEAR(Clocks().card, expectedCard + 0.1, 0.6);
     EXPECT_NEAR(Clocks().unscaled * 1.5, Clocks().card, 0.05);
+}
+
+// Makes the deck's cards as the game does, but fails on one card id.
+class FailingOnOneCardFactory : public IBattleCardFactory {
+public:
+    using Dependencies = Engine::Deps<Engine::IObjectResolver>;
+    explicit FailingOnOneCardFactory(std::shared_ptr<Engine::IObjectResolver> resolver) : _real(std::move(resolver)) {}
+    static constexpr int FailingId = 44;
+    Engine::Task<std::shared_ptr<BattleCardModel>> CreateBattleCardAsync(std::shared_ptr<BattleCardInitParam> param,
+                                                                         Engine::CancellationToken ct) override {
+        if (param->CardDataValue && param->CardDataValue->Id == FailingId)
+            throw std::runtime_error("the picked card's template is broken");
+        return _real.CreateBattleCardAsync(std::move(param), std::move(ct));
+    }
+
+private:
+    BattleCardFactory _real;
+};
+
+// The pick's battle card cannot be made: the pick is lost, but the battle goes on to the next wave.
+TEST_F(CardLaneBenchTest, APickedCardThatCannotBeMadeStillHandsTheBattleBack) {
+    Testing::BattleStart start{.data = Testing::BattleData::Shipped, .saveData = Deck(kTenCards), .mainCanvas = true};
+    start.registrations.push_back([](Engine::ContainerBuilder& b) {
+        b.Register<FailingOnOneCardFactory>(Engine::Lifetime::Singleton).As<IBattleCardFactory>();
+    });
+    Start(start);
+    ASSERT_FALSE(HasFatalFailure());
+    StartLane();
+    ASSERT_FALSE(HasFatalFailure());
+    ReachCardPickup();
+    GameClocks::CardClock().SetPaused(true);
+    Deck().AddNewCard(FailingOnOneCardFactory::FailingId, {540.0f, 1300.0f, 0.0f}, {1.0f, 1.0f, 1.0f});
+    Step(3);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "the picked card's template is broken"));
+    EXPECT_EQ(Phase(), BattlePhase::WaveRebuild);
+    EXPECT_FALSE(GameClocks::CardClock().IsPaused());
+    EXPECT_EQ(Deck().PendingCard(), nullptr);
+    EXPECT_EQ(Deck().Cards().size(), kTenCards.size());
 }
 
 TEST_F(CardLaneBenchTest, ACardPickedMidLaneJoinsOnTopOfThePile) {
