@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "game/app/ApplicationManager.h"
 #include "game/combat/CombatArithmetic.h"
+#include "game/master/MasterLimits.h"
 #include "game/master/MasterManager.h"
 #include "game/services/StringParseUtility.h"
 
@@ -190,12 +191,29 @@ void EnemyService::SubscribeEnemy(const std::shared_ptr<EnemyModel>& enemy) {
 }
 
 void EnemyService::OnEnemyKilled(bool isBoss, int dropMoney, Engine::Vector3 position) {
-    const int coins = _dropOverride > 0 ? _dropOverride : dropMoney;
-    if (_dropOverride <= 0 || isBoss)
-        for (int i = 0; i < coins; ++i)
-            DropCoinAsync(_dropTarget, static_cast<float>(i) * CoinDropInterval, position, _lifetime.Token()).Forget();
+    if (_dropOverride <= 0 || isBoss) {
+        int amount = _dropOverride;
+        if (amount <= 0) {
+            amount = dropMoney;
+            if (amount > MasterLimits::MaxDropMoney)
+                amount = MasterLimits::ClampCount(amount, MasterLimits::MaxDropMoney, "EnemyMaster", "DropMoney");
+        }
+        DropCoins(amount, position);
+    }
     _killedCount = CombatArithmetic::SaturatingAdd(_killedCount, 1);
     CheckWaveCounts();
+}
+
+void EnemyService::DropCoins(int amount, Engine::Vector3 position) {
+    if (amount <= 0) return;
+    // However much a kill is worth, it shows a bounded row of coins; they share the amount, so all of it is counted.
+    const int coins = std::min(amount, MaxCoinsPerKill);
+    const int share = amount / coins;
+    const int rest = amount % coins;
+    for (int i = 0; i < coins; ++i)
+        DropCoinAsync(_dropTarget, share + (i < rest ? 1 : 0), static_cast<float>(i) * CoinDropInterval, position,
+                      _lifetime.Token())
+            .Forget();
 }
 
 void EnemyService::OnEnemyDead(bool /*isBoss*/) {
@@ -217,7 +235,7 @@ void EnemyService::CheckWaveCounts() {
     }
 }
 
-Engine::Task<void> EnemyService::DropCoinAsync(std::shared_ptr<CounterBoxModel> target, float delaySecond,
+Engine::Task<void> EnemyService::DropCoinAsync(std::shared_ptr<CounterBoxModel> target, int amount, float delaySecond,
                                                Engine::Vector3 position, Engine::CancellationToken ct) {
     if (delaySecond > 0.0f) {
         auto delay = Engine::Async::Delay(delaySecond, ct);
@@ -225,7 +243,7 @@ Engine::Task<void> EnemyService::DropCoinAsync(std::shared_ptr<CounterBoxModel> 
     } else if (ct.IsCancellationRequested()) {
         co_return;
     }
-    target->Add(1, false);
+    target->Add(amount, false);
     target->Drop(target->GetValue(), position);
 }
 
@@ -264,7 +282,11 @@ void EnemyService::DamageAllEnemies(int damage) {
 
 void EnemyService::SetDropOverride(int count) {
     _dropTarget = _cardTokenModel;
-    _dropOverride = count;
+    // 0 or less means no override: only a larger count is clamped.
+    _dropOverride =
+        count > MasterLimits::MaxBossChallengeReward
+            ? MasterLimits::ClampCount(count, MasterLimits::MaxBossChallengeReward, "BossChallengeMaster", "Reward")
+            : count;
 }
 
 void EnemyService::RemoveDisposed() {
