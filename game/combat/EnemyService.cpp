@@ -1,11 +1,14 @@
 #include "game/combat/EnemyService.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
 #include <limits>
 #include <stdexcept>
 
 #include "engine/async/Async.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "game/app/ApplicationManager.h"
@@ -41,7 +44,11 @@ EnemyService::EnemyService(Engine::Ref<IMainCanvas> mainCanvas, std::shared_ptr<
       _bossHpGaugeModel(std::move(bossHpGaugeModel)) {
     if (_phaseModel)
         _subscriptions.Add(_phaseModel->PhaseChanged().Subscribe([this](const BattlePhaseChange& change) {
-            if (change.Current == BattlePhase::Battling && _killedCount > 0) CheckWaveCounts();
+            if (change.Current != BattlePhase::Battling) return;
+            if (_killedCount > 0)
+                CheckWaveCounts();
+            else if (_spawnedCount == 0)
+                EndEmptyWaveAsync(weak_from_this(), _lifetime.Token()).Forget();
         }));
 }
 
@@ -70,8 +77,10 @@ std::shared_ptr<EnemyModel> EnemyService::GetNearestEnemy() {
 
 Engine::Task<void> EnemyService::SpawnEnemiesAsync(std::string enemiesTextData, bool isBoss, bool isAutoMoveStart,
                                                    Engine::CancellationToken ct) {
-    return SpawnGroupAsync(shared_from_this(), StringParseUtility::ParseIdCountList(enemiesTextData, kIdListCapacity),
-                           isBoss, isAutoMoveStart, nullptr, std::move(ct));
+    std::vector<int> ids = StringParseUtility::ParseIdCountList(enemiesTextData, kIdListCapacity);
+    if (ids.empty())
+        Engine::Log::Error(fmt::format("EnemyService: the enemy text \"{}\" names no enemy", enemiesTextData));
+    return SpawnGroupAsync(shared_from_this(), std::move(ids), isBoss, isAutoMoveStart, nullptr, std::move(ct));
 }
 
 Engine::Task<void> EnemyService::SpawnEnemiesAsync(std::vector<int> enemyIdList, bool isBoss, bool isAutoMoveStart,
@@ -233,6 +242,16 @@ void EnemyService::CheckWaveCounts() {
         _waveEndReported = true;
         _phaseModel->EndWave();
     }
+}
+
+Engine::Task<void> EnemyService::EndEmptyWaveAsync(std::weak_ptr<EnemyService> service, Engine::CancellationToken ct) {
+    // A frame later: ended inside the step to Battling, the wave would end before the flow had started the fight.
+    auto frame = Engine::Async::NextFrame(ct);
+    co_await frame;
+    std::shared_ptr<EnemyService> self = service.lock();
+    if (!self || self->_disposed || self->_spawnedCount != 0 || !self->_phaseModel->IsBattling()) co_return;
+    Engine::Log::Error("EnemyService: the wave has no enemy to fight; it ends at once");
+    self->CheckWaveCounts();
 }
 
 Engine::Task<void> EnemyService::DropCoinAsync(std::shared_ptr<CounterBoxModel> target, int amount, float delaySecond,

@@ -73,6 +73,8 @@ private:
     void OnEnemyKilled(bool isBoss, int dropMoney, Engine::Vector3 position);
     void DropCoins(int amount, Engine::Vector3 position);
     void OnEnemyDead(bool isBoss);
+    // Ends a wave that reached the fight with nothing spawned (an enemy text that names no enemy).
+    static Engine::Task<void> EndEmptyWaveAsync(std::weak_ptr<EnemyService> service, Engine::CancellationToken ct);
     void CheckWaveCounts();
     // One coin worth `amount`: counted at once, shown by the box when it lands.
     static Engine::Task<void> DropCoinAsync(std::shared_ptr<CounterBoxModel> target, int amount, float delaySecond,

@@ -256,6 +256,17 @@ TEST_F(EnemyServiceTest, ARichKillDropsABoundedRowOfCoinsThatCountsItAll) {
     }
 }
 
+// The data check refuses a wave without enemies; should one reach the game, the wave still ends.
+TEST_F(EnemyServiceTest, AWaveWithoutEnemiesEndsOnceTheFightStartsWithAnError) {
+    Spawn("").GetResult();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "names no enemy")) << Errors();
+    EXPECT_EQ(Steps(BattlePhase::EnemyAllDead), 0) << "not inside the step to Battling";
+    Step();
+    EXPECT_EQ(Steps(BattlePhase::EnemyAllDead), 1);
+    EXPECT_EQ(Steps(BattlePhase::WaveEnd), 1);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no enemy to fight")) << Errors();
+}
+
 TEST_F(EnemyServiceTest, ABossShowsTheBossBarAndHidesItsOwn) {
     std::vector<BossHpUpdate> updates;
     auto sub = bossGauge->HpUpdated.Subscribe([&](const BossHpUpdate& u) { updates.push_back(u); });
