@@ -40,9 +40,16 @@ bool DecodeWav(const void* data, size_t size, std::vector<int16_t>& out, int& ch
         error = "unsupported channel count or rate";
         return false;
     }
+    channels = wav.channels;
+    frequency = wav.freq;
+    if (length == 0) {
+        // An empty data chunk is a silent clip; SDL may hand back no buffer at all for it.
+        SDL_FreeWAV(buffer);
+        out.clear();
+        return true;
+    }
     SDL_AudioCVT cvt;
-    const int build =
-        SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, wav.channels, wav.freq);
+    const int build = SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, wav.channels, wav.freq);
     if (build < 0) {
         SDL_FreeWAV(buffer);
         error = SDL_GetError();
@@ -63,9 +70,7 @@ bool DecodeWav(const void* data, size_t size, std::vector<int16_t>& out, int& ch
     }
     const size_t frameBytes = sizeof(int16_t) * static_cast<size_t>(wav.channels);
     out.resize(convertedBytes / frameBytes * wav.channels);
-    std::memcpy(out.data(), converted.data(), out.size() * sizeof(int16_t));
-    channels = wav.channels;
-    frequency = wav.freq;
+    if (!out.empty()) std::memcpy(out.data(), converted.data(), out.size() * sizeof(int16_t));
     return true;
 }
 

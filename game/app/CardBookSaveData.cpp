@@ -1,6 +1,12 @@
 #include "game/app/CardBookSaveData.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "game/master/CardData.h"
+#include "game/master/CardDefs.h"
 #include "game/services/CollectionUtil.h"
 
 namespace {
@@ -53,6 +59,16 @@ void CardBookSaveData::Repair() {
         else
             *list = std::vector<int>(static_cast<size_t>(n), 0);
     }
+    // The screens count ranks up from the saved one: a rank outside the ladder is brought back onto it.
+    int outside = 0;
+    for (int& rank : *_cardRanks)
+        if (rank < 0 || rank > CardDefs::MaxRank) {
+            rank = std::clamp(rank, 0, CardDefs::MaxRank);
+            ++outside;
+        }
+    if (outside > 0)
+        Engine::Log::Error(fmt::format("CardBookSaveData: {} saved card ranks were outside 0 to {}; they were clamped",
+                                       outside, CardDefs::MaxRank));
     _cardList.clear();
     _cardList.reserve(static_cast<size_t>(n));
     for (int k = 0; k < n; ++k) {

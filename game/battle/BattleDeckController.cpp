@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -22,6 +23,7 @@
 #include "game/combat/PlayerAttackModel.h"
 #include "game/combat/PlayerAttackView.h"
 #include "game/master/CardPickupSettings.h"
+#include "game/master/MasterLimits.h"
 #include "game/services/CollectionUtil.h"
 
 namespace {
@@ -60,9 +62,18 @@ BattleDeckController::BattleDeckController(
 
 Engine::Task<void> BattleDeckController::BuildDeckAsync(Engine::CancellationToken ct) {
     std::shared_ptr<BattleSaveData> battle = _saveData->GetBattleSaveData();
-    std::vector<int> ids = battle->OwnCardIds().value_or(std::vector<int>{});
+    std::vector<int> saved = battle->OwnCardIds().value_or(std::vector<int>{});
+    // A deck longer than the battle can play is played held to its first cards; the rest stay saved as they are.
+    const size_t played = std::min(saved.size(), static_cast<size_t>(MasterLimits::MaxDeckCardCount));
+    if (played < saved.size())
+        Engine::Log::Error(
+            fmt::format("BattleDeckController: the saved deck has {} cards; the battle plays the first {} "
+                        "and keeps the other {} in the save",
+                        saved.size(), played, saved.size() - played));
+    std::vector<int> ids(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(played));
     CollectionUtil::Shuffle(ids);
-    battle->SetOwnCardIds(ids);
+    std::copy(ids.begin(), ids.end(), saved.begin());
+    battle->SetOwnCardIds(std::move(saved));
     // A saved id the catalogue no longer knows is left out rather than read.
     std::vector<CardData::Ptr> known;
     known.reserve(ids.size());

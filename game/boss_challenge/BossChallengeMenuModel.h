@@ -19,6 +19,8 @@ public:
     Engine::ReactiveProperty<int> SelectedChallengeId{1};
 
     void Show() { Visibility.SetValue(BossChallengeMenuVisibility::Show); }
+    // The level after the highest cleared one and every one below it are open (for any saved highest id).
+    static bool IsLevelOpen(int id, int highestId) { return static_cast<long long>(highestId) + 1 >= id; }
     bool IsShown() const { return Visibility.Value() != BossChallengeMenuVisibility::Hide; }
     void Dispose() override;
 };

@@ -120,7 +120,7 @@ void BossChallengeMenuPresenter::OnButton(BossChallengeMenuButtonKind kind) {
             break;
     }
     // The play buttons' masks already catch touches over a locked level; this holds whatever reaches here.
-    if (selected > HighestBossChallengeId() + 1) return;
+    if (!BossChallengeMenuModel::IsLevelOpen(selected, HighestBossChallengeId())) return;
     if (kind == BossChallengeMenuButtonKind::Play) {
         PlayAsync();
         return;

@@ -9,6 +9,7 @@
 #include "framework/core/ErrorScreen.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/UiTextTable.h"
+#include "game/boss_challenge/BossChallengeMenuModel.h"
 #include "game/master/BossChallengeMaster.h"
 #include "game/master/EnemyMaster.h"
 #include "game/master/MasterManager.h"
@@ -111,8 +112,7 @@ void BossChallengeMenuView::SetBossChallengeId(int id, int highestId, BossChalle
 
 Engine::Task<void> BossChallengeMenuView::ShowChallengeAsync(Engine::Ref<BossChallengeMenuView> self, int id,
                                                              int highestId, Engine::CancellationToken ct) {
-    // The level after the highest cleared one and every one below it are open.
-    const bool isEnableBoss = highestId + 1 >= id;
+    const bool isEnableBoss = BossChallengeMenuModel::IsLevelOpen(id, highestId);
     for (const auto kind : {BossChallengeMenuButtonKind::Play, BossChallengeMenuButtonKind::AdPlay})
         if (ButtonView* button = self->ButtonOf(kind)) button->SetInteractable(isEnableBoss);
     self->SetObjectActive(self->_notFoundMask.Get(), !isEnableBoss);

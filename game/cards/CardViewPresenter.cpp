@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/reactive/AddTo.h"
 #include "game/app/ApplicationManager.h"
@@ -87,8 +89,8 @@ std::shared_ptr<CardBookEntry> CardViewPresenter::FindEntry(int cardId, const ch
     std::shared_ptr<CardBookSaveData> book = _saveData ? _saveData->GetCardBookSaveData() : nullptr;
     std::shared_ptr<CardBookEntry> entry = book ? book->GetEntry(cardId) : nullptr;
     if (!entry && operation)
-        Engine::Log::Error(fmt::format("CardViewPresenter: card {} has no card book entry; {} is not stored", cardId,
-                                       operation));
+        Engine::Log::Error(
+            fmt::format("CardViewPresenter: card {} has no card book entry; {} is not stored", cardId, operation));
     return entry;
 }
 
@@ -96,7 +98,9 @@ void CardViewPresenter::RefreshFromCardBook(int cardId) {
     std::shared_ptr<CardBookEntry> entry = FindEntry(cardId, nullptr);
     if (!entry) return;
     const int rank = entry->Rank.Value();
-    _model->ExpToNextRank.SetValue(ExpToRank(rank + 1));
+    // The book's repair holds saved ranks to the ladder; this only keeps the next rank's lookup defined.
+    const int nextRank = rank < std::numeric_limits<int>::max() ? rank + 1 : rank;
+    _model->ExpToNextRank.SetValue(ExpToRank(nextRank));
     _model->SetExperience(entry->Exp);
     _model->Rank.SetValue(rank);
     _model->SetBasePower(_card->Power);

@@ -1,15 +1,19 @@
 #include "game/combat/EnemyService.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
 #include <limits>
 #include <stdexcept>
 
 #include "engine/async/Async.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "game/app/ApplicationManager.h"
 #include "game/combat/CombatArithmetic.h"
+#include "game/master/MasterLimits.h"
 #include "game/master/MasterManager.h"
 #include "game/services/StringParseUtility.h"
 
@@ -40,7 +44,11 @@ EnemyService::EnemyService(Engine::Ref<IMainCanvas> mainCanvas, std::shared_ptr<
       _bossHpGaugeModel(std::move(bossHpGaugeModel)) {
     if (_phaseModel)
         _subscriptions.Add(_phaseModel->PhaseChanged().Subscribe([this](const BattlePhaseChange& change) {
-            if (change.Current == BattlePhase::Battling && _killedCount > 0) CheckWaveCounts();
+            if (change.Current != BattlePhase::Battling) return;
+            if (_killedCount > 0)
+                CheckWaveCounts();
+            else if (_spawnedCount == 0)
+                EndEmptyWaveAsync(weak_from_this(), _lifetime.Token()).Forget();
         }));
 }
 
@@ -69,8 +77,10 @@ std::shared_ptr<EnemyModel> EnemyService::GetNearestEnemy() {
 
 Engine::Task<void> EnemyService::SpawnEnemiesAsync(std::string enemiesTextData, bool isBoss, bool isAutoMoveStart,
                                                    Engine::CancellationToken ct) {
-    return SpawnGroupAsync(shared_from_this(), StringParseUtility::ParseIdCountList(enemiesTextData, kIdListCapacity),
-                           isBoss, isAutoMoveStart, nullptr, std::move(ct));
+    std::vector<int> ids = StringParseUtility::ParseIdCountList(enemiesTextData, kIdListCapacity);
+    if (ids.empty())
+        Engine::Log::Error(fmt::format("EnemyService: the enemy text \"{}\" names no enemy", enemiesTextData));
+    return SpawnGroupAsync(shared_from_this(), std::move(ids), isBoss, isAutoMoveStart, nullptr, std::move(ct));
 }
 
 Engine::Task<void> EnemyService::SpawnEnemiesAsync(std::vector<int> enemyIdList, bool isBoss, bool isAutoMoveStart,
@@ -192,12 +202,29 @@ void EnemyService::SubscribeEnemy(const std::shared_ptr<EnemyModel>& enemy) {
 }
 
 void EnemyService::OnEnemyKilled(bool isBoss, int dropMoney, Engine::Vector3 position) {
-    const int coins = _dropOverride > 0 ? _dropOverride : dropMoney;
-    if (_dropOverride <= 0 || isBoss)
-        for (int i = 0; i < coins; ++i)
-            DropCoinAsync(_dropTarget, static_cast<float>(i) * CoinDropInterval, position, _lifetime.Token()).Forget();
+    if (_dropOverride <= 0 || isBoss) {
+        int amount = _dropOverride;
+        if (amount <= 0) {
+            amount = dropMoney;
+            if (amount > MasterLimits::MaxDropMoney)
+                amount = MasterLimits::ClampCount(amount, MasterLimits::MaxDropMoney, "EnemyMaster", "DropMoney");
+        }
+        DropCoins(amount, position);
+    }
     _killedCount = CombatArithmetic::SaturatingAdd(_killedCount, 1);
     CheckWaveCounts();
+}
+
+void EnemyService::DropCoins(int amount, Engine::Vector3 position) {
+    if (amount <= 0) return;
+    // However much a kill is worth, it shows a bounded row of coins; they share the amount, so all of it is counted.
+    const int coins = std::min(amount, MaxCoinsPerKill);
+    const int share = amount / coins;
+    const int rest = amount % coins;
+    for (int i = 0; i < coins; ++i)
+        DropCoinAsync(_dropTarget, share + (i < rest ? 1 : 0), static_cast<float>(i) * CoinDropInterval, position,
+                      _lifetime.Token())
+            .Forget();
 }
 
 void EnemyService::OnEnemyDead(bool /*isBoss*/) {
@@ -219,7 +246,17 @@ void EnemyService::CheckWaveCounts() {
     }
 }
 
-Engine::Task<void> EnemyService::DropCoinAsync(std::shared_ptr<CounterBoxModel> target, float delaySecond,
+Engine::Task<void> EnemyService::EndEmptyWaveAsync(std::weak_ptr<EnemyService> service, Engine::CancellationToken ct) {
+    // A frame later: ended inside the step to Battling, the wave would end before the flow had started the fight.
+    auto frame = Engine::Async::NextFrame(ct);
+    co_await frame;
+    std::shared_ptr<EnemyService> self = service.lock();
+    if (!self || self->_disposed || self->_spawnedCount != 0 || !self->_phaseModel->IsBattling()) co_return;
+    Engine::Log::Error("EnemyService: the wave has no enemy to fight; it ends at once");
+    self->CheckWaveCounts();
+}
+
+Engine::Task<void> EnemyService::DropCoinAsync(std::shared_ptr<CounterBoxModel> target, int amount, float delaySecond,
                                                Engine::Vector3 position, Engine::CancellationToken ct) {
     if (delaySecond > 0.0f) {
         auto delay = Engine::Async::Delay(delaySecond, ct);
@@ -227,7 +264,7 @@ Engine::Task<void> EnemyService::DropCoinAsync(std::shared_ptr<CounterBoxModel> 
     } else if (ct.IsCancellationRequested()) {
         co_return;
     }
-    target->Add(1, false);
+    target->Add(amount, false);
     target->Drop(target->GetValue(), position);
 }
 
@@ -266,7 +303,11 @@ void EnemyService::DamageAllEnemies(int damage) {
 
 void EnemyService::SetDropOverride(int count) {
     _dropTarget = _cardTokenModel;
-    _dropOverride = count;
+    // 0 or less means no override: only a larger count is clamped.
+    _dropOverride =
+        count > MasterLimits::MaxBossChallengeReward
+            ? MasterLimits::ClampCount(count, MasterLimits::MaxBossChallengeReward, "BossChallengeMaster", "Reward")
+            : count;
 }
 
 void EnemyService::RemoveDisposed() {

@@ -57,6 +57,8 @@ public:
     const std::vector<std::shared_ptr<EnemyModel>>& LiveEnemies() const { return _liveEnemies; }
 
     static constexpr float CoinDropInterval = 0.04f;
+    // The most coins one kill shows; a larger amount is shared among them.
+    static constexpr int MaxCoinsPerKill = 200;
 
 private:
     static Engine::Task<void> SpawnGroupAsync(std::shared_ptr<EnemyService> self, std::vector<int> enemyIdList,
@@ -69,9 +71,13 @@ private:
     void FinishGroup(const std::vector<std::shared_ptr<EnemyModel>>& group, bool isBoss, bool isAutoMoveStart);
     void SubscribeEnemy(const std::shared_ptr<EnemyModel>& enemy);
     void OnEnemyKilled(bool isBoss, int dropMoney, Engine::Vector3 position);
+    void DropCoins(int amount, Engine::Vector3 position);
     void OnEnemyDead(bool isBoss);
+    // Ends a wave that reached the fight with nothing spawned (an enemy text that names no enemy).
+    static Engine::Task<void> EndEmptyWaveAsync(std::weak_ptr<EnemyService> service, Engine::CancellationToken ct);
     void CheckWaveCounts();
-    static Engine::Task<void> DropCoinAsync(std::shared_ptr<CounterBoxModel> target, float delaySecond,
+    // One coin worth `amount`: counted at once, shown by the box when it lands.
+    static Engine::Task<void> DropCoinAsync(std::shared_ptr<CounterBoxModel> target, int amount, float delaySecond,
                                             Engine::Vector3 position, Engine::CancellationToken ct);
     Engine::Task<void> FireEnemyAttackAsync(Engine::Vector3 position, int power, int enemyAttackId,
                                             Engine::CancellationToken ct);

@@ -160,6 +160,7 @@ void CheckEnemies(CheckContext& ctx) {
         if (e.Hp <= 0) ctx.report.Error(at("Hp"), fmt::format("{} hit points; an enemy needs at least 1", e.Hp));
         if (e.Scale <= 0) ctx.report.Error(at("Scale"), fmt::format("{} makes the enemy invisible", e.Scale));
         if (e.DropMoney < 0) ctx.report.Error(at("DropMoney"), "below 0");
+        ctx.CheckAtMost(at("DropMoney"), e.DropMoney, MasterLimits::MaxDropMoney);
         if (e.PosYRateFix > 1)
             ctx.report.Error(at("PosYRateFix"), fmt::format("{} puts the enemy below its lane (0 top to 1 bottom, "
                                                             "below 0 random)",
@@ -269,6 +270,7 @@ void CheckBossChallenges(CheckContext& ctx) {
                                          challenges.Rows.size()));
         ctx.ParseEnemyText(c.Enemies, {kChallenges, c.ID, "Enemies"});
         if (c.Reward < 0) ctx.report.Error({kChallenges, c.ID, "Reward"}, "below 0");
+        ctx.CheckAtMost({kChallenges, c.ID, "Reward"}, c.Reward, MasterLimits::MaxBossChallengeReward);
         ctx.UseAsset(BackgroundKey(c.BgId), {kChallenges, c.ID, "BgId"});
     }
 }

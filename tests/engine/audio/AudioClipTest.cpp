@@ -69,6 +69,20 @@ TEST(AudioClipTest, WavDecodesTo16BitSamplesAtItsOwnRate) {
     EXPECT_GT(stereo->Data()[1], 32000);
 }
 
+// A data chunk of no bytes, with and without a conversion to 16 bits, is a clip of no samples.
+TEST(AudioClipTest, AWavWithAnEmptyDataChunkIsASilentClip) {
+    for (const int bits : {16, 8}) {
+        SCOPED_TRACE(bits);
+        const auto bytes = Wav(2, 8000, bits, {});
+        auto clip = AudioClip::LoadFromMemory(bytes.data(), bytes.size(), "Empty");
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->Channels(), 2);
+        EXPECT_EQ(clip->Frequency(), 8000);
+        EXPECT_EQ(clip->Samples(), 0);
+        EXPECT_EQ(clip->Length(), 0.0f);
+    }
+}
+
 TEST(AudioClipTest, OggVorbisDecodes) {
     const auto path = std::filesystem::path(__FILE__).parent_path() / "data" / "tone440.ogg";
     auto clip = AudioClip::LoadFromFile(path.string());

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "framework/core/PrefsStore.h"
@@ -177,6 +181,29 @@ TEST_F(BattleFlowTest, ASavedWaveTheDataNoLongerHasEndsTheStage) {
     EXPECT_EQ(Count(BattlePhase::WaveMoving), 0);
     EXPECT_EQ(Count(BattlePhase::StageClear), 1);
     EXPECT_EQ(Resolve<MergeCardListModel>()->Visibility.Value(), MergeCardListVisibility::Show);
+}
+
+// The data check refuses a wave without enemies; one that reaches the game is logged and ends as a won wave.
+TEST_F(BattleFlowTest, AWaveWithoutEnemiesIsLoggedAndEnds) {
+    const char* shipped = std::getenv("VESSIN_ASSETS");
+    std::ifstream file(
+        (shipped ? std::filesystem::path(shipped) : std::filesystem::path(__FILE__).parent_path() / "../../../assets") /
+        "master" / "BattleStageMaster.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    Engine::Json stages = Engine::Json::parse(text.str());
+    for (Engine::Json& row : stages["Rows"])
+        if (row["AreaId"] == 1 && row["StageId"] == 2 && row["WaveNo"] == 1) row["Enemies"] = "";
+    StartScene({.stage = 2, .tables = {{"BattleStageMaster", stages.dump()}}});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
+    ASSERT_TRUE(ReachPhase(BattlePhase::CardPickup, 300)) << Errors();
+    EXPECT_EQ(Count(BattlePhase::EnemyAllDead), 1);
+    EXPECT_EQ(Count(BattlePhase::WaveEnd), 1);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "names no enemy")) << Errors();
+    AnswerPickup();
+    ASSERT_TRUE(ReachPhase(BattlePhase::WaveMoving)) << Errors();
+    EXPECT_EQ(Saved()["_battleSaveData"]["_currentWaveNo"], 2) << "the run goes on to the next wave";
 }
 
 // A reloaded scene finds every template loaded already: its menus must build as well as the first scene's.

@@ -16,6 +16,7 @@
 #include "game/battle/BattleCardFactory.h"
 #include "game/battle/BattleCardView.h"
 #include "game/cards/CardView.h"
+#include "game/master/MasterLimits.h"
 #include "game/services/GameTimeScale.h"
 #include "support/BattleBench.h"
 #include "support/TempFolder.h"
@@ -46,13 +47,15 @@ protected:
         watched = Deck().Cards();
         logs.assign(watched.size(), {});
         for (size_t i = 0; i < watched.size(); ++i) WatchCard(watched[i], logs[i]);
-        clockHook = runtime->AddHook(Engine::FramePhase::Input, [this] { cardTime += GameClocks::CardClock().DeltaTime(); });
+        clockHook =
+            runtime->AddHook(Engine::FramePhase::Input, [this] { cardTime += GameClocks::CardClock().DeltaTime(); });
     }
     void WatchCard(const std::shared_ptr<BattleCardModel>& card, CardLog& into) {
         subs.push_back(card->StateChanged().Skip(1).Subscribe([this, &into](BattleCardState s) {
             into.states.push_back({s, cardTime});
         }));
-        subs.push_back(card->Activated().Subscribe([&into](const CardActivation& a) { into.activations.push_back(a); }));
+        subs.push_back(
+            card->Activated().Subscribe([&into](const CardActivation& a) { into.activations.push_back(a); }));
     }
     ~CardLaneBenchTest() override {
         for (const auto& sub : subs) sub->Dispose();
@@ -116,7 +119,8 @@ TEST_F(CardLaneBenchTest, ADeckOfTenRunsDownTheLaneFiresOnTheTimerAndReturns) {
 
     // Fired from the top of the pile down, one interval apart on the card clock.
     std::vector<std::pair<double, int>> leaves;
-    for (size_t i = 0; i < logs.size(); ++i) leaves.push_back({TimeOf(logs[i], BattleCardState::LaneMoving), static_cast<int>(i)});
+    for (size_t i = 0; i < logs.size(); ++i)
+        leaves.push_back({TimeOf(logs[i], BattleCardState::LaneMoving), static_cast<int>(i)});
     std::sort(leaves.begin(), leaves.end());
     for (size_t k = 0; k < leaves.size(); ++k) {
         EXPECT_EQ(leaves[k].second, 9 - static_cast<int>(k)) << "the top card leaves first";
@@ -276,7 +280,8 @@ TEST_F(CardLaneBenchTest, ACardPickedMidLaneJoinsOnTopOfThePile) {
 
     ASSERT_TRUE(StepUntilLane(CardLaneState::AllInGraveyard)) << Errors();
     EXPECT_EQ(pickedLog.activations.size(), 1u);
-    ASSERT_TRUE(StepUntilLane(CardLaneState::AllInDeck, 3000, [&] { EXPECT_EQ(Lane().InDeckCount(), 11); })) << Errors();
+    ASSERT_TRUE(StepUntilLane(CardLaneState::AllInDeck, 3000, [&] { EXPECT_EQ(Lane().InDeckCount(), 11); }))
+        << Errors();
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << Errors();
 }
 
@@ -286,14 +291,18 @@ TEST_F(CardLaneBenchTest, ACardPickedWhileTheDeckReturnsLeavesTheReturnWhole) {
     Step(2);
     ReachCardPickup();
     Deck().AddNewCard(45, {540.0f, 1300.0f, 0.0f}, {1.0f, 1.0f, 1.0f});
-    ASSERT_TRUE(StepUntil([&] { return Deck().PendingCard() && Deck().PendingCard()->State() == BattleCardState::NewCardStay; }, 30));
+    ASSERT_TRUE(StepUntil(
+        [&] { return Deck().PendingCard() && Deck().PendingCard()->State() == BattleCardState::NewCardStay; }, 30));
     Deck().InsertPendingCard();  // the card merge's insert, while the return still goes over the deck
     ASSERT_TRUE(StepUntil([&] { return !GameClocks::CombatClock().IsPaused(); }, 600));
-    ASSERT_TRUE(StepUntil([&] {
-        return std::count_if(logs.begin(), logs.end(), [](const CardLog& l) {
-                   return !l.states.empty() && l.states.back().first == BattleCardState::InDeck;
-               }) == 10;
-    }, 600)) << "every card of the return arrives";
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return std::count_if(logs.begin(), logs.end(), [](const CardLog& l) {
+                       return !l.states.empty() && l.states.back().first == BattleCardState::InDeck;
+                   }) == 10;
+        },
+        600))
+        << "every card of the return arrives";
     EXPECT_EQ(Deck().Cards().size(), 11u);
 }
 
@@ -313,6 +322,32 @@ TEST_F(CardLaneBenchTest, AnUnknownSavedCardIsLeftOutOfTheDeck) {
     }
     EXPECT_EQ(Lane().CardCount(), 9);
     EXPECT_EQ(SaveService().GetBattleSaveData()->OwnCardIds()->size(), 10u) << "the saved ids are only shuffled";
+}
+
+// A saved deck longer than a battle can play: the battle takes its first cards, the save keeps all of them.
+TEST_F(CardLaneBenchTest, ASavedDeckAboveTheBoundIsPlayedHeldToIt) {
+    constexpr int kBound = MasterLimits::MaxDeckCardCount;
+    std::vector<int> saved;
+    for (int i = 0; i < kBound + 30; ++i) saved.push_back(kTenCards[static_cast<size_t>(i) % kTenCards.size()]);
+    saved.back() = 44;  // the rest is told apart by its order
+    Start({.data = Testing::BattleData::Shipped, .saveData = Deck(saved), .mainCanvas = true});
+    ASSERT_FALSE(HasFatalFailure());
+    StartLane();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Deck().Cards().size(), static_cast<size_t>(kBound));
+    EXPECT_EQ(Lane().CardCount(), kBound);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "keeps the other 30 in the save")) << Errors();
+
+    const std::vector<int> kept = *SaveService().GetBattleSaveData()->OwnCardIds();
+    ASSERT_EQ(kept.size(), saved.size());
+    EXPECT_TRUE(std::equal(kept.begin() + kBound, kept.end(), saved.begin() + kBound)) << "the rest, untouched";
+    std::vector<int> played = Deck().GetCardIds();
+    std::vector<int> head(kept.begin(), kept.begin() + kBound);
+    EXPECT_EQ(played, head) << "the saved head holds the played deck in its shuffled order";
+    std::sort(head.begin(), head.end());
+    std::vector<int> savedHead(saved.begin(), saved.begin() + kBound);
+    std::sort(savedHead.begin(), savedHead.end());
+    EXPECT_EQ(head, savedHead);
 }
 
 TEST_F(CardLaneBenchTest, AnEmptyDeckNeverFires) {
@@ -337,7 +372,8 @@ TEST_F(CardLaneBenchTest, WeaponCardsShowTheWeaponPowerAndFacesFollowTheBook) {
     // A rank change reaches the faces' stars at once; their numbers (what the next activation reports) stay.
     std::vector<int> powers;
     for (const auto& card : Deck().Cards()) powers.push_back(card->Power());
-    for (const auto& card : Deck().Cards()) SaveService().GetCardBookSaveData()->GetEntry(card->CardId())->Rank.SetValue(2);
+    for (const auto& card : Deck().Cards())
+        SaveService().GetCardBookSaveData()->GetEntry(card->CardId())->Rank.SetValue(2);
     for (BattleCardView* view : Live<BattleCardView>()) {
         const CardView* face = view->GetGameObject()->GetComponentInChildren<CardView>(true);
         ASSERT_NE(face, nullptr);
@@ -359,7 +395,8 @@ TEST_F(CardLaneBenchTest, ACardDestroyedOnTheLaneStaysLaneMoving) {
     Step(10);
     int destroyed = 0;
     for (BattleCardView* v : Live<BattleCardView>())
-        if (Engine::Vector3::Distance(v->GetTransform()->Position(), Locator(LocatorKind::CardDeck)->Position()) > 0.05f) {
+        if (Engine::Vector3::Distance(v->GetTransform()->Position(), Locator(LocatorKind::CardDeck)->Position()) >
+            0.05f) {
             Engine::Object::Destroy(v->GetGameObject());  // the one that left the pile
             ++destroyed;
         }
@@ -376,11 +413,12 @@ TEST_F(CardLaneBenchTest, LaneTimingsByDeckLevel) {
     ASSERT_FALSE(HasFatalFailure());
     StartLane();
     Watch();
-    std::printf("| Level | NextCardInterval | ToLaneTime | LaneMoveTime | ToGraveyardTime | ToDeckNextCardInterval | "
-                "ToDeckTime | run (expected) | run (measured) |\n|---|---|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "| Level | NextCardInterval | ToLaneTime | LaneMoveTime | ToGraveyardTime | ToDeckNextCardInterval | "
+        "ToDeckTime | run (expected) | run (measured) |\n|---|---|---|---|---|---|---|---|---|\n");
     for (const BattleDeckMasterRow& row : Masters().BattleDeckMaster()->Rows) {
-        *Lane().Timing() = CardLaneTiming{row.NextCardInterval, row.LaneMoveTime, row.ToLaneTime, row.ToGraveyardTime,
-                                          row.ToDeckNextCardInterval, row.ToDeckTime};
+        *Lane().Timing() = CardLaneTiming{row.NextCardInterval, row.LaneMoveTime,           row.ToLaneTime,
+                                          row.ToGraveyardTime,  row.ToDeckNextCardInterval, row.ToDeckTime};
         ASSERT_TRUE(StepUntilLane(CardLaneState::AllInDeck));
         ASSERT_TRUE(StepUntilLane(CardLaneState::AllInGraveyard));
         const double run = LastRun(logs[0]);

@@ -239,6 +239,15 @@ TEST_F(LevelUpMenuTest, ALadderAtItsTopShowsItsValueADisabledButtonAndNoNotice) 
     EXPECT_EQ(presenter.GetGrowthRowInfo(static_cast<GrowthKind>(7)).Price, -1);
 }
 
+// The HP row shows the knight's full HP as the battle sets it, also where base and bonus pass the int range.
+TEST_F(LevelUpMenuTest, TheHpRowSaturatesAtTheEndOfTheIntRange) {
+    StartMenu(0, {}, {{"PlayerMaster", R"({"Rows":[{"ID":1,"Hp":2147483647,"Power":0}]})"}});
+    OpenMenu();
+    const GrowthRowInfo hp = scope->Resolver()->Resolve<LevelUpMenuPresenter>()->GetGrowthRowInfo(GrowthKind::Hp);
+    EXPECT_EQ(hp.Current, std::to_string(INT_MAX));
+    EXPECT_EQ(hp.Next, std::to_string(INT_MAX));
+}
+
 // The ad money follows the running total; the reward is saved at once, never overflows, and unmasks the buy
 // button while the popup stays open.
 TEST_F(LevelUpMenuTest, TheCoinAdAddsTheRewardSavesItAndUnmasksTheBuyButton) {

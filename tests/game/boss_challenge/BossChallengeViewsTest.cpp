@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "engine/assets/AssetSystem.h"
@@ -169,6 +170,20 @@ TEST_F(BossChallengeViewsTest, APlayPressOnALockedLevelChangesNothing) {
     EXPECT_EQ(ChallengeCount(), count);
     EXPECT_EQ(keyModel->SelectedChallengeId, 0);
     EXPECT_FALSE(SceneLoadRequested());
+}
+
+// A saved highest level at the end of the int range (the record keeps what it read) opens every level.
+TEST_F(BossChallengeViewsTest, AHighestLevelAtTheIntEndOpensEveryLevel) {
+    StartWidgets(std::numeric_limits<int>::max(), 2);
+    ASSERT_FALSE(HasFatalFailure());
+    menuModel->Show();
+    Step(3);
+    EXPECT_EQ(menuModel->SelectedChallengeId.Value(), 5) << "the last level";
+    EXPECT_TRUE(Interactable(BossChallengeMenuButtonKind::Play));
+    EXPECT_FALSE(menu->NotFoundMask()->ActiveSelf());
+    presenter->OnButton(BossChallengeMenuButtonKind::Play);
+    EXPECT_EQ(keyModel->SelectedChallengeId, 5);
+    EXPECT_TRUE(StepUntil([&] { return SceneLoadRequested(); }, 600)) << Errors();
 }
 
 TEST_F(BossChallengeViewsTest, PlaySpendsAKeyCountsSavesAndLoadsTheBossScene) {

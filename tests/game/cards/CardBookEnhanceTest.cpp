@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "CardBookBench.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/CommonSaveData.h"
+#include "game/master/CardDefs.h"
 
 namespace {
 
@@ -127,6 +129,26 @@ TEST_F(CardBookEnhanceTest, ThePointThatReachesRankFourRanksUpAndTheCardIsNoCand
     Step(90);
     EXPECT_EQ(tokens->GetValue(), kPrice);
     EXPECT_EQ(Errors(), "");
+}
+
+// Saved ranks off the ladder (a hand-edited or damaged save) are brought onto it when the save is read.
+TEST_F(CardBookEnhanceTest, SavedRanksOffTheLadderAreHeldToIt) {
+    Testing::BattleStart start;
+    start.saveData = {{"_cardBookSaveData",
+                       {{"_cardOwnFlag", {{"_flags", {7}}, {"_totalFlagNum", 3}}},
+                        {"_cardRanks", {std::numeric_limits<int>::max(), -5, 2}},
+                        {"_cardExps", {0, 0, 1}}}}};
+    StartBook(start);
+    ASSERT_FALSE(HasFatalFailure());
+    tokens->SetValue(0);
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Entry(1)->Rank.Value(), CardDefs::MaxRank);
+    EXPECT_EQ(GaugeText(1), CardBookCardView::kTopRankLabel);
+    EXPECT_EQ(Entry(2)->Rank.Value(), 0);
+    EXPECT_EQ(GaugeText(2), "0/1");
+    EXPECT_EQ(Entry(3)->Rank.Value(), 2);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "2 saved card ranks were outside 0 to 4")) << Errors();
 }
 
 TEST_F(CardBookEnhanceTest, OneShortOfTheNextRankKeepsTheRankAndTheAddedPoint) {

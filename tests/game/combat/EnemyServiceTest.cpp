@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/async/CancellationTokenSource.h"
+#include "engine/json/Json.h"
 #include "game/combat/EnemyService.h"
+#include "game/master/MasterLimits.h"
 #include "support/BattleBench.h"
 #include "tests/game/combat/EnemyTestDoubles.h"
 
@@ -30,10 +34,24 @@ const char* const kEnemies = R"({"Rows":[
   "PosXRangeBack":0,"PosYRateFix":0.5,"MoveXEasingType":0,"MoveYEasingType":0,"DropMoney":7,"SpawnEnemies":"",
   "SpawnEnemyIntervalMin":0,"SpawnEnemyIntervalMax":0,"SpawnEnemyEffectLabel":""}]})";
 
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+// The table above, with 104 dropping the most money the data may give and 105 the most an int holds.
+std::string EnemiesWithRichDrops() {
+    Engine::Json table = Engine::Json::parse(kEnemies);
+    for (const auto& [id, drop] : {std::pair{104, MasterLimits::MaxDropMoney}, std::pair{105, kIntMax}}) {
+        Engine::Json row = table["Rows"][0];
+        row["ID"] = id;
+        row["DropMoney"] = drop;
+        table["Rows"].push_back(row);
+    }
+    return table.dump();
+}
+
 class EnemyServiceTest : public Testing::BattleBench {
 protected:
     void SetUp() override {
-        Start({.tables = {{"EnemyMaster", kEnemies}}});
+        Start({.tables = {{"EnemyMaster", EnemiesWithRichDrops()}}});
         ASSERT_FALSE(HasFatalFailure());
         service = std::make_shared<EnemyService>(nullptr, factory, attacks, money, tokens, Resolve<BattlePhaseModel>(),
                                                  player, bossGauge);
@@ -196,6 +214,57 @@ TEST_F(EnemyServiceTest, WithADropOverrideOnlyTheBossDropsTokens) {
     Kill(*factory->made[2]);
     Step(20);
     EXPECT_EQ(tokens->GetValue(), 5) << "the override outlives the counters";
+}
+
+// A kill worth a fortune shows a bounded row of coins that carry all of it; data above the bound is held to it.
+TEST_F(EnemyServiceTest, ARichKillDropsABoundedRowOfCoinsThatCountsItAll) {
+    struct Case {
+        const char* name;
+        const char* enemies;
+        int dropOverride;  // 0: money, else a boss challenge's reward in tokens
+        int counted;
+        const char* error;  // fragment of the error logged, or ""
+    };
+    const Case cases[] = {
+        {"money at the bound", "104:1", 0, MasterLimits::MaxDropMoney, ""},
+        {"money above the bound", "105:1", 0, MasterLimits::MaxDropMoney, "EnemyMaster DropMoney"},
+        {"reward at the bound", "103:1", MasterLimits::MaxBossChallengeReward, MasterLimits::MaxBossChallengeReward,
+         ""},
+        {"reward above the bound", "103:1", kIntMax, MasterLimits::MaxBossChallengeReward,
+         "BossChallengeMaster Reward"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        money->SetValue(0);
+        tokens->SetValue(0);
+        if (c.dropOverride > 0) service->SetDropOverride(c.dropOverride);
+        CounterBoxModel& box = c.dropOverride > 0 ? static_cast<CounterBoxModel&>(*tokens) : *money;
+        int coins = 0;
+        auto sub = box.Dropped().Subscribe([&](const CounterDrop&) { ++coins; });
+        factory->made.clear();
+        Spawn(c.enemies, c.dropOverride > 0).GetResult();
+        Kill(*factory->made[0]);
+        Step(static_cast<int>(EnemyService::MaxCoinsPerKill * EnemyService::CoinDropInterval * 60.0f) + 10);
+        EXPECT_EQ(coins, EnemyService::MaxCoinsPerKill);
+        EXPECT_EQ(box.GetValue(), c.counted) << "every unit is counted";
+        if (*c.error)
+            EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.error)) << Errors();
+        else
+            EXPECT_EQ(Errors(), "");
+        sub->Dispose();
+    }
+}
+
+// The data check refuses a wave without enemies; should one reach the game, the wave still ends.
+TEST_F(EnemyServiceTest, AWaveWithoutEnemiesEndsOnceTheFightStartsWithAnError) {
+    Spawn("").GetResult();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "names no enemy")) << Errors();
+    EXPECT_EQ(Steps(BattlePhase::EnemyAllDead), 0) << "not inside the step to Battling";
+    Step();
+    EXPECT_EQ(Steps(BattlePhase::EnemyAllDead), 1);
+    EXPECT_EQ(Steps(BattlePhase::WaveEnd), 1);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no enemy to fight")) << Errors();
 }
 
 TEST_F(EnemyServiceTest, ABossShowsTheBossBarAndHidesItsOwn) {
