@@ -73,6 +73,7 @@ Engine::Task<void> BattleDeckController::BuildDeckAsync(Engine::CancellationToke
     std::vector<int> ids(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(played));
     CollectionUtil::Shuffle(ids);
     std::copy(ids.begin(), ids.end(), saved.begin());
+    _heldBack.assign(saved.begin() + static_cast<std::ptrdiff_t>(played), saved.end());
     battle->SetOwnCardIds(std::move(saved));
     // A saved id the catalogue no longer knows is left out rather than read.
     std::vector<CardData::Ptr> known;
@@ -343,9 +344,13 @@ void BattleDeckController::ApplyRankBonuses(const CardData& card, int rank) {
     if (shield > 0) _player->AddShield(shield);
     const int heal = card.GetRankEffectTotal(CardRankEffectKind::HealPlus, rank);
     if (heal > 0) _player->Heal(static_cast<float>(heal));
-    const int coins = card.GetRankEffectTotal(CardRankEffectKind::CoinDrop, rank);
+    const int amount = card.GetRankEffectTotal(CardRankEffectKind::CoinDrop, rank);
+    // A bounded row of coins shares the amount, however large the table makes it.
+    const int coins = std::min(amount, MasterLimits::MaxCoinsShown);
     for (int k = 0; k < coins; ++k)
-        DropCoinAfterDelayAsync(this, static_cast<float>(k) * CoinSpacing, _cancellation.Token()).Forget();
+        DropCoinAfterDelayAsync(this, amount / coins + (k < amount % coins ? 1 : 0),
+                                static_cast<float>(k) * CoinSpacing, _cancellation.Token())
+            .Forget();
 }
 
 Engine::Task<void> BattleDeckController::ActivateAfterDelayAsync(BattleDeckController* self, CardActivation activation,
@@ -355,12 +360,12 @@ Engine::Task<void> BattleDeckController::ActivateAfterDelayAsync(BattleDeckContr
     self->ActivateCard(activation);
 }
 
-Engine::Task<void> BattleDeckController::DropCoinAfterDelayAsync(BattleDeckController* self, float delay,
+Engine::Task<void> BattleDeckController::DropCoinAfterDelayAsync(BattleDeckController* self, int amount, float delay,
                                                                  Engine::CancellationToken ct) {
     auto wait = Engine::Async::Delay(delay, Engine::DelayType::Scaled, ct);
     co_await wait;
     // The coin flies from the player; the box shows the new amount when it lands.
-    self->_money->Add(1, false);
+    self->_money->Add(amount, false);
     self->_money->Drop(self->_money->GetValue(), self->_player->GetPosition());
 }
 

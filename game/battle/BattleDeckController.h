@@ -54,6 +54,7 @@ public:
 
     Engine::Task<void> BuildDeckAsync(Engine::CancellationToken ct) override;
     std::vector<int> GetCardIds() const override;
+    const std::vector<int>& HeldBackCardIds() const override { return _heldBack; }
     std::shared_ptr<std::vector<int>> GetCardIdList() const override;
     void InsertPendingCard() override;
     void ReturnCardsToDeck() override;
@@ -84,7 +85,7 @@ private:
                                                     Engine::CancellationToken ct);
     static Engine::Task<void> ActivateAfterDelayAsync(BattleDeckController* self, CardActivation activation,
                                                       float delay, Engine::CancellationToken ct);
-    static Engine::Task<void> DropCoinAfterDelayAsync(BattleDeckController* self, float delay,
+    static Engine::Task<void> DropCoinAfterDelayAsync(BattleDeckController* self, int amount, float delay,
                                                       Engine::CancellationToken ct);
     static Engine::Task<void> ChooseCardPickupAsync(BattleDeckController* self, bool isBoss,
                                                     Engine::CancellationToken ct);
@@ -108,6 +109,7 @@ private:
     Engine::CompositeDisposable _subscriptions;
     Engine::CancellationTokenSource _cancellation;
     std::vector<std::shared_ptr<BattleCardModel>> _cards;
+    std::vector<int> _heldBack;
     std::shared_ptr<BattleCardModel> _pendingCard;
     Engine::Ref<IMainCanvas> _canvas;
     std::shared_ptr<IBattleCardFactory> _cardFactory;

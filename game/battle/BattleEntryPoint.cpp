@@ -601,6 +601,8 @@ void BattleEntryPoint::SaveWaveProgress() {
 void BattleEntryPoint::WriteRunDeck() {
     std::vector<int> ids = _deck->GetCardIds();
     if (_pendingPick) ids.push_back(*_pendingPick);
+    const std::vector<int>& heldBack = _deck->HeldBackCardIds();
+    ids.insert(ids.end(), heldBack.begin(), heldBack.end());
     _saveDataService->GetBattleSaveData()->SetOwnCardIds(std::move(ids));
 }
 
@@ -648,7 +650,10 @@ void BattleEntryPoint::SaveStageProgress() {
     _player->ResetShield();
     _attackBuffs->ResetWeaponPower();
     if (const MasterManager* masters = Masters()) battle->AdvanceStage(*masters);
-    battle->SetOwnCardIds(_mergeList->CardIds);
+    std::vector<int> deck = _mergeList->CardIds;
+    const std::vector<int>& heldBack = _deck->HeldBackCardIds();
+    deck.insert(deck.end(), heldBack.begin(), heldBack.end());
+    battle->SetOwnCardIds(std::move(deck));
     SaveRunState();
     _saveDataService->GetRecordSaveData()->UpdateHighestProgress(battle->CurrentAreaId(), battle->CurrentStageId(),
                                                                  battle->CurrentWaveNo());

@@ -17,6 +17,8 @@ public:
     // The cards' ids in deck order.
     virtual std::vector<int> GetCardIds() const = 0;
     virtual std::shared_ptr<std::vector<int>> GetCardIdList() const = 0;
+    // The saved cards past the most a battle plays, in their saved order: every save of the deck keeps them after it.
+    virtual const std::vector<int>& HeldBackCardIds() const = 0;
     // Puts the picked card on top of the pile, so that it is the next to leave; nothing without one.
     virtual void InsertPendingCard() = 0;
     // Starts sending every card back (shuffled), with the combat clock paused while it does.

@@ -1,5 +1,7 @@
 #include "game/cards/CardViewModel.h"
 
+#include "game/app/SaveArithmetic.h"
+
 void CardViewModel::SetCardId(int cardId) {
     if (CardId.Value() == cardId)
         CardId.SetValueAndForceNotify(cardId);
@@ -13,7 +15,8 @@ void CardViewModel::SetExperience(int value) {
 }
 
 void CardViewModel::AddExperience(int amount) {
-    Experience += amount;
+    // A saved experience at the top of the range stays there rather than wrapping.
+    Experience = SaveArithmetic::Add(Experience, amount);
     ExperienceChanged.OnNext(Experience);
 }
 

@@ -16,6 +16,7 @@
 #include "game/combat/IEnemyService.h"
 #include "game/combat/MoneyModel.h"
 #include "game/combat/PlayerModel.h"
+#include "game/master/MasterLimits.h"
 
 // Spawns the waves, keeps the live enemies and counts a wave: spawned, defeated (hit points gone) and dead
 // (death presentation over). The phase hears when every spawned enemy is defeated and when the last one is gone.
@@ -57,8 +58,7 @@ public:
     const std::vector<std::shared_ptr<EnemyModel>>& LiveEnemies() const { return _liveEnemies; }
 
     static constexpr float CoinDropInterval = 0.04f;
-    // The most coins one kill shows; a larger amount is shared among them.
-    static constexpr int MaxCoinsPerKill = 200;
+    static constexpr int MaxCoinsPerKill = MasterLimits::MaxCoinsShown;
 
 private:
     static Engine::Task<void> SpawnGroupAsync(std::shared_ptr<EnemyService> self, std::vector<int> enemyIdList,

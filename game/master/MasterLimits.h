@@ -15,6 +15,8 @@ inline constexpr int MaxMoveCount = 1000;
 // number of coins; these keep the amounts far from the end of the int range the counters saturate at.
 inline constexpr int MaxDropMoney = 100000;
 inline constexpr int MaxBossChallengeReward = 100000;
+// The most coins one kill or one card's coin drop shows; a larger amount is shared among them.
+inline constexpr int MaxCoinsShown = 200;
 // Cards of a saved deck that a battle plays. A longer saved deck is played held to its first cards (logged); the
 // rest stay in the saved document as they were.
 inline constexpr int MaxDeckCardCount = 500;

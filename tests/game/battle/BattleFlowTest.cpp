@@ -34,6 +34,7 @@
 #include "game/combat/EnemyModel.h"
 #include "game/combat/EnemyService.h"
 #include "game/combat/IEnemyService.h"
+#include "game/master/MasterLimits.h"
 #include "support/BattleBench.h"
 
 namespace {
@@ -512,3 +513,19 @@ TEST_F(BattleFlowTest, ARevivedRunIsOfferedNoSecondReviveAfterABossChallenge) {
 }
 
 }  // namespace
+
+// The saved cards past the most a battle plays stay in the save through the wave's save of the deck.
+TEST_F(BattleFlowTest, TheCardsHeldBackFromALongDeckStaySavedWithEachWave) {
+    std::vector<int> saved(static_cast<size_t>(MasterLimits::MaxDeckCardCount), 1);
+    const std::vector<int> tail{5, 9, 13, 44};
+    saved.insert(saved.end(), tail.begin(), tail.end());
+    StartScene({.stage = 2, .saveData = Deck(saved)});
+    ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
+    ASSERT_TRUE(WinWave()) << Errors();
+    AnswerPickup();
+    ASSERT_TRUE(ReachPhase(BattlePhase::WaveMoving)) << Errors();
+    const std::vector<int> ids = Saved()["_battleSaveData"]["_ownCardIds"].get<std::vector<int>>();
+    ASSERT_GE(ids.size(), saved.size());
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), ids.end() - static_cast<std::ptrdiff_t>(tail.size())))
+        << "the held-back cards close the saved deck";
+}

@@ -19,6 +19,7 @@
 #include "game/combat/IPlayerAttackFactory.h"
 #include "game/combat/PlayerAttackModel.h"
 #include "game/combat/PlayerAttackView.h"
+#include "game/master/MasterLimits.h"
 #include "support/BattleBench.h"
 
 namespace {
@@ -386,6 +387,32 @@ TEST_F(CardActivationTest, CoinDropsComeOneAtATimeFromThePlayer) {
         EXPECT_EQ(drops[k].second.Position, player->GetPosition());
     }
     EXPECT_EQ(money->GetValue(), 15);
+    sub->Dispose();
+}
+
+// A coin drop the table makes huge shows a bounded row of coins that still brings the whole amount.
+TEST_F(CardActivationTest, AHugeCoinDropShowsABoundedRowOfCoinsWorthTheWholeAmount) {
+    const std::string ranks =
+        R"({"Rows": [{"ID": 1, "CardId": 9, "RankEffectType": 7, "Value1": 1000000, "Value2": -1}]})";
+    Testing::BattleStart start{
+        .data = Testing::BattleData::Shipped, .tables = {{"CardRankEffectMaster", ranks}}, .mainCanvas = true};
+    start.registrations.push_back([this](Engine::ContainerBuilder& b) {
+        b.RegisterInstance(enemies).As<IEnemyService>();
+        b.RegisterInstance(attacks).As<IPlayerAttackFactory>();
+    });
+    Start(start);
+    ASSERT_FALSE(HasFatalFailure());
+    deck = Resolve<BattleDeckController>();
+    player = Resolve<PlayerModel>();
+    auto money = Resolve<MoneyModel>();
+    money->SetValue(0);
+    int drops = 0;
+    auto sub = money->Dropped().Subscribe([&](const CounterDrop&) { ++drops; });
+    SetRank(9, 1);
+    Fire(9);
+    Step(static_cast<int>(MasterLimits::MaxCoinsShown * 0.04 * 60.0) + 20);
+    EXPECT_EQ(drops, MasterLimits::MaxCoinsShown);
+    EXPECT_EQ(money->GetValue(), 1000000);
     sub->Dispose();
 }
 

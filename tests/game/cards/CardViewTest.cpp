@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -182,6 +183,9 @@ TEST_F(CardViewTest, TheCardBookGivesRankExperienceAndRankUps) {
     face.model->AddExperience(1000);
     face.model->RequestRankUpIfReady();
     EXPECT_EQ(rankUps, (std::vector<int>{3, 4})) << "rank 4 does not rise";
+    face.model->Experience = std::numeric_limits<int>::max() - 1;
+    face.model->AddExperience(1000);
+    EXPECT_EQ(face.model->Experience, std::numeric_limits<int>::max()) << "a saved experience at the top stays there";
 
     entry->Rank.SetValue(1);
     face.model->SetCardId(kSword1);
