@@ -27,6 +27,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/SpriteAssets.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/Context.h"
@@ -101,6 +102,12 @@ int main(int argc, char** argv) {
         return App::kExitFailed;
     }
     Engine::Application::SetPersistentDataPath(dataDir);
+    const std::string assets = options.assetsDir.empty() ? std::string(VESSIN_ASSETS_DIR) : options.assetsDir;
+    Engine::Application::SetAssetsPath(assets);
+    // The store's key takes long to derive: it is derived meanwhile, and the boot's Init takes it.
+    BrelFramework::Fw::PrefsStore::Prefetch();
+    // Meanwhile the sprites' shared page, which the first scene would decode.
+    if (const auto atlas = Engine::SpriteAtlas::BuiltIn()) atlas->HoldSharedPages();
     if (options.seedSet) Engine::Random::InitState(options.seed);
     if (!options.fontDir.empty()) {
         const std::filesystem::path dir(options.fontDir);
@@ -132,8 +139,6 @@ int main(int argc, char** argv) {
         });
     }
 
-    const std::string assets = options.assetsDir.empty() ? std::string(VESSIN_ASSETS_DIR) : options.assetsDir;
-    Engine::Application::SetAssetsPath(assets);
     Engine::Localization::Current().SetAssetsRoot(assets);
     Engine::AssetSystem& assetSystem = Engine::AssetSystem::Current();
     assetSystem.Catalog().SetRoot(assets);

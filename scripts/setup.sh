@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev
-  nlohmann-json3-dev libfmt-dev libssl-dev libtsl-ordered-map-dev
+  nlohmann-json3-dev libfmt-dev libssl-dev libtsl-ordered-map-dev libzstd-dev
   libboost-dev
   fonts-dejavu-core xvfb xauth
 )

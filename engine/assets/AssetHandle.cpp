@@ -1,6 +1,7 @@
 #include "engine/assets/AssetHandle.h"
 
 #include "engine/assets/AssetException.h"
+#include "engine/assets/AssetSystem.h"
 #include "engine/async/Async.h"
 
 namespace Engine {
@@ -67,6 +68,12 @@ const std::string& OperationHandle::Key() const {
 void OperationHandle::WaitForCompletion() const {
     if (_ticket && _ticket->op) detail::CompleteNow(*_ticket);
     if (std::exception_ptr error = Error()) std::rethrow_exception(error);
+}
+
+void OperationHandle::Release() const {
+    if (!IsValid()) return;
+    if (std::shared_ptr<detail::AssetSystemLink> link = _ticket->system.lock(); link && link->system)
+        link->system->Release(*this);
 }
 
 Task<void> OperationHandle::ToTask(CancellationToken token) const {

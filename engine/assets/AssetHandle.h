@@ -86,6 +86,9 @@ public:
 
     // Completes the work now if it has not completed yet; throws its error.
     void WaitForCompletion() const;
+    // Gives the request back to the asset system that made it (AssetSystem::Release); nothing for an invalid
+    // handle or once that system is gone, as what it held went with it.
+    void Release() const;
     // Completes when the work has (resumed in the frame update); faults with its error. Cancelling the token
     // ends the wait with OperationCanceledException and leaves the handle as it is. Any number may be made.
     Task<void> ToTask(CancellationToken token = {}) const;

@@ -198,6 +198,8 @@ OperationHandle AssetSystem::LoadAssetAsync(const std::string& key) {
 
 void AssetSystem::LoadInto(AssetOperation& op) {
     if (op.abandoned) throw AssetException("The load of " + Quoted(op.key) + " was released before it completed");
+    ++_loadsRun;
+    _lastLoadRun = op.key;
     EnsureInitialized();
     const CatalogEntry* entry = _catalog.Find(op.key);
     if (!entry) throw InvalidKeyException(op.key);

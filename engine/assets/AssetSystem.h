@@ -76,6 +76,11 @@ public:
     int FailedLoadCount() const { return _failedLoads; }
     const std::string& FirstLoadFailure() const { return _firstLoadFailure; }
 
+    // Loads that read, decoded or built their asset (a load of a key already held shares it and is not one), and
+    // the key of the last: what a scene that preloads its assets should see no more of once it runs.
+    int LoadsRun() const { return _loadsRun; }
+    const std::string& LastLoadRun() const { return _lastLoadRun; }
+
     // References held on the key: unreleased load handles plus live instances.
     int ReferenceCount(std::string_view key) const;
 
@@ -121,6 +126,8 @@ private:
     Runtime::HookId _hook = 0;
     int _failedLoads = 0;
     std::string _firstLoadFailure;
+    int _loadsRun = 0;
+    std::string _lastLoadRun;
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/core/DurableFile.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/SecureRandom.h"
+#include "engine/prefs/PrefsKeyCache.h"
 
 namespace Engine {
 
@@ -69,6 +70,7 @@ EncryptedPrefs::~EncryptedPrefs() {
 void EncryptedPrefs::Close() {
     SecureWipe(_key);
     _key.clear();
+    _keyAhead = {};
     _salt.clear();
     _entries.clear();
     _status = PrefsStatus::Closed;
@@ -144,11 +146,13 @@ PrefsStatus EncryptedPrefs::Open(const fs::path& folder, std::string_view fileNa
                                _path.string(), PrefsFaultText(_fileFault), PrefsFaultText(_backupFault)));
         if (!newer) SetAsideAtOpen(backup);
     }
-    // A new store: a new installation salt.
+    // A new store: a new installation salt. Its key is needed only by the first Save: derived meanwhile.
     SecureWipe(cache.key);
     _salt = SecureRandom::Generate(PrefsFile::SaltSize);
     _iterations = NewStoreIterations();
-    _key = PrefsFile::DeriveKey(passphrase, _salt, _iterations);
+    PrefsKeyCache::Salt salt{};
+    std::copy_n(_salt.begin(), salt.size(), salt.begin());
+    _keyAhead = PrefsKeyCache::Get().Start(passphrase, salt, _iterations);
     return _status;
 }
 
@@ -181,7 +185,8 @@ PrefsFault EncryptedPrefs::TryLoad(const fs::path& path, std::string_view passph
         SecureWipe(cache.key);
         cache.salt = header.salt;
         cache.iterations = header.iterations;
-        cache.key = PrefsFile::DeriveKey(passphrase, header.salt, header.iterations);
+        const PrefsKeyCache::Key key = PrefsKeyCache::Get().KeyFor(passphrase, header.salt, header.iterations);
+        cache.key.assign(key->begin(), key->end());
     }
     PrefsFault fault = PrefsFile::Decode(file, header, cache.key, entries);
     if (fault == PrefsFault::None) {
@@ -312,6 +317,11 @@ bool EncryptedPrefs::Save() {
     }
     Bytes file;
     try {
+        if (_key.empty() && _keyAhead.valid()) {
+            const PrefsKeyCache::Key key = _keyAhead.get();
+            _key.assign(key->begin(), key->end());
+            _keyAhead = {};
+        }
         file = PrefsFile::Encode(_entries, _key, _salt, _iterations);
     } catch (const std::exception& e) {
         Log::Error(fmt::format("Prefs: cannot encrypt the store: {}", e.what()));

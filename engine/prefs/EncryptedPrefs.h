@@ -2,6 +2,8 @@
 
 #include <array>
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +31,7 @@ const char* PrefsStatusText(PrefsStatus status);
 // The file is sealed with AES-256-GCM under a key derived from the caller's passphrase (a setting, never a literal
 // here) and a random salt made once per installation and kept in the file. A file that is truncated, changed,
 // foreign or made with another passphrase is reported (error logged, Status and faults readable) and never read.
+// Keys come from PrefsKeyCache: derived once per run, on a worker thread when the start asked for one ahead.
 //
 // Save never loses the last good state: it writes "<file>.tmp", syncs it, moves the current good file to
 // "<file>.bak", renames the new one into place and syncs the folder. Open falls back to the backup when the file
@@ -123,6 +126,8 @@ private:
     PrefsEntries _entries;
     Bytes _salt;
     Bytes _key;
+    // A new store's key, being derived (PrefsKeyCache): taken by the first Save.
+    std::shared_future<std::shared_ptr<const Bytes>> _keyAhead;
     uint32_t _iterations = PrefsFile::DefaultIterations;
     SaveStop _stop = SaveStop::None;
 };

@@ -670,7 +670,10 @@ SdlDrawListRenderer::CachedTexture* SdlDrawListRenderer::TextureFor(const std::s
     } else if (w > 0 && h > 0) {
         Log::Error("Renderer: cannot upload texture '" + texture->Path() + "': " + SDL_GetError());
     }
-    return &_textures.emplace(texture->Id(), cached).first->second;
+    CachedTexture& stored = _textures.emplace(texture->Id(), cached).first->second;
+    // A page's flash picture is made with it: made at a fight's first hit, a whole page would hold that frame.
+    if (stored.texture && texture->Shared()) SilhouetteFor(*texture, stored);
+    return &stored;
 }
 
 SDL_Texture* SdlDrawListRenderer::UploadRgba(const std::vector<uint8_t>& rgba, int w, int h) {

@@ -30,6 +30,10 @@ public:
     // Backgrounds that scroll their texture offset need Repeat.
     TextureWrap Wrap() const { return _wrap; }
     void SetWrap(TextureWrap wrap) { _wrap = wrap; }
+    // A page of many sprites (an atlas page), not one picture: never repeated, and a backend prepares all it
+    // needs for it when it first uploads it.
+    bool Shared() const { return _shared; }
+    void SetShared(bool shared) { _shared = shared; }
 
 private:
     Texture(std::string path, int width, int height, std::vector<uint8_t> pixels);
@@ -40,6 +44,7 @@ private:
     int _height;
     std::vector<uint8_t> _pixels;
     TextureWrap _wrap = TextureWrap::Clamp;
+    bool _shared = false;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "framework/core/PrefsStore.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -7,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
+#include "engine/prefs/PrefsKeyCache.h"
 
 namespace BrelFramework::Fw {
 
@@ -29,7 +31,7 @@ State& S() {
     return state;
 }
 
-std::string ReadPassphrase(std::string& error) {
+std::string ReadPassphrase(std::string& error, bool quiet = false) {
     const std::string path = Engine::Application::AssetsPath() + "/settings/Prefs.json";
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -37,7 +39,7 @@ std::string ReadPassphrase(std::string& error) {
     PrefsSettings settings;
     if (!in || !Engine::FromJsonText(text.str(), settings)) {
         error = "the store's settings (" + path + ") cannot be read";
-        Engine::Log::Error("Prefs settings unreadable: " + path);
+        if (!quiet) Engine::Log::Error("Prefs settings unreadable: " + path);
     } else if (settings.passphrase.empty()) {
         error = "the store's settings (" + path + ") give no passphrase";
     }
@@ -45,6 +47,14 @@ std::string ReadPassphrase(std::string& error) {
 }
 
 }  // namespace
+
+void PrefsStore::Prefetch() {
+    std::string error;
+    const std::string passphrase = ReadPassphrase(error, true);
+    const std::string folder = Engine::Application::PersistentDataPath();
+    if (passphrase.empty() || folder.empty()) return;  // Init reports it
+    Engine::PrefsKeyCache::Get().Prefetch(std::filesystem::path(folder) / FileName, passphrase);
+}
 
 void PrefsStore::Init() {
     State& s = S();

@@ -20,6 +20,9 @@ public:
     // (settings/Prefs.json under the assets folder). A store that could not open stays uninitialised, and
     // OpenError says why.
     static void Init();
+    // Starts deriving the store's key on a worker thread, so that the start goes on meanwhile and Init finds
+    // it done or under way (the data and assets folders must be set). Nothing for a new store.
+    static void Prefetch();
     static bool IsInitialized();
     static void SetIsInitialized(bool value);
     static const std::string& OpenError();

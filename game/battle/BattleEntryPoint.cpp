@@ -27,6 +27,7 @@
 #include "game/battle/BattleBgModel.h"
 #include "game/battle/BattlePlayTimeCounter.h"
 #include "game/battle/BattleRunSetup.h"
+#include "game/battle/BattleSceneAssets.h"
 #include "game/battle/CardLaneModel.h"
 #include "game/battle/GameClocks.h"
 #include "game/battle/IBattleDeckController.h"
@@ -231,6 +232,7 @@ Engine::Task<void> BattleEntryPoint::SetupBattleAsync(BattleEntryPoint* self, En
     tasks.push_back(SpawnPlayerAsync(self, ct));
     tasks.push_back(self->_deck->BuildDeckAsync(ct));
     tasks.push_back(SoundUtil::PreloadAllAsync(ct));
+    tasks.push_back(self->_playTimeAssets.LoadAsync(BattleSceneAssets::PlayTimeKeys(), ct));
     tasks.push_back(
         PrepareWaveAsync(self, battle->CurrentAreaId(), battle->CurrentStageId(), battle->CurrentWaveNo(), false, ct));
     Engine::Task<void> all = Engine::Async::WhenAll(std::move(tasks));
@@ -484,6 +486,7 @@ void BattleEntryPoint::Dispose() {
     _disposables.Dispose();
     _cancellation.Cancel();
     _cancellation.Dispose();
+    _playTimeAssets.Release();
     GameClocks::ResetAll();
     GameTimeScale::ClearPause();
     GameTimeScale::ClearNormalSpeed();

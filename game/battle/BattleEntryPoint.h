@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/AssetPreload.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
@@ -196,6 +197,8 @@ private:
 
     Engine::CompositeDisposable _disposables;
     Engine::CancellationTokenSource _cancellation;
+    // What the fights make and the menus show once play has begun, loaded with the scene.
+    Engine::AssetPreload _playTimeAssets;
     std::optional<StageWaveInfo> _waveInfo;
     bool _mergeTutorialEnded = false;
     // The saved wave did not exist: the stage ends as soon as the battle is prepared.

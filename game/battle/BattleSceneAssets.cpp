@@ -59,6 +59,17 @@ void BuildCounterBoxes(MainCanvas& canvas) {
 
 }  // namespace
 
+std::vector<std::string> BattleSceneAssets::PlayTimeKeys() {
+    std::vector<std::string> keys = CombatAssets::FightTemplateKeys();
+    for (const char* key : {LevelUpMenuAssets::LevelUpMenuItemKey, "Sprite/UI/IconMaxHp", "Sprite/UI/IconCardSpeed",
+                            CarryOverAssets::KeepIconSprite, CardListAssets::ReadCardKey, CardListAssets::SelectCardKey,
+                            MergeCardListAssets::MergeCardKey})
+        keys.emplace_back(key);
+    // Every card's art: the card book and the pickup show cards the deck does not hold.
+    for (const char* family : CombatAssets::kAttackFamilies) keys.push_back(std::string("Card/") + family);
+    return keys;
+}
+
 void BattleSceneAssets::Register(Engine::AssetCatalog& catalog) {
     MainCanvasAssets::Register(catalog);
     BattleCardAssets::Register(catalog);

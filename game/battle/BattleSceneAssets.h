@@ -1,6 +1,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace Engine {
 class AssetCatalog;
@@ -24,4 +26,7 @@ public:
     static MainCanvas* BuildScreen(const char* sceneLabel);
     // One instance of each template, into the scene being loaded; a missing one is logged.
     static void InstantiateAll(std::initializer_list<const char*> keys, const char* sceneLabel);
+    // What a battle scene makes or shows only once play has begun: what its fights create, and what its menus
+    // (opened during a fight too) build and show when first opened. The scenes load these with themselves.
+    static std::vector<std::string> PlayTimeKeys();
 };

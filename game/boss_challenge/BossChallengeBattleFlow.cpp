@@ -223,6 +223,7 @@ Engine::Task<BossChallengeBattleFlow::SetupResult> BossChallengeBattleFlow::Setu
     tasks.push_back(CreatePlayerAsync(self, ct));
     tasks.push_back(self->_deck->BuildDeckAsync(ct));
     tasks.push_back(SoundUtil::PreloadAllAsync(ct));
+    tasks.push_back(self->_playTimeAssets.LoadAsync(BattleSceneAssets::PlayTimeKeys(), ct));
     tasks.push_back(SpawnBossAsync(self, ct));
     Engine::Task<void> all = Engine::Async::WhenAll(std::move(tasks));
     co_await all;
@@ -474,6 +475,7 @@ void BossChallengeBattleFlow::Dispose() {
     _disposables.Dispose();
     _cancellation.Cancel();
     _cancellation.Dispose();
+    _playTimeAssets.Release();
     GameClocks::ResetAll();
     GameTimeScale::ClearPause();
     GameTimeScale::ClearNormalSpeed();

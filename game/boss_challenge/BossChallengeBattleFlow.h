@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/AssetPreload.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
@@ -136,6 +137,8 @@ private:
 
     Engine::CompositeDisposable _disposables;
     Engine::CancellationTokenSource _cancellation;
+    // What the fights make and the menus show once play has begun, loaded with the scene.
+    Engine::AssetPreload _playTimeAssets;
     int _challengeId = 0;
     std::optional<BossChallengeMasterRow> _challenge;
     // The boss group could not be spawned (an enemy the data does not know).

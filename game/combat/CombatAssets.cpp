@@ -23,6 +23,7 @@
 #include "game/combat/DamageTextDestroyer.h"
 #include "game/combat/DamageTextFactory.h"
 #include "game/combat/DamageTextView.h"
+#include "game/combat/EnemyAssets.h"
 #include "game/combat/HitEffectView.h"
 #include "game/combat/PlayerAttackPresenter.h"
 #include "game/combat/PlayerAttackView.h"
@@ -220,6 +221,15 @@ GameObject* BuildDamageText() {
 }
 
 }  // namespace
+
+std::vector<std::string> CombatAssets::FightTemplateKeys() {
+    std::vector<std::string> keys;
+    for (const char* family : kAttackFamilies) keys.push_back(std::string("Attack/") + family);
+    keys.push_back(PlayerAttackPresenter::kHitEffectLabel);
+    keys.push_back(DamageTextFactory::kTemplateKey);
+    for (std::string& key : EnemyAssets::TemplateKeys()) keys.push_back(std::move(key));
+    return keys;
+}
 
 void CombatAssets::Register(Engine::AssetCatalog& catalog) {
     catalog.AddTemplate(PlayerFactory::kTemplateKey, BuildKnight);

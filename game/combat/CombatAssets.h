@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include <string>
 
 namespace Engine {
 class AssetCatalog;
@@ -16,4 +19,7 @@ struct CombatAssets {
     static constexpr const char* kKnightPoses[] = {"Knight", "KnightAttack", "KnightWalk", "KnightDead"};
 
     static void Register(Engine::AssetCatalog& catalog);
+    // Every template a fight makes as it goes (the attacks, hits, numbers, enemies, their projectiles and the
+    // call-in flash): what a battle scene loads before its first fight, so that none is built during one.
+    static std::vector<std::string> FightTemplateKeys();
 };

@@ -175,6 +175,15 @@ Engine::GameObject* EnemyAssets::BuildEnemyTemplate(std::string_view name) {
     return nullptr;
 }
 
+std::vector<std::string> EnemyAssets::TemplateKeys() {
+    std::vector<std::string> keys;
+    for (const EnemyArt& art : kEnemies) keys.push_back(std::string("Enemy/") + art.name);
+    for (const AttackArt& art : kAttacks) keys.push_back(std::string("EnemyAttack/") + art.name);
+    keys.push_back(std::string(SpawnEffectKey));
+    keys.push_back(EnemyView::BossMaterialKey);
+    return keys;
+}
+
 void EnemyAssets::Register(Engine::AssetCatalog& catalog) {
     if (!catalog.FindType(MaterialType))
         catalog.RegisterDataType<Engine::Material>(std::string(MaterialType), [](const nlohmann::json& j) {

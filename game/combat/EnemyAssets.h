@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 class AssetCatalog;
@@ -13,6 +15,8 @@ struct EnemyAssets {
     static constexpr std::string_view MaterialType = "Material";
     static constexpr std::string_view SpawnEffectKey = "Effect/Summon";
     static void Register(Engine::AssetCatalog& catalog);
+    // The keys of every enemy, projectile and effect template here, and of the boss material.
+    static std::vector<std::string> TemplateKeys();
     // The template of one enemy of the catalogue by its picture's name ("Slime"); null for a name it lacks.
     static Engine::GameObject* BuildEnemyTemplate(std::string_view name);
 };

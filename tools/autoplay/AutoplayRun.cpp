@@ -32,6 +32,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/SpriteAssets.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/Context.h"
@@ -290,6 +291,10 @@ private:
     Engine::DisposablePtr _phaseSubscription;
     BattlePhase _lastPhase = BattlePhase::Initializing;
     bool _sceneSeen = false;
+    // From the run's start (before the boot) to the end of the first frame with the battle scene up.
+    std::chrono::steady_clock::time_point _began = std::chrono::steady_clock::now();
+    double _firstBattleFrameMs = 0;
+    long long _firstBattleFrame = 0;
 
     long long _frames = 0;
     long long _lastStepFrame = 0;
@@ -320,6 +325,8 @@ bool Run::Boot() {
         });
     }
     Engine::Application::SetAssetsPath(_options.assetsDir);
+    BrelFramework::Fw::PrefsStore::Prefetch();
+    if (const auto atlas = Engine::SpriteAtlas::BuiltIn()) atlas->HoldSharedPages();
     Engine::Localization::Current().SetAssetsRoot(_options.assetsDir);
     Engine::AssetSystem& assets = Engine::AssetSystem::Current();
     assets.Catalog().SetRoot(_options.assetsDir);
@@ -347,7 +354,7 @@ bool Run::Boot() {
 }
 
 int Run::Execute() {
-    const auto began = std::chrono::steady_clock::now();
+    const auto began = _began;
     if (Boot()) {
         while (!_stop) {
             FrameCosts* costs = _options.frameCosts;
@@ -362,8 +369,14 @@ int Run::Execute() {
                     [costs](const Engine::DrawList& list) { costs->onDrawList(list); });
             }
             const long allocatedBefore = measured && costs->allocations ? costs->allocations() : 0;
+            // A fight loads nothing: what it makes was loaded with the scene (a first load would hold the frame).
+            const bool fighting = _phase && _phase->IsBattling();
+            const int loadsBefore = Engine::AssetSystem::Current().LoadsRun();
             const auto frameStart = std::chrono::steady_clock::now();
             _host->RunFrame();
+            if (fighting && Engine::AssetSystem::Current().LoadsRun() != loadsBefore)
+                Fail(fmt::format("'{}' was first loaded during a fight (wave {}, frame {})",
+                                 Engine::AssetSystem::Current().LastLoadRun(), _waves, _frames));
             if (sampled) _runtime.GetService<Engine::UiSystem>().SetDrawListConsumer(nullptr);
             if (measured) {
                 costs->seconds.push_back(
@@ -420,7 +433,7 @@ void Run::AfterFrame() {
         _scope = nullptr;
     }
     // Looked for every few frames while no battle scene is up.
-    if (_frames % 5 != 0) return;
+    if (_sceneSeen && _frames % 5 != 0) return;
     Engine::GameObject* object = Engine::GameObject::Find("BattleLifetimeScope");
     Engine::LifetimeScope* scope = object ? object->GetComponent<Engine::LifetimeScope>() : nullptr;
     if (scope && scope->IsBuilt()) OnScope(*scope);
@@ -467,6 +480,9 @@ void Run::OnSceneStarted(const char* outcome) {
     Engine::ParseJson(text, doc);
     if (!_sceneSeen) {
         _sceneSeen = true;
+        _firstBattleFrameMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _began).count();
+        _firstBattleFrame = _frames;
         // What the fault runs compare with the document they saw on the disk.
         std::printf("resume: area %d stage %d wave %d\n", _phase->AreaId(), _phase->StageId(), _phase->WaveNo());
         std::fflush(stdout);
@@ -499,6 +515,8 @@ void Run::Summary(double seconds) {
         "(%.1f s of play) in %.1f s\n",
         _options.seed, _stagesCleared + _stagesLost, _stagesCleared, _stagesLost, _waves, _deaths, _frames,
         static_cast<double>(_frames) / 60.0, seconds);
+    std::printf("start: the battle's first frame %.0f ms after the run began (frame %lld)\n", _firstBattleFrameMs,
+                _firstBattleFrame);
     std::printf("reached: area %d stage %d wave %d (highest %d-%d-%d); money %d; game overs %d; deck %s\n",
                 IntAt(doc, "_battleSaveData", "_currentAreaId"), IntAt(doc, "_battleSaveData", "_currentStageId"),
                 IntAt(doc, "_battleSaveData", "_currentWaveNo"), IntAt(doc, "_recordSaveData", "_highestAreaId"),

@@ -11,6 +11,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/prefs/EncryptedPrefs.h"
+#include "engine/prefs/PrefsFile.h"
+#include "engine/prefs/PrefsKeyCache.h"
 #include "support/EngineFixture.h"
 
 using namespace Engine;
@@ -351,6 +353,78 @@ TEST_F(EncryptedPrefsTest, SaveCreatesTheDataFolder) {
     prefs.SetBool("b", true);
     ASSERT_TRUE(prefs.Save());
     EXPECT_TRUE(fs::exists(folder / "nested" / kFile));
+}
+
+}  // namespace
+
+namespace {
+
+// The key's derivation (tens of milliseconds) runs once per run for a store's salt, the first time on a worker
+// thread when the start asks for it ahead.
+TEST_F(EncryptedPrefsTest, TheKeyIsDerivedOncePerRun) {
+    PrefsKeyCache& keys = PrefsKeyCache::Get();
+    keys.Clear();
+    {
+        EncryptedPrefs prefs;
+        ASSERT_EQ(prefs.Open(kFile, kPassphrase), PrefsStatus::Created);
+        prefs.SetInt("coins", 3);
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_EQ(keys.Derivations(), 1) << "a new store's key, for its first save";
+    for (int i = 0; i < 3; ++i) {
+        EncryptedPrefs again;
+        ASSERT_EQ(again.Open(kFile, kPassphrase), PrefsStatus::Loaded);
+        EXPECT_EQ(again.GetInt("coins"), 3 + i);
+        again.SetInt("coins", 4 + i);
+        ASSERT_TRUE(again.Save());
+    }
+    EXPECT_EQ(keys.Derivations(), 1);
+
+    // A new run: the key is started ahead from the file's header, and Open takes it.
+    keys.Clear();
+    keys.Prefetch(File(), kPassphrase);
+    EXPECT_EQ(keys.Derivations(), 1);
+    EncryptedPrefs next;
+    ASSERT_EQ(next.Open(kFile, kPassphrase), PrefsStatus::Loaded);
+    EXPECT_EQ(next.GetInt("coins"), 6);
+    EXPECT_EQ(keys.Derivations(), 1);
+}
+
+TEST_F(EncryptedPrefsTest, NothingIsDerivedAheadWithoutAStoreFile) {
+    PrefsKeyCache& keys = PrefsKeyCache::Get();
+    keys.Clear();
+    keys.Prefetch(File(), kPassphrase);
+    fs::create_directories(folder);
+    WriteAll(File(), AsBytes("not a store"));
+    keys.Prefetch(File(), kPassphrase);
+    EXPECT_EQ(keys.Derivations(), 0);
+}
+
+// The files read and written are those of a key derived directly from the passphrase and the file's salt.
+TEST_F(EncryptedPrefsTest, TheStoreReadsAndWritesTheSameFilesAsADirectDerivation) {
+    const Bytes salt(PrefsFile::SaltSize, 0x5A);
+    const uint32_t iterations = PrefsFile::MinIterations + 7;
+    const Bytes key = PrefsFile::DeriveKey(kPassphrase, salt, iterations);
+    PrefsEntries entries;
+    entries.emplace("coins", int32_t{41});
+    fs::create_directories(folder);
+    WriteAll(File(), PrefsFile::Encode(entries, key, salt, iterations));
+    PrefsKeyCache::Get().Clear();
+    {
+        EncryptedPrefs prefs;
+        ASSERT_EQ(prefs.Open(kFile, kPassphrase), PrefsStatus::Loaded);
+        EXPECT_EQ(prefs.GetInt("coins"), 41);
+        prefs.SetInt("coins", 42);
+        ASSERT_TRUE(prefs.Save());
+    }
+    const Bytes saved = ReadAll(File());
+    PrefsHeader header;
+    ASSERT_EQ(PrefsFile::ReadHeader(saved, header), PrefsFault::None);
+    EXPECT_TRUE(std::equal(salt.begin(), salt.end(), header.salt.begin()));
+    EXPECT_EQ(header.iterations, iterations);
+    PrefsEntries read;
+    ASSERT_EQ(PrefsFile::Decode(saved, header, key, read), PrefsFault::None);
+    EXPECT_EQ(std::get<int32_t>(read.at("coins")), 42);
 }
 
 }  // namespace

@@ -28,8 +28,13 @@ struct Rgba {
     int r, g, b, a;
 };
 
-Rgba PixelAt(const Texture& texture, int x, int y) {
-    const uint8_t* p = texture.Pixels().data() + (static_cast<size_t>(y) * texture.Width() + x) * 4;
+// A pixel of the sprite's own picture (rows from the top), wherever on its texture the picture lies.
+Rgba PixelAt(const Sprite& sprite, int x, int y) {
+    const Texture& texture = *sprite.GetTexture();
+    const Rect r = sprite.TextureRect();
+    const int tx = static_cast<int>(r.x) + x;
+    const int ty = texture.Height() - static_cast<int>(r.YMax()) + y;
+    const uint8_t* p = texture.Pixels().data() + (static_cast<size_t>(ty) * texture.Width() + tx) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 
@@ -74,7 +79,13 @@ TEST_F(SpriteAssetsTest, ShippedSpritesLoadAtTheirDrawnSize) {
         ASSERT_TRUE(sprite);
         EXPECT_EQ(sprite->PixelSize(), Vector2(static_cast<float>(c.width), static_cast<float>(c.height)));
         EXPECT_EQ(sprite->Pivot(), Vector2::Half());
-        ASSERT_EQ(sprite->GetTexture()->Pixels().size(), static_cast<size_t>(c.width) * c.height * 4);
+        const Rect r = sprite->TextureRect();
+        const Texture& texture = *sprite->GetTexture();
+        EXPECT_GE(r.x, 0.0f);
+        EXPECT_GE(r.y, 0.0f);
+        EXPECT_LE(r.XMax(), static_cast<float>(texture.Width()));
+        EXPECT_LE(r.YMax(), static_cast<float>(texture.Height()));
+        ASSERT_EQ(texture.Pixels().size(), static_cast<size_t>(texture.Width()) * texture.Height() * 4);
     }
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
@@ -88,16 +99,15 @@ TEST_F(SpriteAssetsTest, EveryShippedSpriteRenders) {
         SCOPED_TRACE(key);
         std::shared_ptr<Sprite> sprite = Load(key);
         ASSERT_TRUE(sprite);
-        const Texture& texture = *sprite->GetTexture();
-        const int w = texture.Width();
-        const int h = texture.Height();
+        const int w = static_cast<int>(sprite->PixelSize().x);
+        const int h = static_cast<int>(sprite->PixelSize().y);
         ASSERT_GT(w, 0);
         ASSERT_GT(h, 0);
         size_t visible = 0;
         size_t opaque = 0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const int a = PixelAt(texture, x, y).a;
+                const int a = PixelAt(*sprite, x, y).a;
                 visible += a > 0;
                 opaque += a == 255;
             }
@@ -106,8 +116,8 @@ TEST_F(SpriteAssetsTest, EveryShippedSpriteRenders) {
         if (key.rfind("Bg/", 0) != 0) continue;
         double seam = 0;
         for (int y = 0; y < h; ++y) {
-            const Rgba left = PixelAt(texture, 0, y);
-            const Rgba right = PixelAt(texture, w - 1, y);
+            const Rgba left = PixelAt(*sprite, 0, y);
+            const Rgba right = PixelAt(*sprite, w - 1, y);
             seam += std::abs(left.r - right.r) + std::abs(left.g - right.g) + std::abs(left.b - right.b) +
                     std::abs(left.a - right.a);
         }
@@ -125,8 +135,8 @@ TEST_F(SpriteAssetsTest, TintablePiecesAreWhiteInside) {
         SCOPED_TRACE(key);
         std::shared_ptr<Sprite> sprite = Load(key);
         ASSERT_TRUE(sprite);
-        const Texture& texture = *sprite->GetTexture();
-        const Rgba centre = PixelAt(texture, texture.Width() / 2, texture.Height() / 2);
+        const Rgba centre =
+            PixelAt(*sprite, static_cast<int>(sprite->PixelSize().x) / 2, static_cast<int>(sprite->PixelSize().y) / 2);
         EXPECT_EQ(centre.a, 255);
         EXPECT_GE(std::min({centre.r, centre.g, centre.b}), 0xE0);
         EXPECT_LE(std::max({centre.r, centre.g, centre.b}) - std::min({centre.r, centre.g, centre.b}), 12);
