@@ -31,6 +31,7 @@
 #include "game/cards/MergeCardListView.h"
 #include "game/cards/MergeTutorialView.h"
 #include "game/combat/AttackData.h"
+#include "game/combat/EnemyAssets.h"
 #include "game/combat/EnemyModel.h"
 #include "game/combat/EnemyService.h"
 #include "game/combat/IEnemyService.h"
@@ -366,6 +367,16 @@ TEST_F(BattleFlowTest, TheFirstStagePlaysThroughOnTaps) {
 // Wave 2-3-2 (106, 107, 104, 104) brings templates that wave 1 did not load, so it is made over several frames; a
 // shot still flying from wave 1 fells its first enemy in the meantime.
 TEST_F(BattleFlowTest, AnEnemyFelledWhileItsWaveIsStillBeingMadeCountsAndTheWaveEnds) {
+    // The scene preloads every enemy; one whose preload failed is loaded when its wave comes, which leaves the
+    // wave's first enemies on the field while the rest is still being made.
+    Engine::AssetCatalog shipped;
+    EnemyAssets::Register(shipped);
+    const Engine::CatalogEntry* harpy = shipped.Find("Enemy/Harpy");
+    ASSERT_NE(harpy, nullptr);
+    Catalog().AddTemplate("Enemy/Harpy", [build = harpy->buildTemplate, calls = 0]() mutable -> Engine::GameObject* {
+        if (calls++ == 0) throw std::runtime_error("the harpy's preload fails");
+        return build();
+    });
     StartScene({.area = 2, .stage = 3});
     ASSERT_TRUE(ReachPhase(BattlePhase::Battling)) << Errors();
     ASSERT_TRUE(WinWave()) << Errors();
