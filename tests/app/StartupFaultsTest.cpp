@@ -1,10 +1,7 @@
 // The built game, started headless against damaged copies of the files it reads: it never crashes, names the file
 // in an error line, exits with the code the fault calls for, and keeps the player's progress.
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -331,13 +328,20 @@ int WaitFor(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// Whether some process holds the folder's lock now.
+// Whether a process holds a flock on `lock` now. Read from the kernel's list, so that looking never takes the lock
+// itself (which could turn the game away as it starts).
 bool Held(const fs::path& lock) {
-    const int fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-    ::close(fd);
-    return held;
+    struct stat st {};
+    if (::stat(lock.c_str(), &st) != 0) return false;
+    std::ifstream locks("/proc/locks");
+    const std::string inode = ":" + std::to_string(st.st_ino);
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream fields(line);
+        std::string number, kind, mode, access, owner, device;
+        fields >> number >> kind >> mode >> access >> owner >> device;
+        if (kind == "FLOCK" && device.ends_with(inode)) return true;
+    }
+    return false;
 }
 
 TEST(HeldDataFolder, TurnsASecondGameAwayAndTheFirstPlaysAndSavesOn) {
@@ -367,8 +371,8 @@ TEST(HeldDataFolder, TurnsASecondGameAwayAndTheFirstPlaysAndSavesOn) {
     EXPECT_EQ(WaitFor(first), 0) << "every save of the first game was kept\n" << ReadFile(temp.Path() / "first.log");
     EXPECT_EQ(SavedMoney(data), 0) << "the first game's store reads";
     EXPECT_FALSE(fs::exists(data / "savedata.dat.tmp"));
-    EXPECT_EQ(RunGame({"--headless", "--frames", "30", "--data-dir", data.string()}, temp.Path() / "after.log").exitCode,
-              0)
+    EXPECT_EQ(
+        RunGame({"--headless", "--frames", "30", "--data-dir", data.string()}, temp.Path() / "after.log").exitCode, 0)
         << "the folder is free again once the first game has ended";
 }
 
