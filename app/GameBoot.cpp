@@ -25,6 +25,24 @@ Engine::Task<void> BootAgainAsync(Engine::Scene* failed) {
     BootGame(true);
 }
 
+void ShowFailedBoot(Engine::Scene* boot) {
+    const std::string& error = BrelFramework::Fw::Context::BootError();
+    Engine::Log::Error("The game could not start: " + error);
+    ShowBootError(error, [boot] { BootAgainAsync(boot).Forget(); });
+}
+
+// The boot goes on once the player has answered the context's question.
+Engine::Task<void> AfterStartAnewAsync(Engine::Scene* boot) {
+    auto answered = Engine::Async::WaitUntil([] {
+        return BrelFramework::Fw::Context::Instance() != nullptr || !BrelFramework::Fw::Context::IsAwaitingStartAnew();
+    });
+    co_await answered;
+    if (BrelFramework::Fw::Context::Instance())
+        GameAppAssets::CreatePersistentObjects();
+    else
+        ShowFailedBoot(boot);
+}
+
 }  // namespace
 
 bool BootGame(bool inWindow) {
@@ -36,9 +54,19 @@ bool BootGame(bool inWindow) {
         GameAppAssets::CreatePersistentObjects();
         return true;
     }
-    const std::string& error = BrelFramework::Fw::Context::BootError();
-    Engine::Log::Error("The game could not start: " + error);
-    if (inWindow) ShowBootError(error, [boot] { BootAgainAsync(boot).Forget(); });
+    if (BrelFramework::Fw::Context::IsAwaitingStartAnew()) {
+        // Without a window nobody can answer: the run ends, and the progress stays as it is.
+        if (!inWindow) {
+            Engine::Log::Error("The game could not start: " + BrelFramework::Fw::Context::BootError());
+            return false;
+        }
+        AfterStartAnewAsync(boot).Forget();
+        return true;
+    }
+    if (inWindow)
+        ShowFailedBoot(boot);
+    else
+        Engine::Log::Error("The game could not start: " + BrelFramework::Fw::Context::BootError());
     return false;
 }
 

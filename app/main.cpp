@@ -10,6 +10,7 @@
 #include "app/BootErrorScreen.h"
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/DataFolderLock.h"
 #include "app/GameBoot.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Application.h"
@@ -31,6 +32,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/Context.h"
+#include "framework/core/ErrorScreen.h"
 #include "framework/core/PrefsStore.h"
 #include "framework/core/ProjectSettings.h"
 #include "framework/samples/SampleScenes.h"
@@ -39,6 +41,7 @@
 #include "framework/services/StartupSceneLoader.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/GameAppAssets.h"
+#include "game/app/SaveDataService.h"
 #include "game/app/StartupSceneView.h"
 #include "game/battle/BattleSceneAssets.h"
 #include "game/services/GameServicesAssets.h"
@@ -101,6 +104,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vessin: %s\n", dataError.c_str());
         return App::kExitFailed;
     }
+    // Before anything of the game reads the folder: a second game on it would race the first one's saves.
+    App::DataFolderLock folderLock;
+    std::string folderHeld;
+    const bool folderFree = folderLock.Acquire(dataDir, folderHeld);
     Engine::Application::SetPersistentDataPath(dataDir);
     const std::string assets = options.assetsDir.empty() ? std::string(VESSIN_ASSETS_DIR) : options.assetsDir;
     Engine::Application::SetAssetsPath(assets);
@@ -160,14 +167,19 @@ int main(int argc, char** argv) {
         settings->startupScene = options.scene;
     }
 
+    // A stored document that does not read would start a new game: the boot asks the player first.
+    BrelFramework::Fw::PrefsStore::SetProgressCheck(&SaveDataService::UnreadableStoredDocument);
+
     // What keeps the game from starting at all is said before anything of it runs.
-    std::string catalogError;
+    std::string startError;
     bool booted = false;
-    if (CheckCatalog(assetSystem, catalogError)) {
+    if (!folderFree)
+        startError = folderHeld;
+    else if (CheckCatalog(assetSystem, startError))
         booted = App::BootGame(window != nullptr);
-    } else {
-        Engine::Log::Error("The game could not start: " + catalogError);
-        if (window) App::ShowBootError(catalogError);
+    if (!startError.empty()) {
+        Engine::Log::Error("The game could not start: " + startError);
+        if (window) App::ShowBootError(startError);
     }
     if (!booted && !window) return App::kExitFailed;
     // A sample scene started by name arrives as the battle does: the loading screen and the mask lift.
@@ -182,7 +194,9 @@ int main(int argc, char** argv) {
         Engine::FramePacer pacer;  // measures only: headless frames run as fast as they can
         pacer.SetTargetFrameRate(0);
         const int limit = options.frames < 0 ? 600 : options.frames;
-        while (frames < limit && !Engine::Application::IsQuitRequested() && GameStartupError().empty()) {
+        // An error screen ends what a run without a window can do.
+        while (frames < limit && !Engine::Application::IsQuitRequested() && GameStartupError().empty() &&
+               BrelFramework::Fw::ErrorScreen::FirstFailureShown().empty()) {
             pacer.BeginFrame();
             if (pacer.HasLast()) Engine::FrameStats::Get().Record(pacer.Last());
             host.RunFrame();
@@ -194,11 +208,20 @@ int main(int argc, char** argv) {
 
     // A boot that failed and was retried from its error screen counts as booted.
     bool ok = BrelFramework::Fw::Context::Instance() != nullptr;
-    if (!window && !BrelFramework::Fw::PrefsStore::SavingProblem().empty()) {
-        // A smoke run must not pass while the player's progress would be lost.
-        std::fprintf(stderr, "vessin: progress was not kept: %s\n",
-                     BrelFramework::Fw::PrefsStore::SavingProblem().c_str());
-        ok = false;
+    if (!window) {
+        // A smoke run must not pass while the player's progress would be lost, at the start or at any save.
+        const std::string& notKept = !BrelFramework::Fw::PrefsStore::SavingProblem().empty()
+                                         ? BrelFramework::Fw::PrefsStore::SavingProblem()
+                                         : BrelFramework::Fw::PrefsStore::FirstSaveError();
+        if (!notKept.empty()) {
+            std::fprintf(stderr, "vessin: progress was not kept: %s\n", notKept.c_str());
+            ok = false;
+        }
+        // Nor while it showed the player an error.
+        if (const std::string& shown = BrelFramework::Fw::ErrorScreen::FirstFailureShown(); !shown.empty()) {
+            std::fprintf(stderr, "vessin: the game showed an error: %s\n", shown.c_str());
+            ok = false;
+        }
     }
     if (const std::string failed = GameStartupError(); !failed.empty()) {
         Engine::Log::Error("The game could not start: " + failed);

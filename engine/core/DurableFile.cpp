@@ -50,21 +50,63 @@ bool RenameNoReplace(const fs::path& from, const fs::path& to, int& err) {
     return true;
 }
 
+const char* KindText(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    return "not a plain file";
+}
+
+// Writes every byte, syncs and closes `fd` (closed on failure too).
+bool WriteAllAndClose(int fd, std::span<const uint8_t> bytes, std::string& error) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = ErrnoText("write");
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        error = ErrnoText("fsync");
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = ErrnoText("close");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 DurableFile::ReadResult DurableFile::Read(const fs::path& path, uintmax_t maxSize) {
     ReadResult result;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO or a device under the name cannot hold the caller in open(2) or read(2).
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        if (errno == ENOENT) return result;  // Missing
+        // A path through something that is no folder names no file either.
+        if (errno == ENOENT || errno == ENOTDIR) return result;  // Missing
         result.outcome = ReadOutcome::Unreadable;
         result.error = ErrnoText("open");
         return result;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
         result.outcome = ReadOutcome::Unreadable;
-        result.error = S_ISDIR(st.st_mode) ? "it is a folder" : "not a regular file";
+        result.error = ErrnoText("fstat");
+        ::close(fd);
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        result.outcome = ReadOutcome::Unreadable;
+        result.error = fmt::format("it is {}, not a regular file", KindText(st.st_mode));
         ::close(fd);
         return result;
     }
@@ -106,27 +148,7 @@ bool DurableFile::WriteSynced(const fs::path& path, std::span<const uint8_t> byt
         error = ErrnoText("open");
         return false;
     }
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = ErrnoText("write");
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        error = ErrnoText("fsync");
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = ErrnoText("close");
-        return false;
-    }
-    return true;
+    return WriteAllAndClose(fd, bytes, error);
 }
 
 bool DurableFile::SyncFolder(const fs::path& folder, std::string& error) {
@@ -175,6 +197,38 @@ std::optional<fs::path> DurableFile::KeepAside(const fs::path& path, std::string
             error = fmt::format("rename to {}: {}", aside.string(), std::strerror(err));
             return std::nullopt;
         }
+    }
+    error = "no free name to keep it under";
+    return std::nullopt;
+}
+
+std::optional<fs::path> DurableFile::KeepCopy(const fs::path& path, std::string_view label, std::string& error) {
+    error.clear();
+    ReadResult read = Read(path);
+    if (read.outcome == ReadOutcome::Missing) return std::nullopt;
+    if (read.outcome != ReadOutcome::Read) {
+        error = read.error;
+        return std::nullopt;
+    }
+    const std::span bytes(reinterpret_cast<const uint8_t*>(read.text.data()), read.text.size());
+    const std::string stem = fmt::format(".{}.{}", label, UtcStamp());
+    for (int n = 0; n < 1000; ++n) {
+        const fs::path copy = WithSuffix(path, n == 0 ? stem : fmt::format("{}.{}", stem, n));
+        const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) {
+            error = fmt::format("create {}: {}", copy.string(), std::strerror(errno));
+            return std::nullopt;
+        }
+        if (!WriteAllAndClose(fd, bytes, error)) {
+            // A copy cut short is no copy.
+            ::unlink(copy.c_str());
+            error = fmt::format("write {}: {}", copy.string(), error);
+            return std::nullopt;
+        }
+        std::string syncError;
+        SyncFolder(path.parent_path(), syncError);
+        return copy;
     }
     error = "no free name to keep it under";
     return std::nullopt;

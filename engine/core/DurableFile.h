@@ -20,8 +20,9 @@ public:
         std::string error;  // why not, when unreadable
     };
 
-    // Tells a missing file from one that exists but cannot be read (a folder, no permission, an I/O error) and from
-    // one larger than `maxSize`, which is not read into memory.
+    // Tells a missing file from one that exists but cannot be read (a folder, a FIFO or a device, no permission,
+    // an I/O error) and from one larger than `maxSize`, which is not read into memory. Never blocks on what is not
+    // a regular file.
     static ReadResult Read(const std::filesystem::path& path, uintmax_t maxSize = uintmax_t{64} << 20);
 
     // Writes "<path>.tmp", syncs it, renames it over `path` and syncs the folder: a crash leaves the old or the new
@@ -37,6 +38,12 @@ public:
     // an existing file. The new path, or none with `error` set; none and no error when there was nothing to move.
     static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path, std::string_view label,
                                                           std::string& error);
+
+    // Copies `path` to "<path>.<label>.<UTC time>" (with a counter when that name is taken), synced, never
+    // replacing an existing file; the original stays. The copy's path, or none with `error` set; none and no error
+    // when there was nothing to copy.
+    static std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& path, std::string_view label,
+                                                         std::string& error);
 
     // Creates the folder when needed and checks that a file can be written and synced in it.
     static bool CheckWritableFolder(const std::filesystem::path& folder, std::string& error);

@@ -81,6 +81,7 @@ void EncryptedPrefs::Close() {
     _backupNewer = false;
     _readOnlyReason.clear();
     _openError.clear();
+    _lastSaveError.clear();
     _keptAside.clear();
     _iterations = NewStoreIterations();
 }
@@ -142,9 +143,10 @@ PrefsStatus EncryptedPrefs::Open(const fs::path& folder, std::string_view fileNa
         _status = PrefsStatus::Unreadable;
         _fileState = _fileFault == PrefsFault::Missing ? FileState::None : FileState::Unreadable;
         _backupUnreadable = _backupFault != PrefsFault::Missing;
+        // Left where they are until the caller chooses to start anew (KeepUnreadableAside) or saves: a run that
+        // ends before that finds them again.
         Log::Error(fmt::format("Prefs: cannot use {} ({}) nor its backup ({}); starting empty, the files are kept",
                                _path.string(), PrefsFaultText(_fileFault), PrefsFaultText(_backupFault)));
-        if (!newer) SetAsideAtOpen(backup);
     }
     // A new store: a new installation salt. Its key is needed only by the first Save: derived meanwhile.
     SecureWipe(cache.key);
@@ -176,7 +178,10 @@ PrefsFault EncryptedPrefs::TryLoad(const fs::path& path, std::string_view passph
     DurableFile::ReadResult read = DurableFile::Read(path, PrefsFile::MaxFileSize);
     if (read.outcome == DurableFile::ReadOutcome::Missing) return PrefsFault::Missing;
     if (read.outcome == DurableFile::ReadOutcome::TooLarge) return PrefsFault::Foreign;
-    if (read.outcome == DurableFile::ReadOutcome::Unreadable) return PrefsFault::ReadError;
+    if (read.outcome == DurableFile::ReadOutcome::Unreadable) {
+        Log::Error(fmt::format("Prefs: cannot read {}: {}", path.string(), read.error));
+        return PrefsFault::ReadError;
+    }
     const Bytes file(read.text.begin(), read.text.end());
 
     PrefsHeader header;
@@ -286,6 +291,13 @@ bool EncryptedPrefs::SetAside(const fs::path& path) {
     return true;
 }
 
+bool EncryptedPrefs::KeepUnreadableAside() {
+    if (_status != PrefsStatus::Unreadable || IsReadOnly()) return true;
+    if (_fileState == FileState::Unreadable && SetAside(_path)) _fileState = FileState::None;
+    if (_backupUnreadable && SetAside(WithSuffix(_path, ".bak"))) _backupUnreadable = false;
+    return _fileState != FileState::Unreadable && !_backupUnreadable;
+}
+
 bool EncryptedPrefs::CheckWritable(std::string& error) const {
     if (!IsOpen()) {
         error = "the store is not open";
@@ -301,20 +313,12 @@ bool EncryptedPrefs::CheckWritable(std::string& error) const {
 }
 
 bool EncryptedPrefs::Save() {
-    if (!IsOpen()) {
-        Log::Error("Prefs: Save before Open");
-        return false;
-    }
-    if (IsReadOnly()) {
-        Log::Error("Prefs: not saved: " + _readOnlyReason);
-        return false;
-    }
+    _lastSaveError.clear();
+    if (!IsOpen()) return SaveFailed("Save before Open");
+    if (IsReadOnly()) return SaveFailed("not saved: " + _readOnlyReason);
     std::error_code ec;
     fs::create_directories(_folder, ec);
-    if (ec) {
-        Log::Error(fmt::format("Prefs: cannot make the data folder {}: {}", _folder.string(), ec.message()));
-        return false;
-    }
+    if (ec) return SaveFailed(fmt::format("cannot make the data folder {}: {}", _folder.string(), ec.message()));
     Bytes file;
     try {
         if (_key.empty() && _keyAhead.valid()) {
@@ -324,52 +328,48 @@ bool EncryptedPrefs::Save() {
         }
         file = PrefsFile::Encode(_entries, _key, _salt, _iterations);
     } catch (const std::exception& e) {
-        Log::Error(fmt::format("Prefs: cannot encrypt the store: {}", e.what()));
-        return false;
+        return SaveFailed(fmt::format("cannot encrypt the store: {}", e.what()));
     }
 
     const fs::path temp = WithSuffix(_path, ".tmp");
     const fs::path backup = WithSuffix(_path, ".bak");
     std::string error;
     if (!DurableFile::WriteSynced(temp, file, error)) {
-        Log::Error(fmt::format("Prefs: cannot write {}: {}", temp.string(), error));
         fs::remove(temp, ec);
-        return false;
+        return SaveFailed(fmt::format("cannot write {}: {}", temp.string(), error));
     }
     if (_stop == SaveStop::AfterWrite) return false;
 
     // Only a file known to be good becomes the backup; an unusable one is kept aside and the good backup stays.
     if (_backupUnreadable || _backupNewer) {
-        if (!SetAside(backup)) return false;
+        if (!SetAside(backup)) return SaveFailed(fmt::format("cannot keep {} aside", backup.string()));
         _backupUnreadable = false;
         _backupNewer = false;
     }
     if (_fileState == FileState::Unreadable || _fileState == FileState::NotUsed) {
-        if (!SetAside(_path)) return false;
+        if (!SetAside(_path)) return SaveFailed(fmt::format("cannot keep {} aside", _path.string()));
         _fileState = FileState::None;
     } else if (_fileState == FileState::Good) {
         fs::rename(_path, backup, ec);
         std::error_code statusError;
-        if (ec && fs::status(_path, statusError).type() != fs::file_type::not_found) {
-            Log::Error(fmt::format("Prefs: cannot move {} to its backup: {}", _path.string(), ec.message()));
-            return false;
-        }
+        if (ec && fs::status(_path, statusError).type() != fs::file_type::not_found)
+            return SaveFailed(fmt::format("cannot move {} to its backup: {}", _path.string(), ec.message()));
         _fileState = FileState::None;
         if (!DurableFile::SyncFolder(_folder, error)) Log::Warning(fmt::format("Prefs: {}", error));
     }
     if (_stop == SaveStop::AfterBackup) return false;
 
     fs::rename(temp, _path, ec);
-    if (ec) {
-        Log::Error(fmt::format("Prefs: cannot rename {} into place: {}", temp.string(), ec.message()));
-        return false;
-    }
+    if (ec) return SaveFailed(fmt::format("cannot rename {} into place: {}", temp.string(), ec.message()));
     _fileState = FileState::Good;
-    if (!DurableFile::SyncFolder(_folder, error)) {
-        Log::Error(fmt::format("Prefs: saved, but {}", error));
-        return false;
-    }
+    if (!DurableFile::SyncFolder(_folder, error)) return SaveFailed(fmt::format("saved, but {}", error));
     return true;
+}
+
+bool EncryptedPrefs::SaveFailed(std::string why) {
+    Log::Error("Prefs: " + why);
+    _lastSaveError = std::move(why);
+    return false;
 }
 
 }  // namespace Engine

@@ -35,7 +35,8 @@ const char* PrefsStatusText(PrefsStatus status);
 //
 // Save never loses the last good state: it writes "<file>.tmp", syncs it, moves the current good file to
 // "<file>.bak", renames the new one into place and syncs the folder. Open falls back to the backup when the file
-// does not verify, and moves every file it cannot use aside ("<file>.unreadable.<time>") before anything writes.
+// does not verify and then moves the unusable file aside ("<file>.unreadable.<time>"). When neither verifies, both
+// stay in place until KeepUnreadableAside or the next Save moves them aside; nothing ever writes over them.
 // A file of a newer format version is never replaced: the store then opens read-only and Save refuses.
 class EncryptedPrefs {
 public:
@@ -61,6 +62,9 @@ public:
     const std::string& ReadOnlyReason() const { return _readOnlyReason; }
     // Where the files Open could not use were moved.
     const std::vector<std::filesystem::path>& KeptAside() const { return _keptAside; }
+    // After an Unreadable open: moves the files that could not be read aside ("<file>.unreadable.<time>", never
+    // removed), which Save would otherwise do first. True when none is left in its place.
+    bool KeepUnreadableAside();
     // Whether Save can write in the store's folder at all; `error` says why not.
     bool CheckWritable(std::string& error) const;
 
@@ -83,8 +87,10 @@ public:
     void DeleteKey(std::string_view key);
 
     // Writes every value to the file. False (error logged) when anything fails; the files on disk then still hold
-    // the last good state.
+    // the last good state, and LastSaveError says why.
     bool Save();
+    // Why the latest Save failed; empty when it succeeded.
+    const std::string& LastSaveError() const { return _lastSaveError; }
 
     // Test hook: the next Saves stop where a crash could: once the new file is written (nothing renamed yet), or
     // once the current file has been moved to the backup (the new one not yet in its place).
@@ -110,6 +116,7 @@ private:
                        PrefsEntries& entries);
     bool SetAside(const std::filesystem::path& path);
     void SetAsideAtOpen(const std::filesystem::path& backup);
+    bool SaveFailed(std::string why);
     void Close();
 
     PrefsStatus _status = PrefsStatus::Closed;
@@ -120,6 +127,7 @@ private:
     bool _backupNewer = false;
     std::string _readOnlyReason;
     std::string _openError;
+    std::string _lastSaveError;
     std::vector<std::filesystem::path> _keptAside;
     std::filesystem::path _folder;
     std::filesystem::path _path;

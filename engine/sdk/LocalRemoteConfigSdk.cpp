@@ -17,7 +17,13 @@ std::optional<std::map<std::string, std::string>> LocalRemoteConfigSdk::ReadServ
     std::map<std::string, std::string> values = _settings.BuiltInValues;
     const std::string path = SdkFiles::DataFilePath(_settings.FileName);
     if (!path.empty()) {
-        if (const auto text = SdkFiles::ReadText(path)) {
+        std::string unreadable;
+        const auto text = SdkFiles::ReadText(path, &unreadable);
+        if (!unreadable.empty()) {
+            error = RemoteConfigError{RemoteConfigErrorCode::Internal, unreadable};
+            return std::nullopt;
+        }
+        if (text) {
             nlohmann::json doc;
             const JsonStatus parsed = ParseJson(*text, doc);
             if (!parsed || !doc.is_object()) {

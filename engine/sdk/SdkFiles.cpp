@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include <fmt/format.h>
 
@@ -54,12 +53,17 @@ bool SdkFiles::WriteAtomic(const std::string& path, std::string_view text) {
     return true;
 }
 
-std::optional<std::string> SdkFiles::ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+std::optional<std::string> SdkFiles::ReadText(const std::string& path, std::string* error) {
+    if (error) error->clear();
+    DurableFile::ReadResult read = DurableFile::Read(path);
+    if (read.outcome == DurableFile::ReadOutcome::Read) return std::move(read.text);
+    if (read.outcome == DurableFile::ReadOutcome::Missing) return std::nullopt;
+    const std::string why = fmt::format("'{}' cannot be read: {}", path, read.error);
+    if (error)
+        *error = why;
+    else
+        Log::Error(why);
+    return std::nullopt;
 }
 
 }  // namespace Engine::Sdk

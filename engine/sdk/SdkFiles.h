@@ -18,7 +18,9 @@ public:
     // Writes and syncs a temporary file and renames it over the old one, so a crash or a power cut leaves either
     // the old or the new text.
     static bool WriteAtomic(const std::string& path, std::string_view text);
-    static std::optional<std::string> ReadText(const std::string& path);
+    // The file's text; none when it is missing or cannot be read. A file that exists but cannot be read (a FIFO,
+    // a folder, no permission) sets `error` naming it, or is logged as an error without one; it never blocks.
+    static std::optional<std::string> ReadText(const std::string& path, std::string* error = nullptr);
 };
 
 }  // namespace Engine::Sdk

@@ -18,7 +18,8 @@ class PerformanceMonitor;
 class SimpleAudioManager;
 
 // The framework's root, in the boot scene: when it wakes it opens the prefs store, builds every manager of the
-// project settings and then publishes itself as the one instance through which code reaches the managers.
+// project settings and then publishes itself as the one instance through which code reaches the managers. When the
+// stored progress does not read, it first asks the player to start anew and builds the managers after that.
 class Context : public Engine::Component {
 public:
     Context() = default;
@@ -31,8 +32,11 @@ public:
     static Context* Instance();
     // Completes at once with the published context, or in the first frame update after it is published.
     static Engine::Task<Context*> GetContextAsync();
-    // The message of a boot that failed, empty otherwise.
+    // The message of a boot that failed (or waits for the player, below), empty otherwise.
     static const std::string& BootError();
+    // The stored progress did not read: the boot shows why and where it is kept, and goes on only once the player
+    // chooses to start anew. Until then nothing is published and nothing is written.
+    static bool IsAwaitingStartAnew();
 
     // The manager stored under T; null when nothing is, when it was destroyed or is no T.
     template <class T>
@@ -68,6 +72,9 @@ public:
     }
 
 private:
+    // The boot past the store: the two restored settings, the managers and the publication.
+    void BuildAndPublish();
+    void AskToStartAnew();
     // Once per run, on top of the start-up screens: the player must know that progress is not kept.
     static void ShowSavingNotice();
 

@@ -39,10 +39,31 @@ Engine::Text* Label(Engine::Transform* parent, const char* name, Engine::Vector2
     return text;
 }
 
+std::string& FirstFailure() {
+    static std::string first;
+    return first;
+}
+
 }  // namespace
 
 Engine::GameObject* ErrorScreen::Show(const std::string& title, const std::string& message, std::function<void()> retry,
                                       const std::string& retryLabel) {
+    if (FirstFailure().empty()) FirstFailure() = title + ": " + (message.empty() ? "(no reason was given)" : message);
+    return Build(title, message, std::move(retry), retryLabel);
+}
+
+Engine::GameObject* ErrorScreen::ShowNotice(const std::string& title, const std::string& message,
+                                            const std::string& closeLabel) {
+    return Build(
+        title, message, [] {}, closeLabel);
+}
+
+const std::string& ErrorScreen::FirstFailureShown() {
+    return FirstFailure();
+}
+
+Engine::GameObject* ErrorScreen::Build(const std::string& title, const std::string& message,
+                                       std::function<void()> retry, const std::string& retryLabel) {
     Engine::GameObject* root = Engine::GameObject::CreateUI("ErrorScreen");
     root->AddComponent<Engine::CanvasScaler>();
     root->AddComponent<Engine::Canvas>()->SetSortingOrder(kTopmost);

@@ -1,11 +1,14 @@
 #include "framework/core/PrefsStore.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/DurableFile.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/prefs/PrefsKeyCache.h"
@@ -24,6 +27,11 @@ struct State {
     bool initialized = false;
     std::string openError;
     std::string savingProblem;
+    std::string unreadableProgress;
+    std::vector<std::string> keptUnreadable;
+    std::function<std::string()> progressCheck;
+    std::string lastSaveError;
+    std::string firstSaveError;
 };
 
 State& S() {
@@ -46,6 +54,18 @@ std::string ReadPassphrase(std::string& error, bool quiet = false) {
     return settings.passphrase;
 }
 
+// Why neither the store file nor its backup could be used, and where they are.
+std::string UnusableStoreText(const Engine::EncryptedPrefs& store) {
+    const std::filesystem::path& path = store.FilePath();
+    std::string text =
+        fmt::format("{} could not be read ({})", path.string(), Engine::PrefsFaultText(store.FileFault()));
+    if (store.BackupFault() == Engine::PrefsFault::Missing)
+        text += " and there is no backup";
+    else
+        text += fmt::format(", nor could its backup ({})", Engine::PrefsFaultText(store.BackupFault()));
+    return text;
+}
+
 }  // namespace
 
 void PrefsStore::Prefetch() {
@@ -61,6 +81,8 @@ void PrefsStore::Init() {
     s.store = std::make_unique<Engine::EncryptedPrefs>();
     s.openError.clear();
     s.savingProblem.clear();
+    s.unreadableProgress.clear();
+    s.keptUnreadable.clear();
     const std::string passphrase = ReadPassphrase(s.openError);
     s.store->Open(FileName, passphrase);
     s.initialized = s.store->IsOpen();
@@ -69,11 +91,54 @@ void PrefsStore::Init() {
         Engine::Log::Error("The player's data cannot be opened: " + s.openError);
         return;
     }
+    if (s.store->Status() == Engine::PrefsStatus::Unreadable && !s.store->IsReadOnly())
+        s.unreadableProgress = UnusableStoreText(*s.store);
+    else if (s.progressCheck)
+        s.unreadableProgress = s.progressCheck();
+    if (!s.unreadableProgress.empty())
+        Engine::Log::Error("The saved progress cannot be read: " + s.unreadableProgress +
+                           "; it stays as it is until the player chooses to start anew");
     std::string problem;
     if (!s.store->CheckWritable(problem)) {
         s.savingProblem = problem;
         Engine::Log::Error("Progress will not be kept: " + problem);
     }
+}
+
+const std::string& PrefsStore::UnreadableProgress() {
+    return S().unreadableProgress;
+}
+
+void PrefsStore::SetProgressCheck(std::function<std::string()> check) {
+    S().progressCheck = std::move(check);
+}
+
+bool PrefsStore::StartAnew() {
+    State& s = S();
+    if (s.unreadableProgress.empty()) return true;
+    const std::vector<std::filesystem::path> before = s.store->KeptAside();
+    bool kept = true;
+    if (s.store->Status() == Engine::PrefsStatus::Unreadable) {
+        kept = s.store->KeepUnreadableAside();
+        for (size_t i = before.size(); i < s.store->KeptAside().size(); ++i)
+            s.keptUnreadable.push_back(s.store->KeptAside()[i].string());
+    } else {
+        // The store itself reads; what the game could not read in it is kept as a copy of the whole file.
+        std::string error;
+        if (auto copy = Engine::DurableFile::KeepCopy(s.store->FilePath(), "unreadable", error))
+            s.keptUnreadable.push_back(copy->string());
+        else if (!error.empty())
+            kept = false;
+        if (!kept) Engine::Log::Error("Cannot keep a copy of " + s.store->FilePath().string() + ": " + error);
+    }
+    if (!kept) return false;
+    for (const std::string& path : s.keptUnreadable) Engine::Log::Warning("The unreadable progress is kept as " + path);
+    s.unreadableProgress.clear();
+    return true;
+}
+
+const std::vector<std::string>& PrefsStore::KeptUnreadable() {
+    return S().keptUnreadable;
 }
 
 bool PrefsStore::IsInitialized() {
@@ -133,9 +198,28 @@ bool PrefsStore::Save() {
         Engine::Log::Error("Prefs: nothing is saved while the store is not open");
         return false;
     }
-    if (S().store->Save()) return true;
+    if (!S().unreadableProgress.empty()) {
+        // Until the player has chosen to start anew, nothing is written beside the progress that did not read.
+        Engine::Log::Error("Prefs: nothing is saved before the player has chosen to start anew");
+        return false;
+    }
+    State& s = S();
+    if (s.store->Save()) {
+        s.lastSaveError.clear();
+        return true;
+    }
+    s.lastSaveError =
+        s.store->LastSaveError().empty() ? std::string("the store was not written") : s.store->LastSaveError();
+    if (s.firstSaveError.empty()) s.firstSaveError = s.lastSaveError;
     Engine::Log::Error("Prefs: the player's data was not saved; it is kept in memory and the next save tries again");
     return false;
+}
+
+const std::string& PrefsStore::LastSaveError() {
+    return S().lastSaveError;
+}
+const std::string& PrefsStore::FirstSaveError() {
+    return S().firstSaveError;
 }
 
 Engine::EncryptedPrefs& PrefsStore::Store() {
@@ -147,6 +231,11 @@ void PrefsStore::Reset() {
     S().initialized = false;
     S().openError.clear();
     S().savingProblem.clear();
+    S().unreadableProgress.clear();
+    S().keptUnreadable.clear();
+    S().progressCheck = nullptr;
+    S().lastSaveError.clear();
+    S().firstSaveError.clear();
 }
 
 }  // namespace BrelFramework::Fw

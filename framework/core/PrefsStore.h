@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,21 @@ public:
     // saved by a newer version), for the player to be told.
     static const std::string& SavingProblem();
 
+    // Empty when the progress kept in the store reads; otherwise why it does not and where it is kept, for the
+    // player to be asked before anything starts anew over it: neither the store file nor its backup could be
+    // used, or the game's own check (SetProgressCheck) refused what the store holds.
+    static const std::string& UnreadableProgress();
+    // The game's check of the progress it keeps in the store, run by Init on a store that opened: why it cannot be
+    // read, or empty. The framework knows nothing of what the game keeps.
+    static void SetProgressCheck(std::function<std::string()> check);
+    // The player chose to start anew over unreadable progress: what could not be read is kept aside, never
+    // removed (unusable files moved to "<file>.unreadable.<time>"; a store whose progress the game refused copied
+    // there), and UnreadableProgress is cleared. False (logged) when it could not be kept aside; nothing may then
+    // be written, and Save keeps refusing to write over it.
+    static bool StartAnew();
+    // Where StartAnew kept what could not be read.
+    static const std::vector<std::string>& KeptUnreadable();
+
     static bool HasKey(std::string_view key);
     static std::vector<std::string> KeysWithPrefix(std::string_view prefix);
     static bool GetBool(std::string_view key);
@@ -46,6 +62,11 @@ public:
     // Writes every value to the file. A failed write is logged as an error; the values stay in memory and the
     // next Save writes them again.
     static bool Save();
+    // Why the latest Save failed; empty once one succeeds.
+    static const std::string& LastSaveError();
+    // Why the first failed Save of this run failed; it stays set for the run, so that a run that lost progress at
+    // any moment can say so at its end.
+    static const std::string& FirstSaveError();
 
     // The store itself (tests look at its status).
     static Engine::EncryptedPrefs& Store();

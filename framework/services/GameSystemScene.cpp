@@ -8,9 +8,11 @@
 
 #include "engine/async/Async.h"
 #include "engine/async/DestroyToken.h"
+#include "engine/async/OperationCanceledException.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/core/Context.h"
+#include "framework/core/ErrorScreen.h"
 #include "framework/core/ProjectSettings.h"
 #include "framework/core/SceneManager.h"
 #include "framework/services/MediationManager.h"
@@ -24,7 +26,23 @@ bool IsBlank(const std::string& s) {
 }  // namespace
 
 void GameSystemScene::Start() {
-    RunAsync(this, Engine::GetCancellationTokenOnDestroy(this)).Forget();
+    RunGuardedAsync(this, Engine::GetCancellationTokenOnDestroy(this)).Forget();
+}
+
+Engine::Task<void> GameSystemScene::RunGuardedAsync(GameSystemScene* self, Engine::CancellationToken destroyed) {
+    std::string failure;
+    try {
+        Engine::Task<void> run = RunAsync(self, destroyed);
+        co_await run;
+    } catch (const Engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (failure.empty()) co_return;
+    // A boot that cannot load its first scene would leave a blank window: say why instead.
+    Engine::Log::Error("The game could not start: " + failure);
+    ErrorScreen::Show("The game could not start", failure);
 }
 
 Engine::Task<void> GameSystemScene::RunAsync(GameSystemScene* self, Engine::CancellationToken destroyed) {

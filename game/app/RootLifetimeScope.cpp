@@ -4,11 +4,12 @@
 #include "engine/di/EntryPoints.h"
 #include "game/app/BgmSwitcher.h"
 #include "game/app/ComebackNotificationScheduler.h"
-#include "game/boss_challenge/BossChallengeKeyModel.h"
-#include "game/boss_challenge/BossChallengeKeyRegenerator.h"
 #include "game/app/NoNetworkConnectionModel.h"
 #include "game/app/PlayTimeEntryPoint.h"
 #include "game/app/SaveDataService.h"
+#include "game/app/SavingFailureNotice.h"
+#include "game/boss_challenge/BossChallengeKeyModel.h"
+#include "game/boss_challenge/BossChallengeKeyRegenerator.h"
 #include "game/services/InterstitialCountdownModel.h"
 #include "game/services/PlayTimeCounter.h"
 
@@ -23,4 +24,6 @@ void RootLifetimeScope::Configure(Engine::ContainerBuilder& builder) {
     builder.Register<ComebackNotificationScheduler>(Engine::Lifetime::Singleton).As<Engine::IAsyncStartable>();
     builder.Register<BgmSwitcher>(Engine::Lifetime::Singleton);
     builder.RegisterEntryPoint<PlayTimeEntryPoint>();
+    // Listens before anything can save: the play-time entry point's first load may already write.
+    builder.RegisterEntryPoint<SavingFailureNotice>().AsSelf();
 }

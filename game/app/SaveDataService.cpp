@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "framework/core/PrefsStore.h"
 #include "game/app/ApplicationManager.h"
 
@@ -77,7 +78,24 @@ void SaveDataService::LoadSaveData() {
 bool SaveDataService::SaveSaveData() {
     if (!_saveData) return false;
     PrefsStore::SetString(SaveData::SaveDataKey, _saveData->ToText());
-    if (PrefsStore::Save()) return true;
+    if (PrefsStore::Save()) {
+        _saved.OnNext({true, {}});
+        return true;
+    }
     Engine::Log::Error("The player's progress could not be saved now; the next save tries again");
+    _saved.OnNext({false, PrefsStore::LastSaveError().empty() ? std::string("the store was not written")
+                                                              : PrefsStore::LastSaveError()});
     return false;
+}
+
+std::string SaveDataService::UnreadableStoredDocument() {
+    if (!PrefsStore::HasKey(SaveData::SaveDataKey)) return {};
+    const std::string where = PrefsStore::Store().FilePath().string();
+    const std::optional<std::string> text = PrefsStore::GetString(SaveData::SaveDataKey);
+    if (!text) return "the saved progress in " + where + " is not a text";
+    Engine::Json json;
+    if (Engine::JsonStatus parsed = Engine::ParseJson(*text, json); !parsed)
+        return "the saved progress in " + where + " is not JSON (" + parsed.Message() + ")";
+    if (!json.is_object()) return "the saved progress in " + where + " is not a JSON object";
+    return {};
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/reactive/Subject.h"
 #include "game/app/SaveData.h"
 
 class MasterManager;
@@ -26,9 +27,22 @@ public:
     // stored text is first kept aside and the mended document saved.
     void LoadSaveData();
     // Writes the held document and flushes the store. False (logged) when the write failed: the document stays in
-    // memory and the next save writes it again.
+    // memory and the next save writes it again. Every outcome goes out on Saved().
     bool SaveSaveData();
     bool IsLoaded() const { return static_cast<bool>(_saveData); }
+
+    // What became of one SaveSaveData: written, or not and why.
+    struct SaveOutcome {
+        bool Saved = false;
+        std::string Reason;
+    };
+    // Every save point's outcome, as it happens: whoever tells the player listens here, not at each caller.
+    Engine::Observable<SaveOutcome> Saved() const { return _saved.AsObservable(); }
+
+    // The check of the stored document that the prefs store runs when it opens (PrefsStore::SetProgressCheck):
+    // why the text under "SaveData" cannot be read as a document at all, or empty (no document yet is no fault).
+    // Such a document would start a new game, so the player is asked first.
+    static std::string UnreadableStoredDocument();
 
     // The keys of the kept damaged texts, oldest first.
     static std::vector<std::string> DamagedSaveDataKeys();
@@ -51,4 +65,5 @@ private:
 
     const MasterManager* _masters = nullptr;
     std::shared_ptr<SaveData> _saveData;
+    Engine::Subject<SaveOutcome> _saved;
 };

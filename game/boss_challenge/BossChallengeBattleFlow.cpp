@@ -184,10 +184,9 @@ Engine::Task<BossChallengeBattleFlow::SetupResult> BossChallengeBattleFlow::Setu
     const auto& challenges = masters->BossChallengeMaster();
     const BossChallengeMasterRow* row = challenges ? challenges->GetRow(self->_challengeId, true) : nullptr;
     if (!row) {
-        Engine::Log::Error(
-            fmt::format("Boss challenge: no level {} in the data; back to the battle", self->_challengeId));
-        LoadBattleScene();
-        co_return SetupResult::Left;
+        // Said on screen, as a damaged level is, rather than a silent return to the battle.
+        Engine::Log::Error(fmt::format("Boss challenge: no level {} in the data", self->_challengeId));
+        co_return SetupResult::Broken;
     }
     self->_challenge = *row;
     // A level without a boss could never be won.

@@ -2,12 +2,15 @@
 // in an error line, exits with the code the fault calls for, and keeps the player's progress.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -48,8 +51,11 @@ struct Outcome {
     std::string output;
 };
 
+// A run that hangs (a FIFO read the blocking way) is ended, and fails its test, rather than holding the suite.
+constexpr const char* kHangGuard = "timeout -k 10 240 ";
+
 Outcome RunGame(const std::vector<std::string>& args, const fs::path& log) {
-    std::string command = Quote(VESSIN_PROGRAM);
+    std::string command = kHangGuard + Quote(VESSIN_PROGRAM);
     for (const std::string& arg : args) command += " " + Quote(arg);
     command += " >" + Quote(log.string()) + " 2>&1";
     const int status = std::system(command.c_str());
@@ -168,6 +174,25 @@ std::vector<FaultCase> FaultCases() {
              WriteFile(f.assets / "master/CardMaster.json", cards);
          },
          0, "SellingPrice"},
+        // Something that is no file where a file is read: named, never waited on.
+        {"fifo_save_file",
+         [](Folders& f) {
+             // As after two saves of the same progress: the backup holds it too.
+             fs::copy_file(f.data / "savedata.dat", f.data / "savedata.dat.bak", fs::copy_options::overwrite_existing);
+             fs::remove(f.data / "savedata.dat");
+             ASSERT_EQ(::mkfifo((f.data / "savedata.dat").c_str(), 0600), 0);
+         },
+         0, "savedata.dat: it is a FIFO"},
+        {"fifo_notifications",
+         [](Folders& f) { ASSERT_EQ(::mkfifo((f.data / "notifications.json").c_str(), 0600), 0); }, 0,
+         "notifications.json"},
+        {"fifo_remote_config",
+         [](Folders& f) { ASSERT_EQ(::mkfifo((f.data / "remote_config.json").c_str(), 0600), 0); }, 0,
+         "remote_config.json"},
+        // Boots that cannot go on: the error screen, and a failed run without a window.
+        {"empty_project_settings", [](Folders& f) { WriteFile(f.assets / "settings/ProjectSettings.json", "{}"); }, 1,
+         "MediationManager"},
+        {"boss_challenge_without_a_chosen_level", [](Folders&) {}, 1, "no level 0", {"--scene", "BossChallenge"}},
         {"data_folder_cannot_be_written",
          [](Folders& f) { WriteFile(f.data.parent_path() / "not-a-folder", "a file"); },
          1,
@@ -214,6 +239,142 @@ TEST_P(StartupFaults, NeverCrashNameTheFileAndKeepTheProgress) {
 
 INSTANTIATE_TEST_SUITE_P(DamagedFiles, StartupFaults, ::testing::ValuesIn(FaultCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every file of a folder by name, with its bytes (the lock file every run makes aside).
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename() != "vessin.lock") files[entry.path().filename().string()] = ReadFile(entry.path());
+    return files;
+}
+
+struct UnreadableCase {
+    const char* name;
+    std::function<void(Folders&)> damage;
+    friend void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UnreadableProgress : public ::testing::TestWithParam<UnreadableCase> {};
+
+// Without a window nobody can choose to start anew: the run fails, says where the progress is, and changes nothing.
+TEST_P(UnreadableProgress, FailsAHeadlessRunAndKeepsEveryFile) {
+    Testing::TempFolder temp;
+    Folders folders{temp.Path() / "assets", temp.Path() / "data"};
+    fs::copy(VESSIN_SHIPPED_ASSETS, folders.assets, fs::copy_options::recursive);
+    fs::copy(SeededDataFolder(), folders.data, fs::copy_options::recursive);
+    GetParam().damage(folders);
+    const auto before = Snapshot(folders.data);
+
+    const Outcome run = RunGame(
+        {"--headless", "--frames", "90", "--assets", folders.assets.string(), "--data-dir", folders.data.string()},
+        temp.Path() / "run.log");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, ::testing::HasSubstr("saved progress could not be read")) << run.output;
+    EXPECT_THAT(run.output, ::testing::HasSubstr("kept in " + folders.data.string())) << run.output;
+    EXPECT_EQ(Snapshot(folders.data), before) << "nothing was written, moved or removed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, UnreadableProgress,
+    ::testing::Values(UnreadableCase{"one_bit_flipped_in_both_files",
+                                     [](Folders& f) {
+                                         for (const char* name : {"savedata.dat", "savedata.dat.bak"}) {
+                                             std::string bytes = ReadFile(f.data / name);
+                                             ASSERT_GT(bytes.size(), 100u) << name;
+                                             bytes[bytes.size() / 2] ^= 0x10;
+                                             WriteFile(f.data / name, bytes);
+                                         }
+                                     }},
+                      UnreadableCase{"another_passphrase",
+                                     [](Folders& f) {
+                                         WriteFile(f.assets / "settings/Prefs.json",
+                                                   R"({"passphrase": "not the one it was saved with"})");
+                                     }},
+                      UnreadableCase{"document_that_is_not_json",
+                                     [](Folders& f) {
+                                         Engine::EncryptedPrefs prefs;
+                                         prefs.Open(f.data, "savedata.dat", Passphrase());
+                                         prefs.SetString("SaveData", "{\"_commonSaveData\": {\"_ownMoney\": 42");
+                                         ASSERT_TRUE(prefs.Save());
+                                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FailedSaves, FailAHeadlessRunThatPlayedOnWithTheReason) {
+    Testing::TempFolder temp;
+    // The folder can be written (the start's check passes), but the store's next file cannot: the first save fails.
+    fs::create_directories(temp.Path() / "data" / "savedata.dat.tmp" / "in the way");
+    const Outcome run = RunGame({"--headless", "--frames", "60", "--data-dir", (temp.Path() / "data").string()},
+                                temp.Path() / "run.log");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("progress was not kept: [^\n]*savedata.dat.tmp")) << run.output;
+}
+
+// A game started in the background, its output in `log`.
+pid_t StartGame(const std::vector<std::string>& args, const fs::path& log) {
+    std::string command = "exec " + std::string(kHangGuard) + Quote(VESSIN_PROGRAM);
+    for (const std::string& arg : args) command += " " + Quote(arg);
+    command += " >" + Quote(log.string()) + " 2>&1";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return pid;
+}
+
+int WaitFor(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Whether a process holds a flock on `lock` now. Read from the kernel's list, so that looking never takes the lock
+// itself (which could turn the game away as it starts).
+bool Held(const fs::path& lock) {
+    struct stat st {};
+    if (::stat(lock.c_str(), &st) != 0) return false;
+    std::ifstream locks("/proc/locks");
+    const std::string inode = ":" + std::to_string(st.st_ino);
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream fields(line);
+        std::string number, kind, mode, access, owner, device;
+        fields >> number >> kind >> mode >> access >> owner >> device;
+        if (kind == "FLOCK" && device.ends_with(inode)) return true;
+    }
+    return false;
+}
+
+TEST(HeldDataFolder, TurnsASecondGameAwayAndTheFirstPlaysAndSavesOn) {
+    Testing::TempFolder temp;
+    const fs::path data = temp.Path() / "data";
+    // A first start, long enough to be running while the others try: it writes the store as it comes up.
+    const pid_t first =
+        StartGame({"--headless", "--frames", "200000", "--data-dir", data.string()}, temp.Path() / "first.log");
+    ASSERT_GT(first, 0);
+    bool held = false;
+    for (int i = 0; i < 20000 && !held; ++i) {
+        held = Held(data / "vessin.lock");
+        if (!held) ::usleep(1000);
+    }
+    ASSERT_TRUE(held) << ReadFile(temp.Path() / "first.log");
+
+    // Whenever a second game comes, while the first starts up and saves or later, it is turned away.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const Outcome second =
+            RunGame({"--headless", "--frames", "60", "--data-dir", data.string()}, temp.Path() / "second.log");
+        EXPECT_EQ(second.exitCode, 1) << second.output;
+        EXPECT_THAT(second.output, ::testing::HasSubstr("in use by another game")) << second.output;
+        EXPECT_THAT(second.output, ::testing::HasSubstr(data.string()));
+        EXPECT_THAT(second.output, ::testing::Not(::testing::HasSubstr("Prefs"))) << "it never opened the store";
+    }
+
+    EXPECT_EQ(WaitFor(first), 0) << "every save of the first game was kept\n" << ReadFile(temp.Path() / "first.log");
+    EXPECT_EQ(SavedMoney(data), 0) << "the first game's store reads";
+    EXPECT_FALSE(fs::exists(data / "savedata.dat.tmp"));
+    EXPECT_EQ(
+        RunGame({"--headless", "--frames", "30", "--data-dir", data.string()}, temp.Path() / "after.log").exitCode, 0)
+        << "the folder is free again once the first game has ended";
+}
 
 struct ArgumentCase {
     const char* name;

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "support/FifoGuard.h"
 #include "support/TempFolder.h"
 
 using Engine::DurableFile;
@@ -28,6 +29,44 @@ TEST(DurableFileTest, ReadTellsMissingFromUnreadableAndTooLarge) {
     const auto read = DurableFile::Read(folder.Path() / "big", 100);
     EXPECT_EQ(read.outcome, DurableFile::ReadOutcome::Read);
     EXPECT_EQ(read.text, std::string(100, 'x'));
+}
+
+TEST(DurableFileTest, AFifoInPlaceOfAFileIsUnreadableAndNamedWithoutBlocking) {
+    Testing::TempFolder folder;
+    const fs::path path = folder.Path() / "savedata.dat";
+    Testing::FifoGuard fifo(path);
+    ASSERT_TRUE(fifo.Made());
+    DurableFile::ReadResult read;
+    ASSERT_TRUE(fifo.ReturnsPromptly([&] { read = DurableFile::Read(path); })) << "open(2) waited for a writer";
+    EXPECT_EQ(read.outcome, DurableFile::ReadOutcome::Unreadable);
+    EXPECT_NE(read.error.find("FIFO"), std::string::npos) << read.error;
+
+    // What cannot be read cannot be copied either; it can still be moved aside.
+    std::string error;
+    EXPECT_FALSE(DurableFile::KeepCopy(path, "unreadable", error));
+    EXPECT_NE(error.find("FIFO"), std::string::npos) << error;
+    EXPECT_TRUE(DurableFile::KeepAside(path, "unreadable", error)) << error;
+}
+
+TEST(DurableFileTest, KeepCopyLeavesTheFileAndNeverReplacesAnEarlierCopy) {
+    Testing::TempFolder folder;
+    const fs::path file = folder.Path() / "store";
+    std::vector<fs::path> copies;
+    for (const char* text : {"one", "two"}) {
+        std::ofstream(file, std::ios::trunc) << text;
+        std::string error;
+        auto copy = DurableFile::KeepCopy(file, "unreadable", error);
+        ASSERT_TRUE(copy) << error;
+        EXPECT_EQ(copy->filename().string().rfind("store.unreadable.", 0), 0u) << *copy;
+        copies.push_back(*copy);
+    }
+    EXPECT_NE(copies[0], copies[1]);
+    EXPECT_EQ(Slurp(copies[0]), "one");
+    EXPECT_EQ(Slurp(copies[1]), "two");
+    EXPECT_EQ(Slurp(file), "two");
+    std::string error;
+    EXPECT_FALSE(DurableFile::KeepCopy(folder.Path() / "none", "unreadable", error));
+    EXPECT_TRUE(error.empty()) << "nothing to copy is no fault";
 }
 
 TEST(DurableFileTest, WriteReplaceSwapsTheWholeFileAndLeavesNothingBehind) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "engine/prefs/PrefsFile.h"
 #include "engine/prefs/PrefsKeyCache.h"
 #include "support/EngineFixture.h"
+#include "support/FifoGuard.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -256,15 +258,22 @@ TEST_F(EncryptedPrefsTest, WrongPassphraseIsRefusedAndItsFilesAreKeptAside) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "wrong key"));
     EXPECT_EQ(log.Entries().back().message.find(kPassphrase), std::string::npos);
 
-    // Opening under the other passphrase must not destroy the files it could not read.
-    ASSERT_EQ(other.KeptAside().size(), 2u);
+    // Opening under the other passphrase must not destroy the files it could not read: they stay where they are
+    // until the first save moves them aside.
+    EXPECT_TRUE(other.KeptAside().empty());
+    EXPECT_TRUE(fs::exists(File()));
     other.SetInt("coins", 7);
     ASSERT_TRUE(other.Save());
+    ASSERT_EQ(other.KeptAside().size(), 2u);
     EncryptedPrefs again;
     EXPECT_EQ(again.Open(kFile, "another passphrase"), PrefsStatus::Loaded);
     EXPECT_EQ(again.GetInt("coins"), 7);
 
-    fs::rename(other.KeptAside()[0], File());
+    const auto keptFile = std::find_if(other.KeptAside().begin(), other.KeptAside().end(), [](const fs::path& p) {
+        return p.filename().string().starts_with(std::string(kFile) + ".unreadable.");
+    });
+    ASSERT_NE(keptFile, other.KeptAside().end());
+    fs::rename(*keptFile, File());
     EncryptedPrefs original;
     EXPECT_EQ(original.Open(kFile, kPassphrase), PrefsStatus::Loaded);
     EXPECT_EQ(original.GetInt("coins"), 2);
@@ -274,17 +283,58 @@ TEST_F(EncryptedPrefsTest, BothFilesDamagedStartsEmptyAndKeepsThemAside) {
     SaveTwice();
     WriteAll(File(), ToByteVector("garbage"));
     WriteAll(File(".bak"), Bytes{});
+    {
+        // A run that ends before it chose or saved anything leaves both where they were.
+        EncryptedPrefs looked;
+        EXPECT_EQ(looked.Open(kFile, kPassphrase), PrefsStatus::Unreadable);
+        EXPECT_TRUE(looked.KeptAside().empty());
+    }
     EncryptedPrefs prefs;
     EXPECT_EQ(prefs.Open(kFile, kPassphrase), PrefsStatus::Unreadable);
     EXPECT_EQ(prefs.FileFault(), PrefsFault::Foreign);
     EXPECT_EQ(prefs.BackupFault(), PrefsFault::Truncated);
+    EXPECT_EQ(ReadAll(File()), ToByteVector("garbage"));
+    ASSERT_TRUE(prefs.KeepUnreadableAside());
     ASSERT_EQ(prefs.KeptAside().size(), 2u);
     EXPECT_EQ(ReadAll(prefs.KeptAside()[0]), ToByteVector("garbage"));
+    EXPECT_FALSE(fs::exists(File()));
+    EXPECT_FALSE(fs::exists(File(".bak")));
     prefs.SetInt("coins", 4);
     ASSERT_TRUE(prefs.Save());
     EncryptedPrefs reopened;
     EXPECT_EQ(reopened.Open(kFile, kPassphrase), PrefsStatus::Loaded);
     EXPECT_EQ(reopened.GetInt("coins"), 4);
+}
+
+TEST_F(EncryptedPrefsTest, AFifoInPlaceOfTheFileIsNamedWithoutBlockingAndTheBackupServes) {
+    SaveTwice();
+    fs::remove(File());
+    Testing::FifoGuard fifo(File());
+    ASSERT_TRUE(fifo.Made());
+    EncryptedPrefs prefs;
+    PrefsStatus status = PrefsStatus::Closed;
+    ASSERT_TRUE(fifo.ReturnsPromptly([&] { status = prefs.Open(kFile, kPassphrase); }));
+    EXPECT_EQ(status, PrefsStatus::RestoredFromBackup);
+    EXPECT_EQ(prefs.FileFault(), PrefsFault::ReadError);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, File().string() + ": it is a FIFO")) << "the error names it";
+    EXPECT_EQ(prefs.GetInt("coins"), 1);
+    ASSERT_EQ(prefs.KeptAside().size(), 1u);
+    EXPECT_TRUE(fs::is_fifo(prefs.KeptAside()[0]));
+}
+
+TEST_F(EncryptedPrefsTest, AFailedSaveSaysWhyUntilASaveSucceeds) {
+    EncryptedPrefs prefs;
+    prefs.Open(kFile, kPassphrase);
+    prefs.SetInt("coins", 1);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_TRUE(prefs.LastSaveError().empty());
+    fs::create_directories(File(".tmp") / "in the way");
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_NE(prefs.LastSaveError().find(File(".tmp").string()), std::string::npos) << prefs.LastSaveError();
+    EXPECT_NE(prefs.LastSaveError().find("Is a directory"), std::string::npos) << prefs.LastSaveError();
+    fs::remove_all(File(".tmp"));
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_TRUE(prefs.LastSaveError().empty());
 }
 
 TEST_F(EncryptedPrefsTest, DamagedFilesKeptAsideNeverReplaceOneKeptEarlier) {
@@ -294,6 +344,7 @@ TEST_F(EncryptedPrefsTest, DamagedFilesKeptAsideNeverReplaceOneKeptEarlier) {
         WriteAll(File(), ToByteVector(garbage));
         EncryptedPrefs prefs;
         EXPECT_EQ(prefs.Open(kFile, kPassphrase), PrefsStatus::Unreadable);
+        ASSERT_TRUE(prefs.KeepUnreadableAside());
         ASSERT_EQ(prefs.KeptAside().size(), 1u);
         kept.push_back(prefs.KeptAside()[0]);
     }

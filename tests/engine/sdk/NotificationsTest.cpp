@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/sdk/LocalNotifications.h"
 #include "engine/sdk/SdkFixture.h"
+#include "support/FifoGuard.h"
 
 using namespace Engine;
 using namespace Engine::Sdk;
@@ -189,6 +190,18 @@ TEST_F(NotificationsTest, DamagedScheduleFilesAreEachKeptAndAnUnreadableOneIsNev
         if (entry.path().filename().string().starts_with("notifications.json.unreadable."))
             keptFolders += std::filesystem::is_directory(entry.path() / "inside");
     EXPECT_EQ(keptFolders, 1);
+}
+
+TEST_F(NotificationsTest, AFifoInPlaceOfTheScheduleIsMovedAsideWithoutBlockingTheStart) {
+    Testing::FifoGuard fifo(dataDir / "notifications.json");
+    ASSERT_TRUE(fifo.Made());
+    std::unique_ptr<LocalNotifications> n;
+    ASSERT_TRUE(fifo.ReturnsPromptly([&] { n = std::make_unique<LocalNotifications>(Settings()); }));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "FIFO")) << "the error names what is in the way";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "notifications.json.unreadable."));
+    n->RegisterChannel(NotificationChannel{"game", "Game", "", ""});
+    n->Schedule(Note("x", 10s), "game");
+    EXPECT_EQ(File()["scheduled"].size(), 1u) << "a new schedule takes its place";
 }
 
 TEST_F(NotificationsTest, AnEntryWithANumberOutOfRangeIsLeftOutAndTheRestReads) {

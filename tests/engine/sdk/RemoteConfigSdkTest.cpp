@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/sdk/LocalRemoteConfigSdk.h"
+#include "engine/sdk/SdkFiles.h"
 #include "engine/sdk/SdkFixture.h"
+#include "support/FifoGuard.h"
 
 using namespace Engine;
 using namespace Engine::Sdk;
@@ -96,6 +98,24 @@ TEST_F(RemoteConfigSdkTest, FailedFetchesCarryTheirCodeAndMessage) {
     EXPECT_EQ(error->Code, RemoteConfigErrorCode::Internal);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "remote_config.json"));
     EXPECT_TRUE(sdk->Keys().empty());
+}
+
+TEST_F(RemoteConfigSdkTest, AFifoInPlaceOfTheFileFailsTheFetchNamingItWithoutBlocking) {
+    Testing::FifoGuard fifo(dataDir / "remote_config.json");
+    ASSERT_TRUE(fifo.Made());
+    std::optional<std::string> text;
+    std::string error;
+    ASSERT_TRUE(
+        fifo.ReturnsPromptly([&] { text = SdkFiles::ReadText((dataDir / "remote_config.json").string(), &error); }));
+    EXPECT_FALSE(text);
+    EXPECT_NE(error.find("remote_config.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("FIFO"), std::string::npos) << error;
+
+    // The fetch reads the same way, so it cannot block once the read above did not.
+    const std::optional<RemoteConfigError> failed = FetchAndActivate();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->Code, RemoteConfigErrorCode::Internal);
+    EXPECT_NE(failed->Message.find("remote_config.json"), std::string::npos) << failed->Message;
 }
 
 TEST_F(RemoteConfigSdkTest, CacheExpiryDecidesWhetherTheServerIsAskedAgain) {

@@ -9,8 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Context.h"
+#include "framework/core/ErrorScreen.h"
 #include "framework/core/PrefsStore.h"
 #include "framework/core/ProjectSettings.h"
 #include "framework/core/SceneManager.h"
@@ -245,6 +247,71 @@ TEST_F(BootTest, AnUnusableDataFolderIsShownOnceOnTopOfTheStartUp) {
     EXPECT_NE(shown.find("not being saved"), std::string::npos) << shown;
     EXPECT_NE(shown.find(PrefsStore::SavingProblem().substr(1)), std::string::npos);
     EXPECT_NE(shown.find("Play anyway"), std::string::npos);
+}
+
+TEST_F(BootTest, ANoticeIsNoFailure) {
+    const std::string before = ErrorScreen::FirstFailureShown();
+    ErrorScreen::ShowNotice("Notice", "one can play past it", "Play on");
+    EXPECT_EQ(ErrorScreen::FirstFailureShown(), before);
+    ErrorScreen::Show("Failure", "it went wrong");
+    EXPECT_FALSE(ErrorScreen::FirstFailureShown().empty());
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(BootTest, UnreadableProgressIsAskedAboutBeforeAnyManagerIsBuiltAndKeptWhenStartingAnew) {
+    WriteProjectSettings(Standard());
+    // What an earlier run kept under another passphrase.
+    WriteAsset("settings/Prefs.json", R"({"passphrase": "an earlier one"})");
+    PrefsStore::Init();
+    PrefsStore::SetInt("coins", 5);
+    ASSERT_TRUE(PrefsStore::Save());
+    PrefsStore::Reset();
+    WriteAsset("settings/Prefs.json", R"({"passphrase": "test passphrase"})");
+    const auto file = data.Path() / PrefsStore::FileName;
+    const std::string stored = FileBytes(file);
+
+    Boot();
+    EXPECT_EQ(Context::Instance(), nullptr);
+    EXPECT_TRUE(Context::IsAwaitingStartAnew());
+    EXPECT_NE(Context::BootError().find("could not be read"), std::string::npos) << Context::BootError();
+    EXPECT_TRUE(g_initOrder.empty()) << "no manager was built";
+    const std::string shown = ErrorScreenText();
+    EXPECT_NE(shown.find("could not be read"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(data.String()), std::string::npos) << "where it is kept\n" << shown;
+    EXPECT_NE(shown.find("Start anew"), std::string::npos) << shown;
+    Frames(10);
+    EXPECT_EQ(Context::Instance(), nullptr) << "the boot waits for the player";
+    EXPECT_EQ(FileBytes(file), stored);
+
+    GameObject* button = GameObject::Find("Retry");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<Button>()->OnClick().Invoke();
+    ASSERT_NE(Context::Instance(), nullptr) << Context::BootError();
+    EXPECT_FALSE(Context::IsAwaitingStartAnew());
+    EXPECT_EQ(g_initOrder, (std::vector<std::string>{"alpha", "beta"}));
+    EXPECT_FALSE(PrefsStore::HasKey("coins"));
+    ASSERT_EQ(PrefsStore::KeptUnreadable().size(), 1u);
+    EXPECT_EQ(FileBytes(PrefsStore::KeptUnreadable()[0]), stored);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    Frames(1);
+    EXPECT_EQ(GameObject::Find("ErrorScreen"), nullptr);
+    ASSERT_TRUE(PrefsStore::Save());
+    EXPECT_EQ(FileBytes(PrefsStore::KeptUnreadable()[0]), stored) << "never removed or written over";
+}
+
+TEST_F(BootTest, ABootThatCannotGoOnShowsTheErrorScreen) {
+    WriteProjectSettings({FrameworkAssets::SceneManagerKey}, "", "Startup");
+    Boot();
+    Frames(3);
+    const std::string shown = ErrorScreenText();
+    EXPECT_NE(shown.find("could not start"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("MediationManager"), std::string::npos) << shown;
+    EXPECT_NE(ErrorScreen::FirstFailureShown().find("MediationManager"), std::string::npos)
+        << "a run without a window fails on it";
 }
 
 TEST_F(BootTest, AWritableDataFolderShowsNoNotice) {

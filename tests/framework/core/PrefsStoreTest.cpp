@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "framework/core/PrefsStore.h"
@@ -14,7 +16,26 @@ using namespace BrelFramework::Fw;
 
 namespace {
 
-class PrefsStoreTest : public Testing::FrameworkFixture {};
+class PrefsStoreTest : public Testing::FrameworkFixture {
+protected:
+    std::filesystem::path File(const std::string& suffix = "") const {
+        return data.Path() / (std::string(PrefsStore::FileName) + suffix);
+    }
+    static std::string Bytes(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // A store file and its backup, both holding coins.
+    void SaveTwice() {
+        PrefsStore::Init();
+        PrefsStore::SetInt("coins", 1);
+        ASSERT_TRUE(PrefsStore::Save());
+        PrefsStore::SetInt("coins", 2);
+        ASSERT_TRUE(PrefsStore::Save());
+        ASSERT_TRUE(std::filesystem::exists(File(".bak")));
+        PrefsStore::Reset();
+    }
+};
 
 TEST_F(PrefsStoreTest, MissingKeysGiveDefaults) {
     EXPECT_FALSE(PrefsStore::IsInitialized());
@@ -85,6 +106,111 @@ TEST_F(PrefsStoreTest, AStoreSavedByANewerVersionOpensButSavesNothing) {
     EXPECT_FALSE(PrefsStore::Save());
     std::ifstream in(file, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+}
+
+struct UnreadableCase {
+    const char* name;
+    // Given the data folder and the assets folder.
+    std::function<void(const std::filesystem::path&, const std::filesystem::path&)> damage;
+    const char* told;
+    friend void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UnreadableStores : public PrefsStoreTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+// Progress that does not read is told with where it is, and nothing is written until the player starts anew;
+// then it is kept aside, never removed.
+TEST_P(UnreadableStores, AreToldAndKeptUntilThePlayerStartsAnew) {
+    const UnreadableCase& c = GetParam();
+    SaveTwice();
+    c.damage(data.Path(), assets.Path());
+    const std::string file = Bytes(File());
+    const std::string backup = Bytes(File(".bak"));
+
+    PrefsStore::Init();
+    ASSERT_TRUE(PrefsStore::IsInitialized());
+    const std::string told = PrefsStore::UnreadableProgress();
+    EXPECT_NE(told.find(File().string()), std::string::npos) << told;
+    EXPECT_NE(told.find(c.told), std::string::npos) << told;
+    EXPECT_NE(told.find("its backup"), std::string::npos) << told;
+    EXPECT_FALSE(PrefsStore::HasKey("coins"));
+    PrefsStore::SetInt("coins", 9);
+    EXPECT_FALSE(PrefsStore::Save()) << "nothing is written before the player chose";
+    EXPECT_EQ(Bytes(File()), file);
+    EXPECT_EQ(Bytes(File(".bak")), backup);
+
+    ASSERT_TRUE(PrefsStore::StartAnew());
+    EXPECT_TRUE(PrefsStore::UnreadableProgress().empty());
+    ASSERT_EQ(PrefsStore::KeptUnreadable().size(), 2u);
+    EXPECT_EQ(Bytes(PrefsStore::KeptUnreadable()[0]), file);
+    EXPECT_EQ(Bytes(PrefsStore::KeptUnreadable()[1]), backup);
+    ASSERT_TRUE(PrefsStore::Save());
+    ASSERT_TRUE(PrefsStore::Save()) << "a second save does not touch what was kept";
+    EXPECT_EQ(Bytes(PrefsStore::KeptUnreadable()[0]), file);
+    EXPECT_EQ(Bytes(PrefsStore::KeptUnreadable()[1]), backup);
+
+    PrefsStore::Reset();
+    PrefsStore::Init();
+    EXPECT_TRUE(PrefsStore::UnreadableProgress().empty());
+    EXPECT_EQ(PrefsStore::GetInt("coins"), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnreadableStores,
+    ::testing::Values(UnreadableCase{"one_bit_flipped_in_each",
+                                     [](const std::filesystem::path& data, const std::filesystem::path&) {
+                                         for (const char* name : {"savedata.dat", "savedata.dat.bak"}) {
+                                             std::fstream f(data / name,
+                                                            std::ios::binary | std::ios::in | std::ios::out);
+                                             f.seekg(60);
+                                             const char byte = static_cast<char>(f.get() ^ 0x04);
+                                             f.seekp(60);
+                                             f.put(byte);
+                                         }
+                                     },
+                                     "changed or damaged"},
+                      UnreadableCase{"another_passphrase",
+                                     [](const std::filesystem::path&, const std::filesystem::path& assets) {
+                                         std::ofstream(assets / "settings/Prefs.json", std::ios::trunc)
+                                             << R"({"passphrase": "not the same"})";
+                                     },
+                                     "wrong key"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsStoreTest, WhatTheGamesCheckRefusesIsCopiedAsideWhenThePlayerStartsAnew) {
+    PrefsStore::Init();
+    PrefsStore::SetString("progress", "not what the game wrote");
+    ASSERT_TRUE(PrefsStore::Save());
+    PrefsStore::Reset();
+    const std::string file = Bytes(File());
+
+    PrefsStore::SetProgressCheck(
+        [] { return PrefsStore::GetString("progress") == "not what the game wrote" ? "the progress is damaged" : ""; });
+    PrefsStore::Init();
+    EXPECT_EQ(PrefsStore::UnreadableProgress(), "the progress is damaged");
+    EXPECT_FALSE(PrefsStore::Save());
+    ASSERT_TRUE(PrefsStore::StartAnew());
+    ASSERT_EQ(PrefsStore::KeptUnreadable().size(), 1u);
+    EXPECT_EQ(Bytes(PrefsStore::KeptUnreadable()[0]), file) << "a copy of the whole store as it was";
+    EXPECT_EQ(Bytes(File()), file) << "the store itself is the game's to mend";
+    PrefsStore::SetString("progress", "new");
+    EXPECT_TRUE(PrefsStore::Save());
+    EXPECT_EQ(Bytes(PrefsStore::KeptUnreadable()[0]), file);
+}
+
+TEST_F(PrefsStoreTest, AFailedSaveSaysWhyAndTheRunRemembersIt) {
+    PrefsStore::Init();
+    ASSERT_TRUE(PrefsStore::Save());
+    EXPECT_TRUE(PrefsStore::FirstSaveError().empty());
+    std::filesystem::create_directories(File(".tmp") / "in the way");
+    EXPECT_FALSE(PrefsStore::Save());
+    const std::string why = PrefsStore::LastSaveError();
+    EXPECT_NE(why.find(File(".tmp").string()), std::string::npos) << why;
+    EXPECT_EQ(PrefsStore::FirstSaveError(), why);
+    std::filesystem::remove_all(File(".tmp"));
+    ASSERT_TRUE(PrefsStore::Save());
+    EXPECT_TRUE(PrefsStore::LastSaveError().empty());
+    EXPECT_EQ(PrefsStore::FirstSaveError(), why) << "the run did lose progress once";
 }
 
 TEST(SafeValuesTest, GiveThePlainValueBack) {

@@ -129,6 +129,45 @@ TEST_F(SaveDataDamageTest, EveryDamagedTextIsKeptUpToTheLastFive) {
     EXPECT_EQ(SaveDataService::DamagedSaveDataKeys().back().rfind(SaveDataService::DamagedSaveDataKeyPrefix, 0), 0u);
 }
 
+// What would start a new game is refused when the store opens, so that the player is asked first; what the
+// repair mends member by member is not.
+TEST_F(SaveDataDamageTest, OnlyADocumentThatWouldStartAnewIsRefusedWhenTheStoreOpens) {
+    EXPECT_EQ(SaveDataService::UnreadableStoredDocument(), "") << "no document yet";
+    const struct {
+        const char* text;
+        const char* refused;  // null: accepted
+    } cases[] = {{"{\"_commonSaveData\": [1, 2", "not JSON"},
+                 {"", "not JSON"},
+                 {"[1, 2, 3]", "not a JSON object"},
+                 {R"({"_commonSaveData":{"_ownMoney":0.5}})", nullptr},
+                 {"{}", nullptr}};
+    for (const auto& c : cases) {
+        PrefsStore::SetString(SaveData::SaveDataKey, c.text);
+        const std::string why = SaveDataService::UnreadableStoredDocument();
+        if (!c.refused) {
+            EXPECT_EQ(why, "") << c.text;
+            continue;
+        }
+        EXPECT_NE(why.find(c.refused), std::string::npos) << c.text << ": " << why;
+        EXPECT_NE(why.find(PrefsStore::Store().FilePath().string()), std::string::npos) << why;
+    }
+    PrefsStore::SetInt(SaveData::SaveDataKey, 3);
+    EXPECT_NE(SaveDataService::UnreadableStoredDocument().find("not a text"), std::string::npos);
+
+    // Checked by the store as it opens.
+    PrefsStore::SetString(SaveData::SaveDataKey, "[1]");
+    ASSERT_TRUE(PrefsStore::Save());
+    PrefsStore::Reset();
+    PrefsStore::SetProgressCheck(&SaveDataService::UnreadableStoredDocument);
+    PrefsStore::Init();
+    EXPECT_NE(PrefsStore::UnreadableProgress().find("not a JSON object"), std::string::npos)
+        << PrefsStore::UnreadableProgress();
+    ASSERT_TRUE(PrefsStore::StartAnew());
+    service.LoadSaveData();
+    ASSERT_TRUE(service.IsLoaded());
+    EXPECT_EQ(KeptTexts(), std::vector<std::string>{"[1]"}) << "the game keeps the text aside as before";
+}
+
 TEST_F(SaveDataDamageTest, WhatANewerVersionWroteRoundTripsUnchanged) {
     service.LoadSaveData();
     nlohmann::json doc = nlohmann::json::parse(service.Current()->ToText());

@@ -154,10 +154,14 @@ TEST_F(BossChallengeBattleTest, NoReviveIsOfferedBeforeTheFirstGameOverOfARun) {
     EXPECT_EQ(offer->Visibility.Value(), AutoRevivePopupVisibility::Hide);
 }
 
-TEST_F(BossChallengeBattleTest, ALevelMissingFromTheDataGoesBackToTheBattleWithAnError) {
+TEST_F(BossChallengeBattleTest, ALevelMissingFromTheDataShowsTheErrorScreenWhoseButtonGoesBackToTheBattle) {
     StartChallenge(99);
-    ASSERT_TRUE(StepUntil([this] { return BackInBattle(); }, 400)) << Errors();
+    ASSERT_TRUE(StepUntil([] { return Engine::GameObject::Find("ErrorScreen") != nullptr; }, 300)) << Errors();
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no level 99")) << Errors();
+    Engine::GameObject* button = Engine::GameObject::Find("Retry");
+    ASSERT_NE(button, nullptr);
+    Tap(button->GetTransform());
+    ASSERT_TRUE(StepUntil([this] { return BackInBattle(); }, 400)) << Errors();
     for (const Testing::PhaseStep& step : PhaseHistory())
         EXPECT_EQ(step.previous, BattlePhase::Initializing) << "the challenge never started";
 }
