@@ -5,6 +5,7 @@
 namespace Engine {
 class AssetCatalog;
 class Scene;
+class Transform;
 }  // namespace Engine
 
 class MainCanvas;
@@ -22,6 +23,12 @@ public:
     // and the battle screen with its counter boxes. Null, with an error naming `sceneLabel`, when the screen
     // did not build.
     static MainCanvas* BuildScreen(const char* sceneLabel);
-    // One instance of each template, into the scene being loaded; a missing one is logged.
-    static void InstantiateAll(std::initializer_list<const char*> keys, const char* sceneLabel);
+    // One instance of each template, into the scene being loaded (under `parent` when given); a missing one is
+    // logged.
+    static void InstantiateAll(std::initializer_list<const char*> keys, const char* sceneLabel,
+                               Engine::Transform* parent = nullptr);
+    // The boss gauge and the two boss banners, on the battle screen under its popups.
+    static void InstantiateBossWidgets(MainCanvas& canvas, const char* sceneLabel);
+    // Where the scene's popups go: the screen's popup layer.
+    static Engine::Transform* PopupLayer(MainCanvas& canvas);
 };
