@@ -15,6 +15,7 @@ namespace Engine {
 //   Render        the draw list goes to the backend
 //   destroys      objects destroyed during the frame are removed; their Refs read as none
 // Pending Starts also run before the fixed steps, so Start always precedes a component's first FixedUpdate.
+// While the application is paused (the window hidden or minimised) no frame runs at all.
 enum class FramePhase { Input, FixedStep, FrameUpdate, Tween, Animation, EndOfFrame, Render, Count };
 
 }  // namespace Engine

@@ -11,6 +11,18 @@ void HeadlessHost::RunFrame() {
     _runtime.Step(_frameSeconds);
 }
 
+void HeadlessHost::SetVisible(bool visible) {
+    if (visible == _visible) return;
+    _visible = visible;
+    if (visible) {
+        _runtime.NotifyApplicationPause(false);
+        _runtime.NotifyApplicationFocus(true);
+    } else {
+        _runtime.NotifyApplicationFocus(false);
+        _runtime.NotifyApplicationPause(true);
+    }
+}
+
 void HeadlessHost::RunFrames(int count) {
     for (int i = 0; i < count; ++i) RunFrame();
 }

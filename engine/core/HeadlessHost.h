@@ -23,12 +23,17 @@ public:
         }
         return false;
     }
+    // The game sent away and brought back, as a phone does it: hidden, it loses the focus and then pauses (and runs
+    // no frames); shown, it resumes and then takes the focus back. Nothing happens when nothing changes.
+    void SetVisible(bool visible);
+    bool Visible() const { return _visible; }
     double FrameSeconds() const { return _frameSeconds; }
     void SetFrameSeconds(double seconds) { _frameSeconds = seconds; }
 
 private:
     Runtime& _runtime;
     double _frameSeconds;
+    bool _visible = true;
 };
 
 }  // namespace Engine

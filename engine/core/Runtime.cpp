@@ -403,9 +403,15 @@ void Runtime::RunHooks(FramePhase phase) {
 }
 
 void Runtime::Step(double realDeltaSeconds) {
-    _inFrame = true;
     TimeState& t = _time;
     const double raw = realDeltaSeconds > 0.0 ? realDeltaSeconds : 0.0;
+    // A paused application is suspended, as a phone suspends one sent away: no frame runs, so no time passes for
+    // the game; only the real clock goes on.
+    if (_app.isPaused) {
+        t.realtime += raw;
+        return;
+    }
+    _inFrame = true;
     const double clamped = std::min(raw, static_cast<double>(t.maximumDeltaTime));
     const double scaled = clamped * t.timeScale;
     t.realtime += raw;

@@ -113,7 +113,8 @@ public:
     GameObject* CreateObject(std::string name, Scene* scene, Transform* parent, bool rect);
 
     // ---- frame loop
-    // Runs one frame that took `realDeltaSeconds` of real time.
+    // Runs one frame that took `realDeltaSeconds` of real time; while the application is paused it runs none and
+    // only the real time goes on.
     void Step(double realDeltaSeconds);
     using HookId = int;
     HookId AddHook(FramePhase phase, std::function<void()> hook, int order = 0);

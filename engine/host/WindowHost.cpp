@@ -102,22 +102,37 @@ void WindowHost::HandleWindowEvent(const SDL_WindowEvent& e) {
             ApplyLayout();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            // A window with the focus is on the screen, whichever of its events came first.
+            SetHidden(false);
             _runtime.NotifyApplicationFocus(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             _input.CancelAll();
             _runtime.NotifyApplicationFocus(false);
             break;
+        case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED:
-            _runtime.NotifyApplicationPause(true);
+            SetHidden(true);
             break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            if (_runtime.ApplicationData().isPaused) _runtime.NotifyApplicationPause(false);
+            SetHidden(false);
             break;
         default:
             break;
     }
+}
+
+void WindowHost::SetHidden(bool hidden) {
+    _hidden = hidden;
+    UpdatePause();
+}
+
+void WindowHost::UpdatePause() {
+    const bool paused = _hidden || _inBackground;
+    if (paused != _runtime.ApplicationData().isPaused) _runtime.NotifyApplicationPause(paused);
 }
 
 void WindowHost::PollEvents() {
@@ -132,10 +147,12 @@ void WindowHost::PollEvents() {
                 HandleWindowEvent(e.window);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                _runtime.NotifyApplicationPause(true);
+                _inBackground = true;
+                UpdatePause();
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                _runtime.NotifyApplicationPause(false);
+                _inBackground = false;
+                UpdatePause();
                 break;
             default:
                 break;
@@ -150,7 +167,8 @@ void WindowHost::RunFrame() {
     PollEvents();
     _runtime.Step(delta);
     _pacer.EndWork();
-    _backend->Present();
+    // A paused game drew nothing new.
+    if (!_runtime.ApplicationData().isPaused) _backend->Present();
     const int target = Application::TargetFrameRate();
     _pacer.SetTargetFrameRate(target > 0 ? target : 60);
     _pacer.WaitForNextFrame();

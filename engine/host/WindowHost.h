@@ -20,8 +20,10 @@ struct WindowSize {
 
 // Runs a runtime in a desktop window: SDL events become the pointer stream, the back button, focus and pause
 // notifications and quitting; each frame steps the runtime by the real time that passed, draws, presents and
-// holds to the frame-rate cap (Application::TargetFrameRate, 60 when unset) on top of vsync. Screen::Width and
-// Height are the letterboxed game area in drawable pixels. Opening the host also opens the audio device.
+// holds to the frame-rate cap (Application::TargetFrameRate, 60 when unset) on top of vsync. A hidden or minimised
+// window pauses the application, as a phone suspends a game sent away: no frame runs until it shows again.
+// Screen::Width and Height are the letterboxed game area in drawable pixels. Opening the host also opens the audio
+// device.
 class WindowHost {
 public:
     // Whether a desktop display is there to open a window on (DISPLAY or WAYLAND_DISPLAY is set).
@@ -52,6 +54,9 @@ private:
     WindowHost(Runtime& runtime, std::unique_ptr<SdlBackend> backend);
     void PollEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
+    void SetHidden(bool hidden);
+    // Paused while the window is hidden or the system has sent the application to the background.
+    void UpdatePause();
     // Fits the game area to the window again and tells the screen and the input.
     void ApplyLayout();
 
@@ -59,6 +64,8 @@ private:
     std::unique_ptr<SdlBackend> _backend;
     SdlInput _input;
     FramePacer _pacer;
+    bool _hidden = false;
+    bool _inBackground = false;
 };
 
 }  // namespace Engine

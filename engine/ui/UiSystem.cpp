@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "engine/anim/AnimationSystem.h"
@@ -333,7 +334,8 @@ void UiSystem::SortCanvases(std::vector<Canvas*>& out) const {
 }
 
 struct UiSystem::DrawLayer {
-    // Camera canvases, then particle systems outside any canvas, then overlays.
+    // Camera canvases by camera and sorting order, with the particle systems outside any canvas among them
+    // (after the main camera's canvases of order 0), then overlays.
     std::tuple<int, float, int, float, int> key;
     Canvas* canvas = nullptr;  // null: the world's particle systems
 };
@@ -353,7 +355,8 @@ std::vector<UiRaycastHit> UiSystem::RaycastAll(Vector2 point) {
         for (auto it = _chain.rbegin(); it != _chain.rend(); ++it) {
             bool hide = false;
             GameObject* go = (*it)->GetGameObject();
-            if (const RectTransform* clipper = ApplyNode(go, ComponentsOf(go), state, hide)) rc.masks.push_back(clipper);
+            if (const RectTransform* clipper = ApplyNode(go, ComponentsOf(go), state, hide))
+                rc.masks.push_back(clipper);
         }
         RaycastWalk(t, state, rc, t);
     }
@@ -385,7 +388,14 @@ void UiSystem::CollectLayers(bool withWorld) {
             if (p && p->ParticleCount() > 0 && p->IsActiveAndEnabled() &&
                 !p->GetGameObject()->GetComponentInParent<Canvas>())
                 _worldParticles.push_back(p);
-        if (!_worldParticles.empty()) _layers.push_back({std::make_tuple(1, 0.0f, 0, 0.0f, 0), nullptr});
+        // Seen through the main camera, they go over that camera's canvases that sort at 0 or below and under
+        // every canvas that sorts above them (a popup layer) and every overlay.
+        if (!_worldParticles.empty()) {
+            const Camera* main = Camera::Main();
+            _layers.push_back({main ? std::make_tuple(0, main->Depth(), 0, std::numeric_limits<float>::max(), 0)
+                                    : std::make_tuple(1, 0.0f, 0, 0.0f, 0),
+                               nullptr});
+        }
     }
     // Keys are unique (registration order breaks ties), so an unstable sort, which allocates nothing, will do.
     std::sort(_layers.begin(), _layers.end(), [](const DrawLayer& a, const DrawLayer& b) { return a.key < b.key; });

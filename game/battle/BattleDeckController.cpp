@@ -394,11 +394,12 @@ Engine::Task<void> BattleDeckController::LaunchCardAttackAsync(BattleDeckControl
         Engine::Log::Error(fmt::format("BattleDeckController: the attack of card {} was not made", card->Id));
         co_return;
     }
-    if (target->IsDisposed()) {
-        target = self->_enemies->GetNearestEnemy();
-        if (!target) co_return;
-    }
-    model->SetTargetPosition(target->GetPosition());
+    // A target gone meanwhile keeps the place it was last at. With no enemy left the attack still flies there and
+    // ends as its path says, rather than at the middle of the screen.
+    const Engine::Vector3 lastSeen = target->GetPosition();
+    if (target->IsDisposed()) target = self->_enemies->GetNearestEnemy();
+    model->SetTargetPosition(target ? target->GetPosition() : lastSeen);
+    if (!target) co_return;
     if (!target->IsDisposed())
         Engine::AddTo(target->Position().AsObservable().Subscribe(
                           [model](const Engine::Vector3& position) { model->SetTargetPosition(position); }),

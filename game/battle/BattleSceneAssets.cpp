@@ -107,10 +107,22 @@ MainCanvas* BattleSceneAssets::BuildScreen(const char* sceneLabel) {
     return canvas;
 }
 
-void BattleSceneAssets::InstantiateAll(std::initializer_list<const char*> keys, const char* sceneLabel) {
+void BattleSceneAssets::InstantiateAll(std::initializer_list<const char*> keys, const char* sceneLabel,
+                                       Engine::Transform* parent) {
     for (const char* key : keys)
-        if (!Engine::AssetSystem::Current().InstantiateAsync(key).WaitForCompletion())
+        if (!Engine::AssetSystem::Current().InstantiateAsync(key, parent).WaitForCompletion())
             Engine::Log::Error(std::string(sceneLabel) + ": no " + key);
+}
+
+void BattleSceneAssets::InstantiateBossWidgets(MainCanvas& canvas, const char* sceneLabel) {
+    InstantiateAll({BossChallengeAssets::BossHpGaugeKey, BossChallengeAssets::BossWarningKey,
+                    BossChallengeAssets::BossDefeatedKey},
+                   sceneLabel, canvas.GetTransform());
+}
+
+Engine::Transform* BattleSceneAssets::PopupLayer(MainCanvas& canvas) {
+    Engine::Transform* layer = canvas.PopupLayer();
+    return layer ? layer : canvas.GetTransform();
 }
 
 void BattleSceneAssets::BuildBattleScene(Engine::Scene&) {
@@ -123,7 +135,8 @@ void BattleSceneAssets::BuildBattleScene(Engine::Scene&) {
     LevelUpMenuAssets::AttachHudButton(*canvas);
     CardBookAssets::AttachHudButton(*canvas);
 
-    Engine::Transform* layer = canvas->GetTransform();
+    InstantiateBossWidgets(*canvas, "Battle scene");
+    Engine::Transform* layer = PopupLayer(*canvas);
     BattleMenusAssets::BuildBattleSpeedPopup(layer);
     BattleMenusAssets::BuildGameOver(layer);
     ConfigAssets::BuildConfig(layer);
@@ -131,9 +144,8 @@ void BattleSceneAssets::BuildBattleScene(Engine::Scene&) {
     CardPickupAssets::BuildCardPickup(layer);
     CarryOverAssets::Build(layer);
     AutoRevivePopupAssets::Build(layer);
-    InstantiateAll({LevelUpMenuAssets::LevelUpMenuKey, CardListAssets::ReadCardListKey,
-                    BossChallengeAssets::BossHpGaugeKey, BossChallengeAssets::BossWarningKey,
-                    BossChallengeAssets::BossDefeatedKey, BossChallengeAssets::BossChallengeMenuKey,
-                    CardBookAssets::CardBookKey, CardBookAssets::CardDetailKey, MergeCardListAssets::MergeCardListKey},
-                   "Battle scene");
+    InstantiateAll(
+        {LevelUpMenuAssets::LevelUpMenuKey, CardListAssets::ReadCardListKey, BossChallengeAssets::BossChallengeMenuKey,
+         CardBookAssets::CardBookKey, CardBookAssets::CardDetailKey, MergeCardListAssets::MergeCardListKey},
+        "Battle scene");
 }

@@ -7,6 +7,7 @@
 namespace Engine {
 class AssetCatalog;
 class Scene;
+class Transform;
 }  // namespace Engine
 
 class MainCanvas;
@@ -24,9 +25,15 @@ public:
     // and the battle screen with its counter boxes. Null, with an error naming `sceneLabel`, when the screen
     // did not build.
     static MainCanvas* BuildScreen(const char* sceneLabel);
-    // One instance of each template, into the scene being loaded; a missing one is logged.
-    static void InstantiateAll(std::initializer_list<const char*> keys, const char* sceneLabel);
+    // One instance of each template, into the scene being loaded (under `parent` when given); a missing one is
+    // logged.
+    static void InstantiateAll(std::initializer_list<const char*> keys, const char* sceneLabel,
+                               Engine::Transform* parent = nullptr);
     // What a battle scene makes or shows only once play has begun: what its fights create, and what its menus
     // (opened during a fight too) build and show when first opened. The scenes load these with themselves.
     static std::vector<std::string> PlayTimeKeys();
+    // The boss gauge and the two boss banners, on the battle screen under its popups.
+    static void InstantiateBossWidgets(MainCanvas& canvas, const char* sceneLabel);
+    // Where the scene's popups go: the screen's popup layer.
+    static Engine::Transform* PopupLayer(MainCanvas& canvas);
 };

@@ -49,6 +49,10 @@ public:
     void SetWaveProgressSlot(Engine::RectTransform* slot) { _waveProgressSlot = slot; }
     Engine::RectTransform* BattleSpeedSlot() const { return _battleSpeedSlot.Get(); }
     Engine::RectTransform* WaveProgressSlot() const { return _waveProgressSlot.Get(); }
+    // Where the scene's popups go: over the whole screen in its own space, drawn over everything of the battle
+    // (field, HUD, boss gauge and banners, the world's particles).
+    void SetPopupLayer(Engine::RectTransform* layer) { _popupLayer = layer; }
+    Engine::RectTransform* PopupLayer() const { return _popupLayer.Get(); }
 
     BattleBgView* GetBattleBgView() const { return _battleBgView.Get(); }
     Engine::Button* DeckButton() const { return _deckButton.Get(); }
@@ -96,6 +100,7 @@ private:
     Engine::Ref<ButtonView> _configButtonView;
     Engine::Ref<Engine::RectTransform> _battleSpeedSlot;
     Engine::Ref<Engine::RectTransform> _waveProgressSlot;
+    Engine::Ref<Engine::RectTransform> _popupLayer;
 
     std::function<void()> _onClickedDeckButton;
     std::function<void()> _onClickedLevelUpMenuButton;

@@ -315,8 +315,15 @@ Engine::GameObject* MainCanvasAssets::BuildMainCanvas() {
     configStyle.iconKey = "Sprite/UI/SettingsCog";
     ButtonView* config = ButtonViewBuilder::Build(configRect, configStyle);
 
+    // Over the safe area too: a popup's dim covers the whole screen.
+    RectTransform* popups = UiBuildUtil::Stretch("PopupLayer", top, {0, 0}, {1, 1});
+    auto* popupCanvas = popups->GetGameObject()->AddComponent<Engine::Canvas>();
+    popupCanvas->SetOverrideSorting(true);
+    popupCanvas->SetSortingOrder(kPopupSortingOrder);
+
     auto* mainCanvas = canvasObject->AddComponent<MainCanvas>();
     mainCanvas->SetLocators(std::move(locators));
+    mainCanvas->SetPopupLayer(popups);
     mainCanvas->SetBattleTitleView(title);
     mainCanvas->SetBeltConveyor(belt);
     mainCanvas->SetDeckButton(deckButton);

@@ -17,11 +17,13 @@ struct MainCanvasAssets {
     static constexpr float kCameraOrthographicSize = 5.0f;
     static constexpr float kCanvasWidth = 1080.0f;
     static constexpr float kCanvasHeight = 1920.0f;
+    // The popup layer sorts over the battle's canvas; menus on overlay canvases stay above both.
+    static constexpr int kPopupSortingOrder = 50;
 
     static void Register(Engine::AssetCatalog& catalog);
 
     // The template: a root holding the battle camera and the main canvas (its MainCanvas component on the
-    // canvas object).
+    // canvas object), whose last child is the popup layer.
     static Engine::GameObject* BuildMainCanvas();
     // An HP gauge of `width` x `height` canvas units under `parent`: track, trailing damage bar, current bar,
     // HP number and a shield badge.

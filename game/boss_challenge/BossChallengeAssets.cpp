@@ -44,9 +44,15 @@ constexpr float kPanelHeight = 1240.0f;
 constexpr float kTitleBandHeight = 150.0f;
 constexpr Vector2 kButtonSize{380.0f, 130.0f};
 
-// An overlay canvas on the battle screen's reference size.
+// An overlay canvas on the battle screen's reference size. Placed under the battle screen's canvas instead, it
+// covers that canvas and draws in its place there.
 Engine::GameObject* OverlayCanvas(const char* name, int sortingOrder) {
     Engine::GameObject* root = Engine::GameObject::CreateTemplate(name, true);
+    RectTransform* rect = root->GetRectTransform();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetOffsetMin({0.0f, 0.0f});
+    rect->SetOffsetMax({0.0f, 0.0f});
     auto* canvas = root->AddComponent<Engine::Canvas>();
     canvas->SetMode(Engine::Canvas::RenderMode::ScreenSpaceOverlay);
     canvas->SetSortingOrder(sortingOrder);

@@ -10,15 +10,16 @@ class BossChallengeButtonView;
 struct ButtonViewStyle;
 
 // The boss challenge's object templates for the battle scenes: the two banners, the boss HP gauge and the level
-// menu, each an overlay canvas over the 1080 x 1920 battle screen carrying its own scope. The HUD button is built
-// into the main canvas.
+// menu, each an overlay canvas over the 1080 x 1920 battle screen carrying its own scope. The scenes place the
+// banners and the gauge on the battle screen itself, under its popups; the menu stays an overlay. The HUD button is
+// built into the main canvas.
 struct BossChallengeAssets {
     static constexpr const char* BossWarningKey = "UI/BossWarning";
     static constexpr const char* BossDefeatedKey = "UI/BossDefeated";
     static constexpr const char* BossHpGaugeKey = "UI/BossHpGauge";
     static constexpr const char* BossChallengeMenuKey = "UI/BossChallengeMenu";
 
-    // Above the battle screen and its banners; below the fade, the loading screen and the input mask.
+    // As overlays: above the battle screen; below the fade, the loading screen and the input mask.
     static constexpr int kGaugeSortingOrder = 10;
     static constexpr int kBannerSortingOrder = 20;
     static constexpr int kMenuSortingOrder = 100;

@@ -31,11 +31,10 @@ void BossChallengeSceneAssets::BuildBossChallengeScene(Engine::Scene&) {
     if (Engine::RectTransform* slot = canvas->BattleSpeedSlot())
         scope->_battleSpeedView = BattleMenusAssets::BuildBattleSpeedView(slot);
 
-    Engine::Transform* layer = canvas->GetTransform();
+    BattleSceneAssets::InstantiateBossWidgets(*canvas, kSceneLabel);
+    Engine::Transform* layer = BattleSceneAssets::PopupLayer(*canvas);
     BattleMenusAssets::BuildBattleSpeedPopup(layer);
     BattleMenusAssets::BuildGameOver(layer);
     AutoRevivePopupAssets::Build(layer);
-    BattleSceneAssets::InstantiateAll({CardListAssets::ReadCardListKey, BossChallengeAssets::BossHpGaugeKey,
-                                       BossChallengeAssets::BossWarningKey, BossChallengeAssets::BossDefeatedKey},
-                                      kSceneLabel);
+    BattleSceneAssets::InstantiateAll({CardListAssets::ReadCardListKey}, kSceneLabel);
 }

@@ -1,9 +1,12 @@
 #include "game/services/PopupPanelBuilder.h"
 
+#include <utility>
+
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/services/UiBuildUtil.h"
@@ -46,7 +49,9 @@ Engine::RectTransform* Frame(Engine::GameObject* root, Engine::Vector2 size, boo
           kOutline);
     Engine::RectTransform* panel = UiBuildUtil::Stretch("Panel", pop, {0, 0}, {1, 1});
     image(panel, kPanel);
-    root->AddComponent<PopupScaleIn>()->SetTarget(pop);
+    auto* scaleIn = root->AddComponent<PopupScaleIn>();
+    scaleIn->SetTarget(pop);
+    scaleIn->SetGroup(root->AddComponent<Engine::CanvasGroup>());
     return panel;
 }
 
@@ -81,11 +86,21 @@ PopupPanel PopupPanelBuilder::BuildBanner(const char* name, Engine::Transform* p
 }
 
 void PopupScaleIn::OnEnable() {
+    if (Engine::Tween previous = std::exchange(_tween, {})) previous.Kill();
     Engine::Transform* target = _target.Get();
     if (!target) return;
+    SetInteractable(false);
     target->SetLocalScale({kStartScale, kStartScale, 1.0f});
-    Engine::Tweens::LocalScale(target, 1.0f, kSeconds)
-        .SetEase(Engine::Ease::OutBack)
-        .SetUpdate(true)
-        .SetLink(target->GetGameObject());
+    Engine::Ref<PopupScaleIn> self(this);
+    _tween = Engine::Tweens::LocalScale(target, 1.0f, kSeconds)
+                 .SetEase(Engine::Ease::OutBack)
+                 .SetUpdate(true)
+                 .SetLink(target->GetGameObject())
+                 .OnComplete([self] {
+                     if (self) self->SetInteractable(true);
+                 });
+}
+
+void PopupScaleIn::SetInteractable(bool interactable) {
+    if (Engine::CanvasGroup* group = _group.Get()) group->SetInteractable(interactable);
 }

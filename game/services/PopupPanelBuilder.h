@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Engine {
 class GameObject;
@@ -31,18 +33,26 @@ public:
     static PopupPanel BuildBanner(const char* name, Engine::Transform* parent, float bandHeight);
 };
 
-// Scales its target from 0.85 to 1 each time it is enabled. Unscaled, so it plays while the game is paused.
+// Scales its target from 0.85 to 1 each time it is enabled. Unscaled, so it plays while the game is paused. Until
+// it has ended the popup's group takes no press: a tap meant for what was there before lands on nothing.
 class PopupScaleIn : public Engine::Component {
 public:
     static constexpr float kStartScale = 0.85f;
     static constexpr float kSeconds = 0.2f;
 
     PopupScaleIn() = default;
-    PopupScaleIn(const PopupScaleIn& other) = default;
+    PopupScaleIn(const PopupScaleIn& other) : Component(other), _target(other._target), _group(other._group) {}
 
     void SetTarget(Engine::Transform* target) { _target = target; }
+    // The group over the popup's buttons (the dim still takes every touch meanwhile).
+    void SetGroup(Engine::CanvasGroup* group) { _group = group; }
+    bool IsOpening() const { return _tween.IsActive() && !_tween.IsComplete(); }
     void OnEnable() override;
 
 private:
+    void SetInteractable(bool interactable);
+
     Engine::Ref<Engine::Transform> _target;
+    Engine::Ref<Engine::CanvasGroup> _group;
+    Engine::Tween _tween;
 };

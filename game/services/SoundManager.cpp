@@ -91,6 +91,11 @@ uint32_t SoundManager::Play(const std::string& name, bool loop, SoundKind kind, 
     auto it = _clips.find(name);
     if (it == _clips.end() || !it->second) return kInvalidHandle;
     std::shared_ptr<SoundClipEntry> entry = it->second;
+    // While the application is suspended every sound is held, and no held effect ever ends: an effect asked for
+    // then would only take a player until the focus comes back, and then sound late with all the others. Nobody
+    // hears it now, so it is dropped; music still starts, to be heard on the return.
+    const bool suspended = SoundPlayer::IsApplicationSuspended();
+    if (suspended && !loop) return kInvalidHandle;
 
     if (entry->Players.size() >= kMaxPlayersPerSound) {
         Engine::Ref<SoundPlayer> oldest = entry->Players.front();
@@ -99,7 +104,7 @@ uint32_t SoundManager::Play(const std::string& name, bool loop, SoundKind kind, 
         std::erase_if(entry->Players, [&](const Engine::Ref<SoundPlayer>& p) { return !p || p->UId() == uid; });
     }
 
-    SoundPlayer* player = FindFreePlayer();
+    SoundPlayer* player = FindFreePlayer(!suspended);
     if (!player) return kInvalidHandle;
 
     Engine::AudioMixerGroup* group = nullptr;
@@ -172,10 +177,11 @@ SoundPlayer* SoundManager::FindPlayerByHandle(uint32_t handle) const {
     return nullptr;
 }
 
-SoundPlayer* SoundManager::FindFreePlayer() const {
+SoundPlayer* SoundManager::FindFreePlayer(bool logWhenBusy) const {
     for (const auto& player : _players)
         if (player && !player->IsPlaying()) return player.Get();
-    Engine::Log::Error("SoundManager: all " + std::to_string(kPlayerCount) + " sound players are busy", this);
+    if (logWhenBusy)
+        Engine::Log::Error("SoundManager: all " + std::to_string(kPlayerCount) + " sound players are busy", this);
     return nullptr;
 }
 

@@ -59,7 +59,8 @@ public:
     bool IsLoaded(const std::string& name) const;
 
     // The play's handle, or kInvalidHandle for an unknown or still-loading name and when every player is busy
-    // (logged). A seventh play of one sound cuts its oldest.
+    // (logged). A seventh play of one sound cuts its oldest. While the application is paused or has lost the
+    // focus a sound that does not loop is not played.
     uint32_t Play(const std::string& name, bool loop, SoundKind kind, float unused = 0.0f);
     void Stop(const std::string& name, float fadeSeconds);
     void Stop(uint32_t handle, float fadeSeconds);
@@ -84,7 +85,8 @@ public:
 private:
     static Engine::Task<void> Load(Engine::Ref<SoundManager> self, std::string name, Engine::CancellationToken ct);
     SoundPlayer* FindPlayerByHandle(uint32_t handle) const;
-    SoundPlayer* FindFreePlayer() const;
+    // A pool held by a suspended application is not a fault to log.
+    SoundPlayer* FindFreePlayer(bool logWhenBusy) const;
     void OnPlayerFinished(const std::string& clipName, uint32_t uid);
     SoundClipEntry* FindEntry(const std::string& name) const;
     void WriteVolume(const std::string& parameter, float volume);

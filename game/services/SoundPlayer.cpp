@@ -5,6 +5,10 @@
 #include "engine/core/Mathf.h"
 #include "engine/tween/Tweens.h"
 
+bool SoundPlayer::IsApplicationSuspended() {
+    return Engine::Application::IsPaused() || !Engine::Application::IsFocused();
+}
+
 void SoundPlayer::Start() {
     // A play asked for before this player's first frame keeps its object.
     if (!_isPlaying) GetGameObject()->SetActive(false);
@@ -17,7 +21,7 @@ uint32_t SoundPlayer::Play(std::shared_ptr<Engine::AudioClip> clip, bool loop, E
     _isPlaying = true;
     _isPaused = false;
     // An idle player hears no pause or focus change; take the application's state as it is now.
-    _isAppSuspended = Engine::Application::IsPaused() || !Engine::Application::IsFocused();
+    _isAppSuspended = IsApplicationSuspended();
     if (Engine::AudioSource* source = _audioSource.Get()) {
         source->SetClip(std::move(clip));
         source->SetLoop(loop);

@@ -39,6 +39,9 @@ public:
     float GetSoundTime() const;
     void SetSoundTime(float seconds);
 
+    // The application is paused or has lost the focus: every sound is held until it comes back.
+    static bool IsApplicationSuspended();
+
     bool IsPlaying() const { return _isPlaying; }
     bool IsPaused() const { return _isPaused; }
     bool IsFading() const { return _fadeTween.IsActive(); }

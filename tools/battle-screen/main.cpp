@@ -71,7 +71,7 @@ void BuildPreviewScene(Engine::Scene&) {
     MainCanvas* canvas = screen ? screen->GetComponentInChildren<MainCanvas>(true) : nullptr;
     if (!canvas) return;
     BattleMenusAssets::PlaceInMainCanvas(*canvas);
-    Engine::Transform* layer = canvas->GetTransform();
+    Engine::Transform* layer = canvas->PopupLayer() ? canvas->PopupLayer() : canvas->GetTransform();
     BattleMenusAssets::BuildBattleSpeedPopup(layer);
     BattleMenusAssets::BuildGameOver(layer);
     ConfigAssets::BuildConfig(layer);

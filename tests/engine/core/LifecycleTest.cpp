@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Async.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 #include "support/EngineFixture.h"
 
 using namespace Engine;
@@ -27,6 +30,11 @@ public:
     void OnDisable() override { g_events.push_back(tag + ".OnDisable"); }
     void OnDestroy() override { g_events.push_back(tag + ".OnDestroy"); }
 };
+
+Task<void> WaitUnscaled(double seconds) {
+    auto wait = Async::Delay(seconds, DelayType::Unscaled);
+    co_await wait;
+}
 
 Recorder* AddRecorder(GameObject* go, std::string tag) {
     auto* r = go->AddComponent<Recorder>();
@@ -213,6 +221,53 @@ TEST_F(LifecycleTest, ApplicationPauseAndFocusReachLiveComponents) {
     runtime->NotifyApplicationPause(false);
     EXPECT_EQ(p->seen, (std::vector<std::string>{"pause", "blur", "resume"}));
     EXPECT_TRUE(hidden->seen.empty());
+}
+
+// A game sent away is suspended, as on a phone: nothing of it runs and no game time passes, whatever runs on
+// scaled or unscaled time, until it is shown again.
+TEST_F(LifecycleTest, AHiddenApplicationRunsNoFrameUntilItIsShownAgain) {
+    struct Counter : Component {
+        int updates = 0;
+        int fixed = 0;
+        void Update() override { ++updates; }
+        void FixedUpdate() override { ++fixed; }
+    };
+    auto* counter = GameObject::Create("C")->AddComponent<Counter>();
+    GameObject* moved = GameObject::Create("Moved");
+    Tweens::LocalMoveX(moved->GetTransform(), 10.0f, 1.0f).SetUpdate(true);
+    Task<void> wait = WaitUnscaled(0.5);
+    wait.Start();
+    Frames(6);
+    const int updates = counter->updates;
+    const int fixed = counter->fixed;
+    const int frame = Time::FrameCount();
+    const float time = Time::TimeSinceStart();
+    const float unscaled = Time::UnscaledTime();
+    const float x = moved->GetTransform()->LocalPosition().x;
+    const double real = Time::RealtimeSinceStartup();
+
+    host->SetVisible(false);
+    EXPECT_TRUE(Application::IsPaused());
+    EXPECT_FALSE(Application::IsFocused());
+    Frames(300);
+    EXPECT_EQ(counter->updates, updates);
+    EXPECT_EQ(counter->fixed, fixed);
+    EXPECT_EQ(Time::FrameCount(), frame);
+    EXPECT_EQ(Time::TimeSinceStart(), time);
+    EXPECT_EQ(Time::UnscaledTime(), unscaled);
+    EXPECT_EQ(moved->GetTransform()->LocalPosition().x, x) << "an unscaled tween stands too";
+    EXPECT_FALSE(wait.IsCompleted());
+    EXPECT_NEAR(Time::RealtimeSinceStartup() - real, 5.0, 1e-6) << "the real clock goes on";
+
+    host->SetVisible(true);
+    EXPECT_FALSE(Application::IsPaused());
+    EXPECT_TRUE(Application::IsFocused());
+    Frames(30);
+    EXPECT_EQ(counter->updates, updates + 30);
+    EXPECT_GT(counter->fixed, fixed);
+    EXPECT_GT(moved->GetTransform()->LocalPosition().x, x);
+    EXPECT_TRUE(wait.IsCompleted());
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(LifecycleTest, UnloadingASceneDestroysItsObjectsAtOnce) {

@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/Sprite.h"
@@ -252,6 +255,49 @@ TEST_F(BattleSceneTest, ParticlesDrawOnTheCanvasScaledAndInTheWorld) {
     const DrawQuad& w = Quad(list, 0);
     EXPECT_NEAR(w.corners[0].x, 45.0f, 1e-3f);
     EXPECT_NEAR(w.corners[2].y, 65.0f, 1e-3f);
+}
+
+// A battle screen on a camera canvas, its popups on a nested canvas that sorts higher: the world's particles draw
+// over the screen and under the popups, and the overlays stay on top of everything.
+TEST_F(BattleSceneTest, WorldParticlesDrawOverTheBattleScreenAndUnderItsPopups) {
+    GameObject* cameraObject = GameObject::Create("BattleCamera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.0f);
+    Canvas* screen = MakeCanvas("Screen");
+    screen->SetMode(Canvas::RenderMode::ScreenSpaceCamera);
+    screen->SetWorldCamera(camera);
+    screen->SetPlaneDistance(10);
+    MakeBox("Field", screen, {0, 0}, {200, 200})->SetColor(Color(1, 0, 0));
+    GameObject* popups = GameObject::CreateUI("Popups", screen->GetTransform());
+    auto* layer = popups->AddComponent<Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(50);
+    MakeBox("Dim", layer, {0, 0}, {200, 200})->SetColor(Color(0, 0, 1));
+    MakeBox("Menu", canvas, {0, 0}, {200, 200})->SetColor(Color(0, 1, 0));  // the fixture's overlay
+
+    GameObject* world = GameObject::Create("WorldBurst");
+    auto* sparks = world->AddComponent<ParticleSystem>();
+    sparks->Main().StartSpeed = {0.0f};
+    sparks->Main().StartColor = Color(1, 1, 0);
+    sparks->Emission().RateOverTime = {0.0f};
+    sparks->Emission().Bursts = {{0.0f, 2}};
+    Frames(1);
+    ASSERT_EQ(sparks->ParticleCount(), 2);
+
+    std::vector<std::string> order;
+    const DrawList list = Build();
+    for (const DrawItem& item : list.Items()) {
+        const Color c = std::get<DrawQuad>(item.content).color;
+        const std::string what = c.r > 0.5f && c.g > 0.5f ? "spark"
+                                 : c.r > 0.5f             ? "field"
+                                 : c.b > 0.5f             ? "popup"
+                                                          : "menu";
+        if (order.empty() || order.back() != what) order.push_back(what);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"field", "spark", "popup", "menu"}));
 }
 
 TEST_F(BattleSceneTest, TheSceneMatchesItsGoldenImage) {

@@ -6,9 +6,11 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/host/FrameStats.h"
 #include "engine/host/HostEvents.h"
 #include "engine/host/WindowHost.h"
@@ -99,6 +101,34 @@ TEST_F(WindowHostTest, RunsFramesFollowsTheWindowAndQuitsWhenClosed) {
     EXPECT_EQ(window->RunUntilQuit(100), 1);
     EXPECT_TRUE(Application::IsQuitRequested());
     EXPECT_EQ(window->RunUntilQuit(100), 0);
+}
+
+// Hidden or minimised, the window runs no frame, like a phone's game sent away; any sign that it is on the screen
+// again brings it back.
+TEST_F(WindowHostTest, AHiddenOrMinimisedWindowRunsNoFrameUntilItShowsAgain) {
+    ASSERT_NE(window, nullptr);
+    struct Counter : Component {
+        int updates = 0;
+        void Update() override { ++updates; }
+    };
+    auto* counter = GameObject::Create("Counter")->AddComponent<Counter>();
+    window->RunFrame();
+    for (const auto& [hide, show] : {std::pair{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+                                     std::pair{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                                     std::pair{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_GAINED}}) {
+        SCOPED_TRACE(testing::Message() << "hidden by " << hide << ", shown by " << show);
+        const int before = counter->updates;
+        const int frame = Time::FrameCount();
+        Push(WindowEvent(hide));
+        window->RunUntilQuit(5);
+        EXPECT_TRUE(Application::IsPaused());
+        EXPECT_EQ(counter->updates, before);
+        EXPECT_EQ(Time::FrameCount(), frame);
+        Push(WindowEvent(show));
+        window->RunFrame();
+        EXPECT_FALSE(Application::IsPaused());
+        EXPECT_EQ(counter->updates, before + 1);
+    }
 }
 
 TEST_F(WindowHostTest, AScreenshotReadsTheWindowBackWithItsBars) {

@@ -16,6 +16,7 @@
 #include "game/battle/BattlePlayTimeCounter.h"
 #include "game/battle/BattleScreenPreview.h"
 #include "game/services/AdsManager.h"
+#include "game/services/PopupPanelBuilder.h"
 #include "support/BattleBench.h"
 #include "support/GoldenImage.h"
 #include "support/TempFolder.h"
@@ -115,6 +116,31 @@ TEST_F(AutoRevivePopupTest, TheAdRevivesOnlyOnceItsRewardIsGranted) {
     EXPECT_EQ(model->Result, AutoReviveResult::Revived);
     EXPECT_EQ(model->Visibility.Value(), AutoRevivePopupVisibility::Hide);
     EXPECT_FALSE(Shown());
+}
+
+// A tap that lands as the offer appears was meant for what was there before: it plays no ad. The buttons take
+// presses once the pop-in has ended.
+TEST_F(AutoRevivePopupTest, ATapWhileTheOfferPopsInPressesNothing) {
+    StartPopup();
+    ASSERT_FALSE(HasFatalFailure());
+    Arrive();
+    ASSERT_FALSE(HasFatalFailure());
+    AdsManager* ads = ApplicationManager::AdsManager();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return ads->IsRewardedAdReady(); }, 600)) << Errors();
+    model->Show();
+    Step();  // its first frame on the screen
+    Tap(view->AdButton()->GetButton()->GetTransform());
+    EXPECT_TRUE(ads->IsRewardedAdReady()) << "no ad was played";
+    EXPECT_NE(ads->CurrentPlacement(), RewardedAdPlacement::AutoRevive);
+    Tap(view->CloseButton()->GetButton()->GetTransform());
+    EXPECT_EQ(model->Result, AutoReviveResult::None);
+    EXPECT_TRUE(Shown());
+
+    Step(static_cast<int>(PopupScaleIn::kSeconds * 60.0f));
+    Tap(view->AdButton()->GetButton()->GetTransform());
+    EXPECT_EQ(ads->CurrentPlacement(), RewardedAdPlacement::AutoRevive) << "once open, the button plays the ad";
+    EXPECT_EQ(Errors(), "");
 }
 
 // The offer over the battle screen, against its kept picture (VESSIN_UPDATE_GOLDEN=1 writes it anew;

@@ -3,24 +3,40 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "engine/render/Texture.h"
+#include "engine/text/Localization.h"
 #include "game/battle/AutoRevivePopupModel.h"
 #include "game/battle/BattleEntryPoint.h"
 #include "game/battle/BattlePlayTimeCounter.h"
 #include "game/battle/IBattleDeckController.h"
 #include "game/battle_menus/BattleSpeedModel.h"
+#include "game/battle_menus/CarryOverModel.h"
+#include "game/battle_menus/CarryOverView.h"
 #include "game/battle_menus/LevelUpMenuAssets.h"
 #include "game/battle_menus/LevelUpMenuModel.h"
 #include "game/battle_menus/LevelUpMenuView.h"
 #include "game/battle_menus/PlayerGrowthModel.h"
+#include "game/boss_challenge/BossHpGaugeModel.h"
+#include "game/boss_challenge/BossHpGaugeView.h"
 #include "game/cards/ConfigModel.h"
+#include "game/cards/MergeCardListModel.h"
+#include "game/cards/MergeCardListView.h"
+#include "game/cards/MergeTutorialView.h"
+#include "game/combat/AttackData.h"
 #include "game/combat/EnemyService.h"
 #include "game/combat/EnemyView.h"
 #include "game/combat/IEnemyService.h"
 #include "game/services/InterstitialCountdownModel.h"
 #include "game/services/LoadingScreenView.h"
 #include "support/BattleBench.h"
+#include "support/GoldenImage.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -36,6 +52,11 @@ protected:
         WaitForBattlePrepare();
     }
     bool Shown(const Engine::Component* c) const { return c && c->GetGameObject()->ActiveInHierarchy(); }
+    std::vector<Engine::Vector3> EnemyPositions() const {
+        std::vector<Engine::Vector3> out;
+        for (const EnemyView* enemy : Live<EnemyView>()) out.push_back(enemy->GetTransform()->Position());
+        return out;
+    }
     int Phases(BattlePhase phase) const {
         int n = 0;
         for (const Testing::PhaseStep& step : PhaseHistory()) n += step.next == phase;
@@ -227,6 +248,108 @@ TEST_F(BattleSceneTest, TheCardsFellTheEnemiesAndTheEnemiesHitTheKnight) {
     EXPECT_TRUE(StepUntil([&] { return enemies->KilledCount() >= 1; }, 60 * 20)) << "a card's attack killed\n"
                                                                                  << Errors();
     EXPECT_TRUE(StepUntil([&] { return hits > 0; }, 60 * 30)) << "an enemy's blow landed\n" << Errors();
+}
+
+// A phone suspends a game sent away; the window does the same: hidden, the wave stands still (no knight dies
+// unseen) and goes on once it shows again.
+TEST_F(BattleSceneTest, AHiddenWindowHoldsTheBattleUntilItShowsAgain) {
+    StartScene({.stage = 2, .wave = 2});
+    ASSERT_TRUE(StepUntil([this] { return Phase() == BattlePhase::Battling; }, 180)) << Errors();
+    Step(30);
+    auto player = Resolve<PlayerModel>();
+    const std::vector<Engine::Vector3> before = EnemyPositions();
+    ASSERT_FALSE(before.empty());
+    const float hp = player->GetHp();
+    const int playSeconds = Resolve<BattlePlayTimeCounter>()->Seconds();
+    ResetClockTotals();
+
+    host->SetVisible(false);
+    Step(300);
+    EXPECT_EQ(Clocks().combat, 0.0);
+    EXPECT_EQ(Clocks().unscaled, 0.0);
+    EXPECT_EQ(EnemyPositions(), before);
+    EXPECT_EQ(player->GetHp(), hp);
+    EXPECT_EQ(Resolve<BattlePlayTimeCounter>()->Seconds(), playSeconds);
+    EXPECT_EQ(Phase(), BattlePhase::Battling);
+
+    host->SetVisible(true);
+    Step(120);
+    EXPECT_NEAR(Clocks().combat, 2.0, 0.05);
+    EXPECT_NE(EnemyPositions(), before) << "the wave goes on";
+    EXPECT_EQ(Errors(), "");
+}
+
+// The boss stage lost: the keep-cards window and its dim lie over everything of the battle, the boss gauge among it
+// (VESSIN_UPDATE_GOLDEN=1 writes the kept picture anew; VESSIN_SHOT_DIR keeps the drawn frame).
+TEST_F(BattleSceneTest, TheKeepCardsWindowCoversTheBossStage) {
+    if (const char* shipped = std::getenv("VESSIN_ASSETS")) Engine::Localization::Current().SetAssetsRoot(shipped);
+    Engine::Screen::SetResolution(540, 960);
+    StartScene({.stage = 3, .wave = 3, .gameOverCount = 1, .autoReviveCount = 1});
+    ASSERT_FALSE(HasFatalFailure());
+    KeepFrames();
+    auto gauge = Resolve<BossHpGaugeModel>();
+    ASSERT_TRUE(StepUntil([&] { return gauge->Visibility.Value() == BossHpGaugeVisibility::Show; }, 600)) << Errors();
+    ASSERT_TRUE(StepUntil([this] { return Phase() == BattlePhase::Battling; }, 300)) << Errors();
+    Step(60);
+    auto player = Resolve<PlayerModel>();
+    player->SetDamageBlocked(false);
+    player->ApplyDamage(AttackData(1.0e7f, SoundId::SE_ButtonPush));
+
+    auto merge = Resolve<MergeCardListModel>();
+    ASSERT_TRUE(StepUntil([&] { return merge->Visibility.Value() == MergeCardListVisibility::Show; }, 400)) << Errors();
+    Step(60);
+    for (MergeTutorialView* tutorial : Live<MergeTutorialView>())
+        if (Shown(tutorial)) Tap(tutorial->OkButton()->GetButton()->GetTransform());
+    Step(30);
+    Tap(Live<MergeCardListView>().front()->CloseButton()->GetButton()->GetTransform());
+    auto carry = Resolve<CarryOverModel>();
+    ASSERT_TRUE(StepUntil([&] { return carry->State.Value() != CarryOverState::Hide; }, 120)) << Errors();
+    Step(60);
+    const std::vector<BossHpGaugeView*> gauges = Live<BossHpGaugeView>();
+    ASSERT_EQ(gauges.size(), 1u);
+    ASSERT_TRUE(Shown(gauges.front()));
+    const std::vector<CarryOverView*> windows = Live<CarryOverView>();
+    ASSERT_EQ(windows.size(), 1u);
+    ASSERT_TRUE(Shown(windows.front()));
+
+    const Testing::TempFolder folder;
+    const char* keep = std::getenv("VESSIN_SHOT_DIR");
+    const std::filesystem::path dir = keep ? std::filesystem::path(keep) : folder.Path();
+    const std::string shot = (dir / "BossStageCarryOver.png").string();
+    ASSERT_TRUE(RenderScreenshot(shot));
+    Testing::ImageDifference difference;
+    Testing::CompareWithGolden(shot, Testing::GoldenPath("game/battle/golden/BossStageCarryOver.png"), 48, difference);
+    if (HasFatalFailure()) return;
+    EXPECT_LT(difference.differing, difference.width * difference.height / 200);
+
+    // Where the window's panel lies over the gauge, the gauge does not show at all.
+    const auto frame = [&](const std::string& name) {
+        Engine::DrawList list;
+        auto& ui = runtime->GetService<Engine::UiSystem>();
+        ui.UpdateCanvases();
+        ui.BuildDrawList(list);
+        const std::string path = (folder.Path() / name).string();
+        EXPECT_TRUE(Engine::HeadlessBackend::WritePng(list, Engine::Screen::Width(), Engine::Screen::Height(),
+                                                      Engine::Color::Black(), path));
+        return Engine::Texture::Load(path);
+    };
+    const auto withGauge = frame("with.png");
+    gauges.front()->GetGameObject()->SetActive(false);
+    const auto withoutGauge = frame("without.png");
+    ASSERT_TRUE(withGauge && withoutGauge);
+    const Engine::Camera* camera = Canvas()->GetComponent<Engine::Canvas>()->EventCamera();
+    const auto corners = gauges.front()->GetRectTransform()->GetWorldCorners();
+    const Engine::Vector2 centre = camera->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f).XY();
+    int differing = 0;
+    for (int dx = -100; dx <= 100; dx += 10) {
+        const size_t x = static_cast<size_t>(centre.x) + dx;
+        // Pictures keep their top row first.
+        const size_t y = static_cast<size_t>(Engine::Screen::Height() - centre.y);
+        const size_t i = (y * static_cast<size_t>(withGauge->Width()) + x) * 4;
+        for (size_t c = 0; c < 3; ++c) differing += withGauge->Pixels()[i + c] != withoutGauge->Pixels()[i + c];
+    }
+    EXPECT_EQ(differing, 0) << "the gauge shows through the window";
+    EXPECT_EQ(Errors(), "");
 }
 
 }  // namespace

@@ -125,14 +125,16 @@ private:
 
 class CardActivationTest : public Testing::BattleBench {
 protected:
-    void StartBattle(Engine::Json saveData = Engine::Json::object()) {
+    // With `realAttacks` the scene's own attack factory makes the attacks, with their templates and motions.
+    void StartBattle(Engine::Json saveData = Engine::Json::object(), bool realAttacks = false) {
         Testing::BattleStart start{.data = Testing::BattleData::Shipped,
                                    .tables = {{"CardEffectMaster", kEffects}, {"CardRankEffectMaster", kRankEffects}},
                                    .saveData = std::move(saveData),
-                                   .mainCanvas = true};
-        start.registrations.push_back([this](Engine::ContainerBuilder& b) {
+                                   .mainCanvas = true,
+                                   .combat = realAttacks};
+        start.registrations.push_back([this, realAttacks](Engine::ContainerBuilder& b) {
             b.RegisterInstance(enemies).As<IEnemyService>();
-            b.RegisterInstance(attacks).As<IPlayerAttackFactory>();
+            if (!realAttacks) b.RegisterInstance(attacks).As<IPlayerAttackFactory>();
         });
         Start(start);
         ASSERT_FALSE(HasFatalFailure());
@@ -474,7 +476,9 @@ TEST_F(CardActivationTest, AnAttackFollowsItsTargetAndFindsANewOneWhenItIsGone) 
     other->SetPosition({450.0f, 0.0f, 0.0f});
     EXPECT_EQ(attacks->made[1].model->TargetPosition().Value(), other->GetPosition());
 
-    // And when no enemy is left by then, the attack is not aimed and the card's action does not happen.
+    // And when no enemy is left by then, the attack flies at where its target was and the card's action does not
+    // happen.
+    const Engine::Vector3 lastSeen = other->GetPosition();
     attacks->whileCreating = [&] {
         enemies->nearest->Dispose();
         enemies->nearest = nullptr;
@@ -482,7 +486,39 @@ TEST_F(CardActivationTest, AnAttackFollowsItsTargetAndFindsANewOneWhenItIsGone) 
     Fire(29);
     Step(5);
     ASSERT_EQ(attacks->made.size(), 3u);
+    EXPECT_EQ(attacks->made[2].model->TargetPosition().Value(), lastSeen);
     EXPECT_FLOAT_EQ(player->GetHp(), 50.0f);
+}
+
+// The real sword, whose template is still loading when its target dies with no other enemy left: it still flies,
+// along its line towards where the target was, every frame, and ends with its lifetime.
+TEST_F(CardActivationTest, AnAttackWhoseTargetDiedFliesOnAndEnds) {
+    StartBattle(Engine::Json::object(), true);
+    ASSERT_FALSE(HasFatalFailure());
+    PlaceEnemy();
+    const Engine::Vector3 start = player->GetPosition();
+    enemies->nearest->SetPosition(start + Engine::Vector3{0.0f, 3.0f, 0.0f});  // straight above the knight
+    Fire(1);
+    ASSERT_TRUE(StepUntil([&] { return enemies->asked > 0; }, 10));
+    ASSERT_TRUE(Live<PlayerAttackView>().empty()) << "the template is still loading";
+    enemies->nearest->Dispose();
+    enemies->nearest = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return !Live<PlayerAttackView>().empty(); }, 60)) << Errors();
+    Engine::Ref<PlayerAttackView> sword(Live<PlayerAttackView>().front());
+    Engine::Vector3 last = sword->GetTransform()->Position();
+    int frames = 0;
+    while (sword && frames < 400) {
+        Step();
+        ++frames;
+        if (!sword) break;
+        const Engine::Vector3 p = sword->GetTransform()->Position();
+        ASSERT_GT(p.y - last.y, 0.05f) << "frame " << frames << ": flying up at 5 units a second";
+        EXPECT_NEAR(p.x, start.x, 1e-3f);
+        last = p;
+    }
+    EXPECT_FALSE(sword) << "still there after " << frames << " frames";
+    EXPECT_NEAR(frames, 300, 2) << "its 5 s lifetime";
+    EXPECT_EQ(Errors(), "");
 }
 
 TEST_F(CardActivationTest, DeckCardsFiredByTheLaneReachTheActivation) {

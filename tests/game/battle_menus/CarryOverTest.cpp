@@ -27,6 +27,7 @@
 #include "game/cards/ToggleModel.h"
 #include "game/services/AdsManager.h"
 #include "game/services/GameTimeScale.h"
+#include "game/services/PopupPanelBuilder.h"
 #include "support/BattleBench.h"
 #include "support/GoldenImage.h"
 #include "support/TempFolder.h"
@@ -73,7 +74,8 @@ protected:
         if (maxKeep >= 0) model->SetMaxKeepCount(maxKeep);
         model->StartSelection(deck);
         ASSERT_TRUE(StepUntil([&] { return presenter->Cards().size() == listed; }, 120)) << Errors();
-        Step(2);
+        // Past the pop-in: the buttons take presses.
+        Step(static_cast<int>(PopupScaleIn::kSeconds * 60.0f) + 2);
     }
 
     // A finger on the centre of a rect of the battle screen.

@@ -36,6 +36,7 @@
 #include "game/cards/CardView.h"
 #include "game/combat/CardTokenModel.h"
 #include "game/master/CardData.h"
+#include "game/services/PopupPanelBuilder.h"
 #include "support/BattleBench.h"
 
 namespace Testing {
@@ -113,11 +114,13 @@ protected:
         }
     }
 
+    // Shown, and past its pop-in: its buttons take presses.
     void Open() {
         model->Show();
         ASSERT_TRUE(StepUntil([&] { return book->GetGameObject()->ActiveInHierarchy(); })) << Errors();
-        Step(2);
+        Step(kPopInFrames);
     }
+    static constexpr int kPopInFrames = static_cast<int>(PopupScaleIn::kSeconds * 60.0f) + 2;
 
     CardBookCardView* Cell(int index) const {
         Engine::Transform* root = book->CardRoot();

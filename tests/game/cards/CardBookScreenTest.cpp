@@ -79,6 +79,7 @@ TEST_F(CardBookScreenTest, OpeningAgainStartsOnTheFirstTabAtTheTopAndATappedBack
     Tap(Cell(CellOf(5))->CardButton());
     EXPECT_EQ(detail->CardId.Value(), 5);
     EXPECT_TRUE(detailView->GetGameObject()->ActiveInHierarchy());
+    Step(kPopInFrames);
     Tap(detailView->CloseButton()->GetButton());
     EXPECT_EQ(detail->Visibility.Value(), CardDetailVisibility::Hide);
     EXPECT_FALSE(detailView->GetGameObject()->ActiveInHierarchy());

@@ -271,6 +271,36 @@ TEST_F(SoundManagerTest, SuspendedApplicationKeepsThePlayer) {
     runtime->NotifyApplicationFocus(true);
 }
 
+// A game playing on behind another window holds every sound: effects asked for meanwhile would never end, fill the
+// pool (logging an error at each further request) and sound all at once on the return. They are dropped; the
+// music still starts and is heard on the return.
+TEST_F(SoundManagerTest, AnUnfocusedGameDropsItsEffectsQuietlyAndItsMusicWaits) {
+    std::vector<std::string> effects;
+    for (int i = 0; i < 8; ++i) {
+        effects.push_back("Effect" + std::to_string(i));
+        AddTone(effects.back(), 0.1f);
+        ASSERT_EQ(Load(effects.back()), TaskStatus::Succeeded);
+    }
+    ASSERT_EQ(Load("Long"), TaskStatus::Succeeded);
+    runtime->NotifyApplicationFocus(false);
+    for (int frame = 0; frame < 60; ++frame) {
+        for (const std::string& name : effects) EXPECT_EQ(manager->Play(name, false, SoundKind::SE), kInvalid);
+        Frames(1);
+    }
+    EXPECT_EQ(Busy(), 0);
+    const uint32_t music = manager->Play("Long", true, SoundKind::BGM);
+    ASSERT_NE(music, kInvalid);
+    Frames(30);
+    EXPECT_EQ(manager->GetSoundTime(music), 0.0f) << "held";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+    runtime->NotifyApplicationFocus(true);
+    Frames(30);
+    EXPECT_GT(manager->GetSoundTime(music), 0.4f);
+    EXPECT_NE(manager->Play(effects.front(), false, SoundKind::SE), kInvalid);
+    EXPECT_EQ(Busy(), 2);
+}
+
 // Mend: a clip that ends during its fade-out must not leave the fade running over the player's next sound.
 TEST_F(SoundManagerTest, FadeOfAnEndedSoundDoesNotTouchTheNextOne) {
     ASSERT_EQ(Load("Short"), TaskStatus::Succeeded);
