@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -50,13 +53,36 @@ constexpr int kAdTries = 2;
 // What the list needs before its first drag: the window's pop-in and, once a save, the tutorial over it.
 constexpr int kMergeSettleFrames = 45;
 
-template <class T>
-T* FindIn(Engine::Scene* scene) {
-    if (!scene) return nullptr;
-    for (Engine::GameObject* root : scene->GetRootGameObjects())
-        if (T* found = root->GetComponentInChildren<T>(true)) return found;
-    return nullptr;
-}
+// The first component of each exact type that a search from the scene's roots meets (each object before its
+// children): one walk finds all the views, where a search a view would walk a large scene once for each. A view
+// not there by its exact type (a subclass) is searched for as any component is.
+class SceneIndex {
+public:
+    explicit SceneIndex(Engine::Scene* scene) : _scene(scene) {
+        if (scene)
+            for (Engine::GameObject* root : scene->GetRootGameObjects()) Walk(*root);
+    }
+    template <class T>
+    T* Find() const {
+        if (const auto it = _first.find(std::type_index(typeid(T))); it != _first.end())
+            return static_cast<T*>(it->second);
+        if (_scene)
+            for (Engine::GameObject* root : _scene->GetRootGameObjects())
+                if (T* found = root->GetComponentInChildren<T>(true)) return found;
+        return nullptr;
+    }
+
+private:
+    void Walk(const Engine::GameObject& go) {
+        for (int i = 0; i < go.ComponentCount(); ++i)
+            if (Engine::Component* c = go.GetComponentAt(i); c && !c->IsDestroyPending())
+                _first.try_emplace(std::type_index(typeid(*c)), c);
+        for (const Engine::Transform* child : go.GetTransform()->Children()) Walk(*child->GetGameObject());
+    }
+
+    Engine::Scene* _scene;
+    std::unordered_map<std::type_index, Engine::Component*> _first;
+};
 
 bool Masked(const ButtonView* button) {
     const Engine::Image* mask = button ? button->DisableMask() : nullptr;
@@ -123,22 +149,22 @@ void AutoplayBot::FindViews() {
     v.scope = scope;
     v.phase = scope->Resolver()->Resolve<BattlePhaseModel>();
     v.speed = scope->Resolver()->Resolve<BattleSpeedModel>();
-    Engine::Scene* scene = scopeObject->GetScene();
-    v.canvas = FindIn<MainCanvas>(scene);
-    v.levelUp = FindIn<LevelUpMenuView>(scene);
-    v.buy = FindIn<LevelUpMenuBuyView>(scene);
-    v.pickup = FindIn<CardPickupView>(scene);
-    v.carryOver = FindIn<CarryOverView>(scene);
-    v.revive = FindIn<AutoRevivePopupView>(scene);
-    v.merge = FindIn<MergeCardListView>(scene);
-    v.tutorial = FindIn<MergeTutorialView>(scene);
-    v.cardBook = FindIn<CardBookView>(scene);
-    v.config = FindIn<ConfigView>(scene);
-    v.detail = FindIn<CardDetailView>(scene);
-    v.bossMenu = FindIn<BossChallengeMenuView>(scene);
-    v.speedPopup = FindIn<BattleSpeedPopupView>(scene);
-    v.speedButton = FindIn<BattleSpeedView>(scene);
-    v.deckList = FindIn<ReadCardListView>(scene);
+    const SceneIndex scene(scopeObject->GetScene());
+    v.canvas = scene.Find<MainCanvas>();
+    v.levelUp = scene.Find<LevelUpMenuView>();
+    v.buy = scene.Find<LevelUpMenuBuyView>();
+    v.pickup = scene.Find<CardPickupView>();
+    v.carryOver = scene.Find<CarryOverView>();
+    v.revive = scene.Find<AutoRevivePopupView>();
+    v.merge = scene.Find<MergeCardListView>();
+    v.tutorial = scene.Find<MergeTutorialView>();
+    v.cardBook = scene.Find<CardBookView>();
+    v.config = scene.Find<ConfigView>();
+    v.detail = scene.Find<CardDetailView>();
+    v.bossMenu = scene.Find<BossChallengeMenuView>();
+    v.speedPopup = scene.Find<BattleSpeedPopupView>();
+    v.speedButton = scene.Find<BattleSpeedView>();
+    v.deckList = scene.Find<ReadCardListView>();
     _pickupOpen = _carryOverOpen = _mergeOpen = _buyOpen = false;
     _speedChosen = false;
     _wavesSeen = -1;

@@ -40,29 +40,34 @@ bool MergeStep::ArePartners(int dropped, int receiver) {
 
 std::optional<MergeStep::Move> MergeStep::Next(const MergeCardListView& list) {
     if (_merges < kMaxMerges) {
-        // Which card each cell shows, as the list knows it (read only: the moves are the pointer's).
+        // Which card each cell shows, as the list knows it (read only: the moves are the pointer's). A card
+        // scrolled out of sight is left for later: only the cards inside the list's clip are looked at, and only
+        // the chosen pair is raycast, so a long list costs a walk over its cells and not a raycast per pair.
         const MergeCardListLifetimeScope* scope = nullptr;
         for (const Engine::Transform* t = list.GetTransform(); t && !scope; t = t->Parent())
             scope = t->GetGameObject()->GetComponent<MergeCardListLifetimeScope>();
-        std::vector<std::pair<int, const Engine::Transform*>> cards;
+        _inSight.clear();
         if (scope && scope->IsBuilt())
             if (const auto presenter = scope->Resolver()->TryResolve<MergeCardListPresenter>())
                 for (const MergeCardListPresenter::Card& card : presenter->Cards()) {
                     const MergeCardView* view = card.View.Get();
-                    if (card.Model && !card.Model->IsDisposed() && view && view->GetDragObject() &&
-                        view->GetGameObject()->ActiveInHierarchy())
-                        cards.emplace_back(card.Model->CardId, view->GetDragObject()->GetTransform());
+                    if (!card.Model || card.Model->IsDisposed() || !view || !view->GetDragObject() ||
+                        !view->GetGameObject()->ActiveInHierarchy())
+                        continue;
+                    const Engine::Transform* drag = view->GetDragObject()->GetTransform();
+                    const Engine::Vector2 at = PointerScript::ScreenPoint(drag);
+                    if (PointerScript::InsideClips(drag, at)) _inSight.push_back({card.Model->CardId, drag, at});
                 }
-        for (size_t i = 0; i < cards.size(); ++i)
-            for (size_t j = 0; j < cards.size(); ++j) {
-                if (i == j || !ArePartners(cards[i].first, cards[j].first)) continue;
-                const Engine::Vector2 a = PointerScript::ScreenPoint(cards[i].second);
-                const Engine::Vector2 b = PointerScript::ScreenPoint(cards[j].second);
-                // A card scrolled out of sight, or under something, is left for later.
-                if (!PointerScript::Reaches(cards[i].second, a) || !PointerScript::Reaches(cards[j].second, b))
-                    continue;
+        // A card under something (the window still popping in) is left for later too: asked once a search.
+        const auto reached = [](InSight& card) {
+            if (card.reaches < 0) card.reaches = PointerScript::Reaches(card.transform, card.at) ? 1 : 0;
+            return card.reaches == 1;
+        };
+        for (InSight& a : _inSight)
+            for (InSight& b : _inSight) {
+                if (&a == &b || !ArePartners(a.cardId, b.cardId) || !reached(a) || !reached(b)) continue;
                 ++_merges;
-                return Move{false, a, b};
+                return Move{false, a.at, b.at};
             }
     }
     const ButtonView* close = list.CloseButton();

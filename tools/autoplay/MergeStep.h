@@ -1,10 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Vector2.h"
 
 class MergeCardListView;
+
+namespace Engine {
+class Transform;
+}
 
 namespace Autoplay {
 
@@ -29,9 +34,19 @@ public:
     static bool ArePartners(int dropped, int receiver);
 
 private:
+    struct InSight {
+        int cardId = 0;
+        const Engine::Transform* transform = nullptr;
+        Engine::Vector2 at{};
+        // Whether a tap at `at` reaches the card: -1 until asked.
+        int reaches = -1;
+    };
+
     // Enough for any deck; a list that kept offering pairs past it would be a fault of the list.
     static constexpr int kMaxMerges = 40;
     int _merges = 0;
+    // The cards a search may drag, kept to reuse its storage.
+    std::vector<InSight> _inSight;
 };
 
 }  // namespace Autoplay

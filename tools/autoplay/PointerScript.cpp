@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +17,8 @@ namespace Autoplay {
 namespace {
 // One finger: the game reads touches, and the first is 0.
 constexpr int kFinger = 0;
+// Local units a point may lie outside a mask and still count as inside: the raycast decides at the edge.
+constexpr float kClipSlack = 1.0f;
 }  // namespace
 
 void PointerScript::Tap(Engine::Vector2 at) {
@@ -57,6 +61,31 @@ Engine::Vector2 PointerScript::ScreenPoint(const Engine::Transform* target) {
     const Engine::Camera* camera =
         canvas && canvas->Mode() == Engine::Canvas::RenderMode::ScreenSpaceCamera ? canvas->WorldCamera() : nullptr;
     return Engine::RectTransformUtility::WorldToScreenPoint(camera, target->Position());
+}
+
+bool PointerScript::InsideClips(const Engine::Transform* target, Engine::Vector2 at) {
+    if (!target) return false;
+    // The ray the raycast casts: the event camera is the outermost canvas's.
+    Engine::Canvas* canvas = nullptr;
+    for (const Engine::Transform* t = target; t; t = t->Parent())
+        if (auto* c = t->GetGameObject()->GetComponent<Engine::Canvas>()) canvas = c;
+    const Engine::Ray ray = Engine::RectTransformUtility::ScreenPointRay(at, canvas ? canvas->EventCamera() : nullptr);
+    Engine::UiSystem& ui = Engine::Runtime::Current().GetService<Engine::UiSystem>();
+    // A mask cuts off what lies under it, not its own object's graphics.
+    for (const Engine::Transform* t = target->Parent(); t; t = t->Parent()) {
+        const Engine::GameObject* go = t->GetGameObject();
+        for (const Engine::UiComponentInfo& info : ui.ComponentsOf(go)) {
+            if (!info.clipper || !info.component->Enabled() || info.component->IsDestroyPending()) continue;
+            const Engine::RectTransform* rect = go->GetRectTransform();
+            Engine::Vector2 local;
+            if (!rect || !Engine::RectTransformUtility::RayToLocalPoint(rect, ray, local)) continue;
+            const Engine::Rect r = rect->GetRect();
+            if (local.x < r.x - kClipSlack || local.x > r.XMax() + kClipSlack || local.y < r.y - kClipSlack ||
+                local.y > r.YMax() + kClipSlack)
+                return false;
+        }
+    }
+    return true;
 }
 
 bool PointerScript::Reaches(const Engine::Transform* target, Engine::Vector2 at) {

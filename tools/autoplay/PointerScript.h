@@ -26,7 +26,11 @@ public:
     // Where `target`'s middle shows on the screen, through its outermost canvas.
     static Engine::Vector2 ScreenPoint(const Engine::Transform* target);
     // True when the event system's top-most target at `at` is `target` or lies under it: a tap there reaches it.
+    // It raycasts the whole screen: dear where many targets are looked at.
     static bool Reaches(const Engine::Transform* target, Engine::Vector2 at);
+    // False when a mask above `target` cuts `at` off, so that no tap there can reach it (a card scrolled out of
+    // its list). Cheap: it looks only up the target's parents; true says only that Reaches may hold.
+    static bool InsideClips(const Engine::Transform* target, Engine::Vector2 at);
 
 private:
     struct Step {
