@@ -25,6 +25,7 @@
 #include "engine/host/FrameStats.h"
 #include "engine/host/HostEvents.h"
 #include "engine/host/WindowHost.h"
+#include "engine/prefs/PrefsKeyCache.h"
 #include "engine/render/Font.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/SpriteAssets.h"
@@ -95,6 +96,11 @@ int main(int argc, char** argv) {
         return App::kExitFailed;
     }
 
+    // A run that ends early (a boot that fails) must wait for the store's key derivation still under way: left
+    // running, it meets the crypto library being torn down at exit. First made, so last gone.
+    struct KeyDerivationWait {
+        ~KeyDerivationWait() { Engine::PrefsKeyCache::Get().Clear(); }
+    } keyDerivationWait;
     // The window outlives the runtime, so that SDL shuts down after the audio device closes with the runtime.
     std::unique_ptr<Engine::WindowHost> window;
     Engine::Runtime runtime;
@@ -112,7 +118,7 @@ int main(int argc, char** argv) {
     const std::string assets = options.assetsDir.empty() ? std::string(VESSIN_ASSETS_DIR) : options.assetsDir;
     Engine::Application::SetAssetsPath(assets);
     // The store's key takes long to derive: it is derived meanwhile, and the boot's Init takes it.
-    BrelFramework::Fw::PrefsStore::Prefetch();
+    if (folderFree) BrelFramework::Fw::PrefsStore::Prefetch();
     // Meanwhile the sprites' shared page, which the first scene would decode.
     if (const auto atlas = Engine::SpriteAtlas::BuiltIn()) atlas->HoldSharedPages();
     if (options.seedSet) Engine::Random::InitState(options.seed);
