@@ -20,10 +20,18 @@ bool Graphic::HitTest(Vector2 screenPoint, const Camera* camera) const {
     return HitTest(RectTransformUtility::ScreenPointRay(screenPoint, camera));
 }
 
+Rect Graphic::RaycastRect() const {
+    const RectTransform* rt = GetRectTransform();
+    if (!rt) return {};
+    const Rect r = rt->GetRect();
+    const Padding& p = _raycastPadding;
+    return Rect::MinMax({r.x - p.left, r.y - p.bottom}, {r.XMax() + p.right, r.YMax() + p.top});
+}
+
 bool Graphic::HitTest(const Ray& ray) const {
     const RectTransform* rt = GetRectTransform();
     Vector2 local;
-    return rt && RectTransformUtility::RayToLocalPoint(rt, ray, local) && rt->GetRect().Contains(local);
+    return rt && RectTransformUtility::RayToLocalPoint(rt, ray, local) && RaycastRect().Contains(local);
 }
 
 Color Graphic::FinalColor(const CanvasDrawContext& context) const {
