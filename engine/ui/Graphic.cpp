@@ -25,7 +25,17 @@ Rect Graphic::RaycastRect() const {
     if (!rt) return {};
     const Rect r = rt->GetRect();
     const Padding& p = _raycastPadding;
-    return Rect::MinMax({r.x - p.left, r.y - p.bottom}, {r.XMax() + p.right, r.YMax() + p.top});
+    Rect area = Rect::MinMax({r.x - p.left, r.y - p.bottom}, {r.XMax() + p.right, r.YMax() + p.top});
+    const Vector2 middle = area.Center();
+    if (area.width < _minimumRaycastSize.x) {
+        area.width = _minimumRaycastSize.x;
+        area.x = middle.x - area.width * 0.5f;
+    }
+    if (area.height < _minimumRaycastSize.y) {
+        area.height = _minimumRaycastSize.y;
+        area.y = middle.y - area.height * 0.5f;
+    }
+    return area;
 }
 
 bool Graphic::HitTest(const Ray& ray) const {

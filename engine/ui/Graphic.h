@@ -35,7 +35,11 @@ public:
     void SetRaycastPadding(Padding padding) { _raycastPadding = padding; }
     // The same reach on every side.
     void SetRaycastPadding(float all) { _raycastPadding = {all, all, all, all}; }
-    // The area the pointer hits, in the rect's own units: the rect grown by the padding.
+    // The least width and height of that area, grown evenly about the padded area's middle where the rect is
+    // smaller (a rect sized by a layout keeps its finger-sized touch whatever size it is given).
+    Vector2 MinimumRaycastSize() const { return _minimumRaycastSize; }
+    void SetMinimumRaycastSize(Vector2 size) { _minimumRaycastSize = size; }
+    // The area the pointer hits, in the rect's own units: the rect grown by the padding, then to the least size.
     Rect RaycastRect() const;
 
     // The graphic's own material, or the shared default until it has one. Give it a copy to change it for this
@@ -62,6 +66,7 @@ private:
     Color _color = Color::White();
     bool _raycastTarget = true;
     Padding _raycastPadding;
+    Vector2 _minimumRaycastSize{};
     std::shared_ptr<Material> _material;
 };
 

@@ -152,6 +152,17 @@ TEST_F(PointerEventTest, APaddedTargetTakesTouchesAroundItsPicture) {
     icon->GetTransform()->SetLocalScale({2, 2, 1});
     EXPECT_EQ(TopAt(centre + Vector2{-59, 0}), "Icon") << "the padding scales with the rect";
     icon->GetTransform()->SetLocalScale({1, 1, 1});
+    // A least size grows the padded area about its middle, only where it falls short.
+    icon->SetMinimumRaycastSize({100, 60});
+    EXPECT_EQ(icon->RaycastRect(), Rect(-40, -40, 100, 100));
+    icon->SetRaycastPadding(0);
+    EXPECT_EQ(icon->RaycastRect(), Rect(-50, -30, 100, 60));
+    icon->GetRectTransform()->SetSizeDelta({120, 20});
+    EXPECT_EQ(icon->RaycastRect(), Rect(-60, -30, 120, 60)) << "a rect that grows keeps its own width";
+    EXPECT_EQ(TopAt(centre + Vector2{0, 29}), "Icon");
+    icon->GetRectTransform()->SetSizeDelta({40, 40});
+    icon->SetMinimumRaycastSize({});
+    icon->SetRaycastPadding({.left = 10, .bottom = 20, .right = 30, .top = 40});
 
     // A neighbour drawn later keeps its own area; a mask cuts the padding like the picture.
     MakeBox("Neighbour", canvas, {60, 0}, {40, 40});
