@@ -3,7 +3,7 @@
 // The game started on a saved run (area 1, stage 1, wave 3, after one game over, with coins to spend) straight in
 // the battle, with one screen opened over it once the battle runs: hud, pickup3, pickup4, levelup, buy, deck,
 // merge, carryover, cardbook, detail, settings, gameover, autorevive, speedup, boss. --details turns the card
-// lists' detail switch on; --select selects the first card of a pickup or carry-over.
+// lists' detail switch on; --select selects the first card of a pickup, or both cards the carry-over keeps (two).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -155,7 +155,11 @@ int main(int argc, char** argv) {
          [] {
              Get<MergeCardListModel>()->Show({1, 1, 5, 5, 9, 13});
          }},
-        {"carryover", [] { Get<CarryOverModel>()->StartSelection(kDeck); }},
+        {"carryover",
+         [] {
+             Get<CarryOverModel>()->SetMaxKeepCount(2);
+             Get<CarryOverModel>()->StartSelection(kDeck);
+         }},
         {"cardbook", [] { Get<CardBookModel>()->Show(); }},
         {"detail",
          [] {
@@ -254,9 +258,20 @@ int main(int argc, char** argv) {
         if (auto* row = FindLive<LevelUpMenuItemView>()) Press(row->Button());
     if (screen == "merge")
         if (auto* tutorial = FindLive<MergeTutorialView>()) Press(tutorial->OkButton());
-    if (select)
-        if (auto* card = FindLive<SelectCardView>())
-            if (Engine::Button* button = card->GetButton()) button->Press();
+    if (select) {
+        // The first card, or in the carry-over as many as may be kept.
+        const int picks = screen == "carryover" ? 2 : 1;
+        int picked = 0;
+        Engine::Runtime& rt = Engine::Runtime::Current();
+        for (int s = 0; s < rt.SceneCount() && picked < picks; ++s)
+            for (Engine::GameObject* root : rt.GetSceneAt(s)->GetRootGameObjects())
+                for (SelectCardView* card : root->GetComponentsInChildren<SelectCardView>(false))
+                    if (picked < picks)
+                        if (Engine::Button* button = card->GetButton()) {
+                            button->Press();
+                            ++picked;
+                        }
+    }
     for (int i = 0; i < frames; ++i) step();
 
     int status = 0;
