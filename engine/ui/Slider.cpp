@@ -1,5 +1,6 @@
 #include "engine/ui/Slider.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Mathf.h"
@@ -17,7 +18,8 @@ Slider::Slider(const Slider& other)
       _value(other._value),
       _direction(other._direction),
       _fillRect(other._fillRect),
-      _handleRect(other._handleRect) {}
+      _handleRect(other._handleRect),
+      _pointerSteps(other._pointerSteps) {}
 
 Observable<float> Slider::OnValueChangedAsObservable() {
     return UiEventStream<float>(this, &Slider::OnValueChanged);
@@ -44,6 +46,12 @@ void Slider::SetWholeNumbers(bool v) {
 void Slider::SetDirection(Direction d) {
     _direction = d;
     UpdateVisuals();
+}
+
+void Slider::SetPointerSteps(std::vector<float> steps) {
+    std::erase_if(steps, [](float v) { return !std::isfinite(v); });
+    std::sort(steps.begin(), steps.end());
+    _pointerSteps = std::move(steps);
 }
 
 void Slider::SetFillRect(RectTransform* rect) {
@@ -130,7 +138,16 @@ void Slider::UpdateFromPointer(const PointerEventData& eventData) {
     if (length <= 0) return;
     float t = ((axis == 0 ? local.x - r.x : local.y - r.y)) / length;
     t = Mathf::Clamp01(t);
-    SetNormalizedValue(Reversed() ? 1.0f - t : t);
+    const float value = Mathf::Lerp(_min, _max, Reversed() ? 1.0f - t : t);
+    if (_pointerSteps.empty()) {
+        SetValue(value);
+        return;
+    }
+    // Sorted: on a tie the later, higher step wins.
+    float best = _pointerSteps.front();
+    for (const float step : _pointerSteps)
+        if (std::abs(step - value) <= std::abs(best - value)) best = step;
+    SetValue(best);
 }
 
 void Slider::OnPointerDown(PointerEventData& eventData) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/reactive/Observable.h"
@@ -11,7 +13,8 @@ namespace Engine {
 
 // A value between MinValue and MaxValue, set by pressing or dragging along its track. The fill rect's anchors
 // stretch to the value; the handle's anchors sit at it. The track is the handle's parent rect (or the fill's, or
-// the slider's own).
+// the slider's own). With pointer steps, a press or drag picks the step nearest to the finger (the higher of two
+// equally near), so a tap beside a step's mark gives that step; values set from code are taken as they are.
 class Slider : public Selectable,
                public IPointerDownHandler,
                public IInitializePotentialDragHandler,
@@ -40,6 +43,10 @@ public:
     UiEvent<float>& OnValueChanged() { return _onValueChanged; }
     Observable<float> OnValueChangedAsObservable();
 
+    const std::vector<float>& PointerSteps() const { return _pointerSteps; }
+    // The values the pointer can pick, any order; none lets it pick any value of the range.
+    void SetPointerSteps(std::vector<float> steps);
+
     RectTransform* FillRect() const { return _fillRect.Get(); }
     void SetFillRect(RectTransform* rect);
     RectTransform* HandleRect() const { return _handleRect.Get(); }
@@ -67,6 +74,7 @@ private:
     Direction _direction = Direction::LeftToRight;
     Ref<RectTransform> _fillRect;
     Ref<RectTransform> _handleRect;
+    std::vector<float> _pointerSteps;
     UiEvent<float> _onValueChanged;
 };
 

@@ -117,7 +117,7 @@ GameObject* AdPanelView::CreateBannerStrip(Engine::Sdk::BannerPosition position,
                                            float heightPixels) {
     // No scaler: the canvas counts in screen pixels, as the banner's size does.
     GameObject* root = GameObject::CreateUI("BannerAd");
-    root->AddComponent<Engine::Canvas>()->SetSortingOrder(SortingOrder - 1);
+    root->AddComponent<Engine::Canvas>()->SetSortingOrder(BannerSortingOrder);
     const int p = static_cast<int>(position);
     const float column = (p == 0 || p == 4 || p == 6) ? 0.0f : (p == 2 || p == 5 || p == 8) ? 1.0f : 0.5f;
     const float row = p <= 2 ? 1.0f : p <= 5 ? 0.5f : 0.0f;

@@ -19,6 +19,9 @@ namespace BrelFramework::Fw {
 class AdPanelView : public Engine::Component {
 public:
     static constexpr int SortingOrder = 30000;
+    // The banner strip draws over the game's screens but under the start-up screens (the maker's logo at 1100,
+    // the user agreement at 1200), which it must never cover.
+    static constexpr int BannerSortingOrder = 1050;
 
     AdPanelView() = default;
     AdPanelView(const AdPanelView&) = delete;

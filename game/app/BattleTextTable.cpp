@@ -10,3 +10,13 @@ std::string BattleTextTable::GetText(BattleTextKey key) {
 std::string BattleTextTable::GetTextByName(std::string_view entry) {
     return LocalizedText::Get(TableName, entry);
 }
+
+std::string BattleTextTable::GetCountedTextByName(std::string_view entry, long long count) {
+    return LocalizedText::GetCounted(TableName, entry, count);
+}
+
+std::string BattleTextTable::GetCountedText(BattleTextKey key, long long count) {
+    const auto index = static_cast<size_t>(key);
+    if (index >= EntryKeys.size()) return GetText(key);
+    return GetCountedTextByName(EntryKeys[index], count);
+}

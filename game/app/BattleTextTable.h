@@ -19,4 +19,7 @@ public:
 
     static std::string GetText(BattleTextKey key);
     static std::string GetTextByName(std::string_view entry);
+    // The entry's plural form for `count` (LocalizedText::GetCounted).
+    static std::string GetCountedTextByName(std::string_view entry, long long count);
+    static std::string GetCountedText(BattleTextKey key, long long count);
 };

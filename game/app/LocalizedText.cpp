@@ -17,6 +17,17 @@ std::string LocalizedText::Get(std::string_view table, std::string_view entry) {
     return text;
 }
 
+std::string LocalizedText::GetCounted(std::string_view table, std::string_view entry, long long count) {
+    std::string text;
+    if (IsOne(count)) {
+        std::string one(entry);
+        one.append(kOneSuffix);
+        if (TryGet(table, one, text)) return text;
+    }
+    TryGet(table, entry, text);
+    return text;
+}
+
 std::string LocalizedText::Placeholder(std::string_view entry) {
     std::string text;
     text.reserve(kMissingPrefix.size() + entry.size() + kMissingSuffix.size());

@@ -97,7 +97,7 @@ NoNetworkConnectionLifetimeScope* NoNetworkConnectionAssets::BuildOverlay(Engine
     Label("Body", body, "We can't reach the internet.", 40.0f, false, kText)
         ->GetRectTransform()
         ->SetOffsetMin({60.0f, 200.0f});
-    Label("Hint", body, "Check your connection. The game carries on by itself as soon as you're back online.", 32.0f,
+    Label("Hint", body, "Check your connection. The game carries on by itself as soon as you're back online.", 36.0f,
           false, kMutedText)
         ->GetRectTransform()
         ->SetOffsetMax({-60.0f, -240.0f});

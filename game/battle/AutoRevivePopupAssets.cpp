@@ -40,13 +40,15 @@ Engine::Text* BodyLabel(const char* name, Transform* body, float y, float height
     return UiBuildUtil::AddLabel(rect, "", size, bold, color);
 }
 
-ButtonView* PopupButton(const char* name, Transform* body, float x, Color color, bool isDeny) {
+ButtonView* PopupButton(const char* name, Transform* body, float x, Color color, bool isDeny, bool adMark = false) {
     RectTransform* rect =
         UiBuildUtil::Box(name, body, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, 50.0f}, PopupPanelBuilder::kButtonSize);
     ButtonViewStyle style;
     style.color = color;
     style.caption = " ";
     style.isDeny = isDeny;
+    style.adMark = adMark;
+    if (adMark) style.captionSize = 38.0f;
     return ButtonViewBuilder::Build(rect, style);
 }
 
@@ -59,9 +61,10 @@ AutoRevivePopupLifetimeScope* AutoRevivePopupAssets::Build(Transform* parent) {
     UiBuildUtil::AddImage(UiBuildUtil::Box("Heart", body, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -50.0f}, {190.0f, 190.0f}),
                           HeartSprite);
     Engine::Text* line1 = BodyLabel("Explanation1", body, 270.0f, 100.0f, 40.0f, false, kText);
-    Engine::Text* line2 = BodyLabel("Explanation2", body, 370.0f, 100.0f, 32.0f, false, kMuted);
+    Engine::Text* line2 = BodyLabel("Explanation2", body, 370.0f, 100.0f, 36.0f, false, kMuted);
     ButtonView* close = PopupButton("NoThanksButton", body, -210.0f, kPanelLight, true);
-    ButtonView* ad = PopupButton("ClaimButton", body, 210.0f, kGold, false);
+    ButtonViewBuilder::AnswerBackKey(close);
+    ButtonView* ad = PopupButton("ClaimButton", body, 210.0f, kGold, false, true);
 
     auto* view = popup.root->AddComponent<AutoRevivePopupView>();
     view->SetAdButton(ad);

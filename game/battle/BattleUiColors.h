@@ -12,4 +12,6 @@ inline constexpr Engine::Color kMuted = Engine::Color::FromHex(0xA9B1D6);
 inline constexpr Engine::Color kGold = Engine::Color::FromHex(0xF5C542);
 inline constexpr Engine::Color kDanger = Engine::Color::FromHex(0xE5484D);
 inline constexpr Engine::Color kHeal = Engine::Color::FromHex(0x46C46E);
+// The danger red deepened for a badge that carries light text ("!", "BOSS").
+inline constexpr Engine::Color kNotice = Engine::Color::FromHex(0xC8353B);
 }  // namespace BattleUiColors

@@ -6,6 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/reactive/AddTo.h"
+#include "game/app/LocalizedText.h"
 #include "game/app/SoundUtil.h"
 #include "game/battle/BattleBgPresenter.h"
 #include "game/master/CardPickupSettings.h"
@@ -99,6 +100,8 @@ void MainCanvas::SetWaveClearCount(int waveClearCount, int rareCardPickupWave) {
     if (_waveClearWritten == values) return;
     Engine::Text* text = TextOf(MainCanvasTextKind::WaveClearCount);
     if (!text) return;
-    text->SetText(fmt::format(kWaveClearCountFormat, values[0], values[1], values[2]));
+    const std::string waves = fmt::format(kWavesFormat, values[2]);
+    text->SetText(
+        fmt::format(kWaveClearCountFormat, values[0], values[1], LocalizedText::Plural(values[2], kOneWave, waves)));
     _waveClearWritten = values;
 }

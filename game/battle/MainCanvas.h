@@ -27,7 +27,12 @@ class BattleBgPresenter;
 class MainCanvas : public Engine::Component, public IMainCanvas, public Engine::IInjectable {
 public:
     static constexpr const char* kInterstitialTimeFormat = "Ad in {}s";
-    static constexpr const char* kWaveClearCountFormat = "Waves {}  Rare {}/{}";
+    // The clear count, the clear count that brings the next rare card, and how many waves each block of one rare
+    // card spans (its word in its plural form).
+    static constexpr const char* kWaveClearCountFormat =
+        "Waves cleared: {}\nNext rare card at {} cleared \u00B7 1 every {}";
+    static constexpr const char* kOneWave = "wave";
+    static constexpr const char* kWavesFormat = "{} waves";
 
     MainCanvas() = default;
     MainCanvas(const MainCanvas& other) = default;

@@ -1,5 +1,6 @@
 #include "game/battle/MainCanvasAssets.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/assets/AssetCatalog.h"
@@ -42,6 +43,9 @@ constexpr float W = MainCanvasAssets::kCanvasWidth;
 constexpr float H = MainCanvasAssets::kCanvasHeight;
 
 using namespace BattleUiColors;
+
+// The least size of a text a phone shows readably.
+constexpr float kMinTextSize = 36.0f;
 
 // The screen's bands, in canvas units from the top.
 constexpr float kHudBottom = 170.0f;
@@ -181,8 +185,8 @@ BeltConveyorView* BuildBelt(Transform* lane) {
     return view;
 }
 
-Engine::Button* BuildLane(Transform* canvas, std::vector<Engine::Ref<RectTransform>>& locators,
-                          BeltConveyorView*& belt) {
+Engine::Button* BuildLane(Transform* canvas, std::vector<Engine::Ref<RectTransform>>& locators, BeltConveyorView*& belt,
+                          Engine::Text*& waveClear) {
     RectTransform* lane = Band("CardLane", canvas, kControlsBottom, kLaneBottom);
     UiBuildUtil::AddImage(lane, "", kNight);
     UiBuildUtil::AddSlicedImage(UiBuildUtil::Stretch("LanePanel", lane, {0, 0}, {1, 1}, {12, 12}, {-12, -12}),
@@ -195,6 +199,10 @@ Engine::Button* BuildLane(Transform* canvas, std::vector<Engine::Ref<RectTransfo
     Engine::Image* deckImage = UiBuildUtil::AddImage(deck, "Sprite/UI/CardBack");
     deckImage->SetRaycastTarget(true);
     auto* deckButton = deck->GetGameObject()->AddComponent<Engine::Button>();
+    // Says what the pile is; a tap on the label opens the list too.
+    RectTransform* deckLabel = At("DeckLabel", deck, 75.0f, 232.0f, {150.0f, 56.0f}, 0.0f);
+    UiBuildUtil::AddLabel(deckLabel, "Deck", 36.0f, true, kText);
+    deckImage->SetRaycastPadding({.left = 0.0f, .bottom = 64.0f, .right = 0.0f, .top = 0.0f});
     Locator(locators, LocatorKind::CardDeck, At("CardDeck", lane, 980.0f, kBeltY, {0, 0}, top));
     Locator(locators, LocatorKind::CardLaneStart, At("CardLaneStart", lane, kBeltRight, kBeltY - 130.0f, {0, 0}, top));
     Locator(locators, LocatorKind::CardLaneEnd, At("CardLaneEnd", lane, kBeltLeft, kBeltY - 130.0f, {0, 0}, top));
@@ -207,6 +215,10 @@ Engine::Button* BuildLane(Transform* canvas, std::vector<Engine::Ref<RectTransfo
     UiBuildUtil::AddSlicedImage(At("GraveyardMark", lane, 90.0f, 1690.0f, {130.0f, 120.0f}, top), "Sprite/UI/Panel",
                                 kPanelLight);
     Locator(locators, LocatorKind::NewCard, At("NewCard", lane, W / 2.0f, top, {0, 0}, top));
+    // The clear count and the next rare card, along the lane's foot right of the graveyard.
+    RectTransform* info = At("WaveClearCount", lane, 610.0f, 1690.0f, {840.0f, 100.0f}, top);
+    waveClear = UiBuildUtil::AddLabel(info, "", 36.0f, false, kMuted);
+    waveClear->SetAlignment(Engine::TextAnchor::MiddleLeft);
     // The battle cards live under the deck anchor wherever they fly: it comes last, so they are drawn over the
     // rest of the lane (the graveyard mark among it).
     if (RectTransform* deckAnchor = locators[static_cast<size_t>(LocatorKind::CardDeck)].Get())
@@ -240,13 +252,21 @@ HpGaugeView* MainCanvasAssets::BuildHpGauge(Transform* parent, float width, floa
     Engine::Image* current = UiBuildUtil::AddImage(UiBuildUtil::Stretch("CurrentGauge", maskRect, {0, 0}, {1, 1}),
                                                    "Sprite/UI/GaugeFill", isPlayer ? kHeal : kGold);
 
-    Engine::Text* hp =
-        UiBuildUtil::AddLabel(UiBuildUtil::Stretch("HpText", root, {0, 0}, {1, 1}), "", height * 0.7f, true, kText);
-    RectTransform* shield = UiBuildUtil::Box("Shield", root, {0.0f, 0.5f}, {0.5f, 0.5f}, {-height * 0.3f, 0.0f},
-                                             {height * 1.6f, height * 1.6f});
+    // The numbers read at the least text size, outlined where they stand out of a thin bar. A gauge too thin
+    // for that and not the player's (an enemy's) shows the bar alone.
+    const bool numbers = isPlayer || height * 0.7f >= kMinTextSize;
+    const float numberSize = std::max(height * 0.7f, kMinTextSize);
+    const auto number = [numberSize](RectTransform* rect) {
+        Engine::Text* text = UiBuildUtil::AddLabel(rect, "", numberSize, true, kText);
+        text->SetOutline(kNight, 4.0f);
+        return text;
+    };
+    Engine::Text* hp = numbers ? number(UiBuildUtil::Stretch("HpText", root, {0, 0}, {1, 1})) : nullptr;
+    const float badge = std::max(height * 1.6f, numberSize * 1.4f);
+    RectTransform* shield =
+        UiBuildUtil::Box("Shield", root, {0.0f, 0.5f}, {0.5f, 0.5f}, {-badge * 0.2f, 0.0f}, {badge, badge});
     UiBuildUtil::AddImage(shield, "Sprite/UI/Shield");
-    Engine::Text* shieldText = UiBuildUtil::AddLabel(UiBuildUtil::Stretch("ShieldText", shield, {0, 0}, {1, 1}), "",
-                                                     height * 0.7f, true, kText);
+    Engine::Text* shieldText = numbers ? number(UiBuildUtil::Stretch("ShieldText", shield, {0, 0}, {1, 1})) : nullptr;
     shield->GetGameObject()->SetActive(false);
 
     auto* view = root->GetGameObject()->AddComponent<HpGaugeView>();
@@ -289,16 +309,15 @@ Engine::GameObject* MainCanvasAssets::BuildMainCanvas() {
     RectTransform* controls = Band("ControlsRow", c, kFieldBottom, kControlsBottom);
     UiBuildUtil::AddImage(controls, "", kPanelLight);
     BeltConveyorView* belt = nullptr;
-    Engine::Button* deckButton = BuildLane(c, locators, belt);
+    Engine::Text* waveClear = nullptr;
+    Engine::Button* deckButton = BuildLane(c, locators, belt, waveClear);
 
-    // The information texts at the right of the controls row; the ad countdown sits in its own root.
-    // The battle speed toggle (a battle menu's view) takes the slot at the left of the texts.
+    // The battle speed toggle (a battle menu's view) at the left of the controls row's right half, the ad
+    // countdown in its own root beside it.
     RectTransform* info = At("Info", c, 830.0f, 1120.0f, {460.0f, 130.0f});
-    RectTransform* battleSpeedSlot = At("BattleSpeedSlot", info, 80.0f, 65.0f, {150.0f, 110.0f});
-    RectTransform* timeRoot = At("TimeRoot", info, 310.0f, 35.0f, {300.0f, 50.0f});
-    Engine::Text* interstitial = UiBuildUtil::AddLabel(timeRoot, "", 32.0f, false, kMuted);
-    Engine::Text* waveClear =
-        UiBuildUtil::AddLabel(At("WaveClearCount", info, 310.0f, 92.0f, {300.0f, 50.0f}), "", 28.0f, false, kMuted);
+    RectTransform* battleSpeedSlot = At("BattleSpeedSlot", info, 90.0f, 65.0f, {170.0f, 124.0f});
+    RectTransform* timeRoot = At("TimeRoot", info, 320.0f, 65.0f, {260.0f, 60.0f});
+    Engine::Text* interstitial = UiBuildUtil::AddLabel(timeRoot, "", 36.0f, false, kText);
 
     // The menu buttons' group spans the screen: three buttons in the controls row, settings in the top corner.
     RectTransform* menus = UiBuildUtil::Stretch("MenuButtons", c, {0, 0}, {1, 1});

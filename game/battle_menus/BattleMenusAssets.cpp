@@ -34,7 +34,9 @@ using namespace BattleUiColors;
 
 // Each wave's mark sits just left of the mask's stop for it, so a reached mark shows whole.
 constexpr float kMarkPositions[] = {40.0f, 334.0f, 646.0f};
-constexpr float kMarkSize = 56.0f;
+// On the screen, whatever the gauge's scale.
+constexpr float kMarkScreenSize = 50.0f;
+constexpr float kMarkTextSize = 38.0f;
 
 Engine::GameObject* Root(const char* name, Transform* parent) {
     return parent ? Engine::GameObject::CreateUI(name, parent) : Engine::GameObject::CreateTemplate(name, true);
@@ -57,13 +59,15 @@ Engine::Text* BodyLabel(const char* name, Transform* body, float y, float height
     return UiBuildUtil::AddLabel(rect, std::move(text), size, bold, color);
 }
 
-ButtonView* PopupButton(const char* name, Transform* body, float x, Color color, bool isDeny) {
+ButtonView* PopupButton(const char* name, Transform* body, float x, Color color, bool isDeny, bool adMark = false) {
     RectTransform* rect =
         UiBuildUtil::Box(name, body, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, 50.0f}, PopupPanelBuilder::kButtonSize);
     ButtonViewStyle style;
     style.color = color;
     style.caption = " ";
     style.isDeny = isDeny;
+    style.adMark = adMark;
+    if (adMark) style.captionSize = 38.0f;
     return ButtonViewBuilder::Build(rect, style);
 }
 
@@ -75,9 +79,10 @@ BattleSpeedView* BattleMenusAssets::BuildBattleSpeedView(RectTransform* slot) {
     Engine::Image* face = UiBuildUtil::AddSlicedImage(rect, ButtonViewBuilder::kButtonSpriteKey, kPanel);
     face->SetRaycastTarget(true);
     auto* button = rect->GetGameObject()->AddComponent<Engine::Button>();
+    face->SetMinimumRaycastSize(ButtonViewBuilder::kMinTouchSize);
     Engine::Text* caption =
-        UiBuildUtil::AddLabel(UiBuildUtil::Stretch("Speed", rect, {0, 0.3f}, {1, 0.95f}), "", 48.0f, true, kText);
-    UiBuildUtil::AddLabel(UiBuildUtil::Stretch("Caption", rect, {0, 0.05f}, {1, 0.35f}), "SPEED", 24.0f, true, kMuted);
+        UiBuildUtil::AddLabel(UiBuildUtil::Stretch("Speed", rect, {0, 0.4f}, {1, 0.97f}), "", 48.0f, true, kText);
+    UiBuildUtil::AddLabel(UiBuildUtil::Stretch("Caption", rect, {0, 0.06f}, {1, 0.42f}), "SPEED", 36.0f, true, kMuted);
     // The speed-up offer's badge; hidden until something offers it.
     RectTransform* badge =
         UiBuildUtil::Box("SpeedUp", rect, {1.0f, 1.0f}, {0.5f, 0.5f}, {-8.0f, -8.0f}, {44.0f, 44.0f});
@@ -105,20 +110,22 @@ BattleProgressLifetimeScope* BattleMenusAssets::BuildBattleProgress(RectTransfor
         UiBuildUtil::Box("Clip", root, {0.0f, 0.5f}, {0.0f, 0.5f}, {0, 0}, {kGaugeWidth, kGaugeHeight * 0.6f});
     clip->GetGameObject()->AddComponent<Engine::RectMask2D>();
     UiBuildUtil::AddSlicedImage(UiBuildUtil::Stretch("Fill", clip, {0, 0}, {1, 1}), "Sprite/UI/GaugeFill", kGold);
-    int wave = 1;
-    for (const float x : kMarkPositions) {
-        RectTransform* mark =
-            UiBuildUtil::Box("WaveMark", clip, {0.0f, 0.5f}, {0.5f, 0.5f}, {x, 0.0f}, {kMarkSize, kMarkSize});
-        UiBuildUtil::AddSlicedImage(mark, "Sprite/UI/GaugeFill", kText);
-        UiBuildUtil::AddLabel(UiBuildUtil::Stretch("No", mark, {0, 0}, {1, 1}), std::to_string(wave++), 40.0f, true,
-                              kNight);
-    }
     // The mask covers the waves still to come; its left end stands at the current wave.
     RectTransform* mask =
         UiBuildUtil::Box("GaugeMask", clip, {0.0f, 0.5f}, {0.0f, 0.5f}, {0, 0}, {kGaugeWidth, kGaugeHeight * 0.6f});
     UiBuildUtil::AddImage(mask, "", Color::FromHex(0x10142A, 0.78f));
     UiBuildUtil::AddImage(
         UiBuildUtil::Box("Edge", mask, {0.0f, 0.5f}, {0.0f, 0.5f}, {0, 0}, {10.0f, kGaugeHeight * 0.6f}), "", kGold);
+    // The waves' numbered marks ride over the bar at the size a phone reads, however small the gauge is drawn.
+    const float markSize = kMarkScreenSize / scale;
+    int wave = 1;
+    for (const float x : kMarkPositions) {
+        RectTransform* mark =
+            UiBuildUtil::Box("WaveMark", root, {0.0f, 0.5f}, {0.5f, 0.5f}, {x, 0.0f}, {markSize, markSize});
+        UiBuildUtil::AddSlicedImage(mark, "Sprite/UI/GaugeFill", kText);
+        UiBuildUtil::AddLabel(UiBuildUtil::Stretch("No", mark, {0, 0}, {1, 1}), std::to_string(wave++),
+                              kMarkTextSize / scale, true, kNight);
+    }
 
     auto* view = root->GetGameObject()->AddComponent<BattleProgressView>();
     view->SetGaugeMaskTransform(mask);
@@ -139,9 +146,10 @@ BattleSpeedPopupLifetimeScope* BattleMenusAssets::BuildBattleSpeedPopup(Transfor
     Transform* body = popup.body;
     Engine::Text* speed = BodyLabel("Speed", body, 40.0f, 200.0f, 150.0f, true, kGold);
     Engine::Text* line1 = BodyLabel("Explanation1", body, 270.0f, 100.0f, 40.0f, false, kText);
-    Engine::Text* line2 = BodyLabel("Explanation2", body, 370.0f, 100.0f, 32.0f, false, kMuted);
+    Engine::Text* line2 = BodyLabel("Explanation2", body, 370.0f, 100.0f, 36.0f, false, kMuted);
     ButtonView* close = PopupButton("NoThanksButton", body, -210.0f, kPanelLight, true);
-    ButtonView* ad = PopupButton("ClaimButton", body, 210.0f, kGold, false);
+    ButtonViewBuilder::AnswerBackKey(close);
+    ButtonView* ad = PopupButton("ClaimButton", body, 210.0f, kGold, false, true);
 
     auto* view = popup.root->AddComponent<BattleSpeedPopupView>();
     view->SetAdButton(ad);

@@ -54,12 +54,14 @@ RectTransform* At(const char* name, Transform* parent, float x, float y, Vector2
     return UiBuildUtil::Box(name, parent, {0.0f, 1.0f}, {0.5f, 0.5f}, {x, -y}, size);
 }
 
-ButtonView* Button(const char* name, Transform* row, Vector2 size, Color color, float captionSize) {
+ButtonView* Button(const char* name, Transform* row, Vector2 size, Color color, float captionSize,
+                   bool adMark = false) {
     RectTransform* rect = UiBuildUtil::Box(name, row, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size);
     ButtonViewStyle style;
     style.color = color;
     style.caption = " ";
     style.captionSize = captionSize;
+    style.adMark = adMark;
     return ButtonViewBuilder::Build(rect, style);
 }
 
@@ -67,15 +69,20 @@ Engine::Text* CaptionOf(ButtonView* button) {
     return button->GetGameObject()->GetComponentInChildren<Engine::Text>(true);
 }
 
-// The deck list's button: a small stack of card backs.
+// The deck list's button: a small stack of card backs beside the word.
 Engine::Button* CardListButton(Transform* body) {
-    RectTransform* rect = At("CardListButton", body, 100.0f, 70.0f, {120.0f, 100.0f});
-    UiBuildUtil::AddSlicedImage(rect, ButtonViewBuilder::kButtonSpriteKey, kMuted)->SetRaycastTarget(true);
+    RectTransform* rect = At("CardListButton", body, 140.0f, 72.0f, {220.0f, 100.0f});
+    Engine::Image* face = UiBuildUtil::AddSlicedImage(rect, ButtonViewBuilder::kButtonSpriteKey, kPanelLight);
+    face->SetRaycastTarget(true);
+    face->SetMinimumRaycastSize(ButtonViewBuilder::kMinTouchSize);
     auto* button = rect->GetGameObject()->AddComponent<Engine::Button>();
-    UiBuildUtil::AddImage(UiBuildUtil::Box("Back", rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {-8.0f, 4.0f}, {48.0f, 64.0f}),
+    UiBuildUtil::AddImage(UiBuildUtil::Box("Back", rect, {0.0f, 0.5f}, {0.5f, 0.5f}, {44.0f, 6.0f}, {42.0f, 56.0f}),
                           CardsAssets::CardBackSprite);
-    UiBuildUtil::AddImage(UiBuildUtil::Box("Front", rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {8.0f, -4.0f}, {48.0f, 64.0f}),
+    UiBuildUtil::AddImage(UiBuildUtil::Box("Front", rect, {0.0f, 0.5f}, {0.5f, 0.5f}, {58.0f, -2.0f}, {42.0f, 56.0f}),
                           CardsAssets::CardBackSprite);
+    Engine::Text* label = UiBuildUtil::AddLabel(
+        UiBuildUtil::Stretch("Label", rect, {0, 0}, {1, 1}, {86.0f, 6.0f}, {-10.0f, 0.0f}), "Deck", 40.0f, true, kText);
+    label->SetAlignment(Engine::TextAnchor::MiddleLeft);
     return button;
 }
 
@@ -92,7 +99,7 @@ CardPickupLifetimeScope* CardPickupAssets::BuildCardPickup(Transform* parent) {
     bonusTitle->SetOutline(kDanger, 3.0f);
 
     Engine::Button* cardList = CardListButton(body);
-    ToggleView* toggle = CardListAssets::BuildToggle(body, kBodyWidth - 110.0f, 70.0f);
+    ToggleView* toggle = CardListAssets::BuildToggle(body, kBodyWidth - 110.0f, 72.0f);
 
     // The candidates' row on a darker well, laid out in the battle cards' scale.
     UiBuildUtil::AddSlicedImage(At("CardWell", body, kBodyWidth / 2.0f, kCardRowY, {kBodyWidth - 48.0f, 390.0f}),
@@ -117,7 +124,7 @@ CardPickupLifetimeScope* CardPickupAssets::BuildCardPickup(Transform* parent) {
     buttonRow->SetChildForceExpandWidth(false);
     buttonRow->SetChildForceExpandHeight(false);
     buttonRow->SetSpacing(40.0f);
-    ButtonView* ad = Button("RewardedAdsButton", buttons, {440.0f, 130.0f}, kAd, 38.0f);
+    ButtonView* ad = Button("RewardedAdsButton", buttons, {460.0f, 130.0f}, kAd, 38.0f, true);
     ButtonView* ok = Button("OkButton", buttons, PopupPanelBuilder::kButtonSize, kHeal, 48.0f);
 
     // Over the window once OK is pressed; it takes every touch until the window goes.

@@ -30,7 +30,7 @@ using namespace BattleUiColors;
 constexpr float kBodyHeight = CarryOverAssets::kPanelHeight - PopupPanelBuilder::kTitleBandHeight;
 constexpr float kToolRowY = 70.0f;
 constexpr float kWellTop = 140.0f;
-constexpr float kWellBottom = 210.0f;
+constexpr float kWellBottom = 260.0f;
 constexpr float kWellInset = 30.0f;
 constexpr float kViewportInset = 10.0f;
 
@@ -45,12 +45,14 @@ RectTransform* Holder(Transform* parent) {
     return rect;
 }
 
-ButtonView* BottomButton(const char* name, Transform* body, float x, Color color, const char* caption) {
+ButtonView* BottomButton(const char* name, Transform* body, float x, Color color, const char* caption,
+                         bool adMark = false) {
     RectTransform* rect =
         UiBuildUtil::Box(name, body, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, 50.0f}, PopupPanelBuilder::kButtonSize);
     ButtonViewStyle style;
     style.color = color;
     style.caption = caption;
+    style.adMark = adMark;
     return ButtonViewBuilder::Build(rect, style);
 }
 
@@ -84,12 +86,17 @@ CarryOverLifetimeScope* CarryOverAssets::Build(Transform* parent) {
     Engine::Text* keepCount = UiBuildUtil::AddLabel(countRect, "", 56.0f, true, kGold);
 
     RectTransform* cardRoot = CardGrid(body);
+    // What the gold price tags under the cards not kept, once all are picked, stand for.
+    UiBuildUtil::AddLabel(UiBuildUtil::Box("SellHint", body, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 222.0f},
+                                           {PopupPanelBuilder::kPanelWidth - 80.0f, 56.0f}),
+                          kSellHintText, 36.0f, false, kMuted);
 
-    ButtonView* keepAd = BottomButton("KeepAdButton", body, -210.0f, kGold, KeepAdCaption);
+    // One more card to keep, for an ad: the ad mark, the keep icon and "+1".
+    ButtonView* keepAd = BottomButton("KeepAdButton", body, -210.0f, kGold, KeepAdCaption, true);
     RectTransform* keepAdFace = keepAd->GetButton()->GetRectTransform();
-    UiBuildUtil::AddImage(
-        UiBuildUtil::Box("Icon", keepAdFace, {0.0f, 0.5f}, {0.0f, 0.5f}, {36.0f, 0.0f}, {84.0f, 84.0f}),
-        KeepIconSprite);
+    UiBuildUtil::AddImage(UiBuildUtil::Box("Icon", keepAdFace, {0.0f, 0.5f}, {0.5f, 0.5f},
+                                           {ButtonViewBuilder::kAdMarkRoom + 50.0f, 0.0f}, {84.0f, 84.0f}),
+                          KeepIconSprite);
     ButtonView* restart = BottomButton("RestartButton", body, 210.0f, kHeal, " ");
     Engine::Text* restartCaption = restart->GetGameObject()->GetComponentInChildren<Engine::Text>(true);
 

@@ -14,6 +14,7 @@ struct CarryOverAssets {
     static constexpr const char* CarryOverKey = "UI/CarryOver";
     static constexpr const char* KeepIconSprite = "Sprite/UI/IconCarryOver";
     static constexpr const char* KeepAdCaption = "+1";
+    static constexpr const char* kSellHintText = "Cards you don't keep are sold for coins";
     static constexpr float kPanelHeight = 1500.0f;
 
     static void Register(Engine::AssetCatalog& catalog);

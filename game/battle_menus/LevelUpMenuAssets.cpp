@@ -71,15 +71,17 @@ RectTransform* Panel(const char* name, Transform* parent, float centreY, float h
     return panel;
 }
 
-// A 380 x 130 button with a caption and, when `second`, a second label under it (price, amount).
+// A 380 x 130 button with a caption and, when `second`, a second label under it (price, amount); the one that
+// plays an ad carries the ad mark at its left.
 ButtonView* PopupButton(const char* name, Transform* parent, float x, float y, Color color, bool second,
-                        const char* icon = "", bool isDeny = false) {
+                        const char* icon = "", bool isDeny = false, bool adMark = false) {
     RectTransform* rect = At(name, parent, x, y, kButtonSize);
     ButtonViewStyle style;
     style.color = color;
     style.caption = " ";
     style.captionSize = 44.0f;
     style.isDeny = isDeny;
+    style.adMark = adMark;
     ButtonView* view = ButtonViewBuilder::Build(rect, style);
     if (second) {
         // The caption moves up; the value sits below it, beside its coin.
@@ -87,9 +89,11 @@ ButtonView* PopupButton(const char* name, Transform* parent, float x, float y, C
         RectTransform* face = caption->GetRectTransform()->Parent()->GetGameObject()->GetRectTransform();
         caption->GetRectTransform()->SetAnchorMin({0.0f, 0.5f});
         caption->SetFontSize(40.0f);
-        RectTransform* valueRect = UiBuildUtil::Stretch("Value", face, {0.0f, 0.08f}, {1.0f, 0.52f});
-        Engine::Text* value = Label(valueRect, 40.0f, true, kGold);
-        if (*icon) UiBuildUtil::AddImage(At("Coin", face, 70.0f, 92.0f, {44.0f, 44.0f}), icon);
+        const float left = adMark ? ButtonViewBuilder::kAdMarkRoom : 0.0f;
+        RectTransform* valueRect =
+            UiBuildUtil::Stretch("Value", face, {0.0f, 0.08f}, {1.0f, 0.52f}, {left + 40.0f, 0.0f}, {0.0f, 0.0f});
+        Engine::Text* value = Label(valueRect, 40.0f, true, ButtonViewBuilder::InkFor(color));
+        if (*icon) UiBuildUtil::AddImage(At("Coin", face, left + 70.0f, 92.0f, {44.0f, 44.0f}), icon);
         view->SetButtonTexts({caption, value});
     }
     return view;
@@ -111,6 +115,7 @@ LevelUpMenuView* BuildMenu(Transform* root) {
     column->SetChildForceExpandWidth(false);
     column->SetChildForceExpandHeight(false);
     ButtonView* close = PopupButton("CloseButton", panel, kPopupWidth / 2.0f, 1040.0f, kPanelLight, false, "", true);
+    ButtonViewBuilder::AnswerBackKey(close);
     // The start button stands alone at the start of a run, under the (hidden) window.
     ButtonView* start = PopupButton("StartButton", menuRect, W / 2.0f, 1560.0f, kHeal, false);
     Engine::Text* startLabel = start->GetGameObject()->GetComponentInChildren<Engine::Text>(true);
@@ -142,8 +147,9 @@ LevelUpMenuBuyView* BuildBuyPopup(Transform* root) {
     Label(At("Arrow", strip, 430.0f, 75.0f, {80.0f, 120.0f}), 64.0f, true, kGold)->SetText(">");
     Engine::Text* after = Label(At("After", strip, 650.0f, 75.0f, {360.0f, 120.0f}), 64.0f, true, kHeal);
     ButtonView* buy = PopupButton("BuyButton", panel, 270.0f, 660.0f, kHeal, true, "Sprite/Effect/Coin");
-    ButtonView* ad = PopupButton("CoinAdsButton", panel, 690.0f, 660.0f, kAd, true, "Sprite/Effect/Coin");
+    ButtonView* ad = PopupButton("CoinAdsButton", panel, 690.0f, 660.0f, kAd, true, "Sprite/Effect/Coin", false, true);
     ButtonView* close = PopupButton("CloseButton", panel, kPopupWidth / 2.0f, 810.0f, kPanelLight, false, "", true);
+    ButtonViewBuilder::AnswerBackKey(close);
     close->GetGameObject()->GetRectTransform()->SetSizeDelta({380.0f, 110.0f});
 
     auto* view = popup->GetGameObject()->AddComponent<LevelUpMenuBuyView>();
@@ -157,9 +163,9 @@ LevelUpMenuBuyView* BuildBuyPopup(Transform* root) {
 
 // A red mark at a button's top-right corner.
 Engine::GameObject* NoticeMark(Transform* parent, float x, float y) {
-    RectTransform* mark = UiBuildUtil::Box("Notice", parent, {1.0f, 1.0f}, {0.5f, 0.5f}, {x, y}, {48.0f, 48.0f});
-    UiBuildUtil::AddSlicedImage(mark, "Sprite/UI/Button", kDanger);
-    Label(UiBuildUtil::Stretch("Mark", mark, {0, 0}, {1, 1}), 36.0f, true, kText)->SetText("!");
+    RectTransform* mark = UiBuildUtil::Box("Notice", parent, {1.0f, 1.0f}, {0.5f, 0.5f}, {x, y}, {52.0f, 52.0f});
+    UiBuildUtil::AddSlicedImage(mark, "Sprite/UI/Button", kNotice);
+    Label(UiBuildUtil::Stretch("Mark", mark, {0, 0}, {1, 1}), 40.0f, true, kText)->SetText("!");
     mark->GetGameObject()->SetActive(false);
     return mark->GetGameObject();
 }

@@ -107,19 +107,19 @@ Engine::Text* BandLabel(const char* name, Transform* rect, float bottom, float t
                                  color);
 }
 
-// A play button: the play text above a second, smaller line.
-ButtonView* PlayButton(const char* name, Transform* panel, float x, float y, Color color, const char* icon) {
+// A play button: the play text above a second, smaller line; the one that plays an ad carries the ad mark.
+ButtonView* PlayButton(const char* name, Transform* panel, float x, float y, Color color, bool adMark) {
     ButtonViewStyle style;
     style.color = color;
     ButtonView* view = ButtonViewBuilder::Build(At(name, panel, x, y, kButtonSize), style);
-    Transform* face = view->GetButton()->GetRectTransform();
-    if (icon)
-        UiBuildUtil::AddImage(UiBuildUtil::Box("Icon", face, {0.0f, 0.5f}, {0.5f, 0.5f}, {62.0f, 0.0f}, {84.0f, 84.0f}),
-                              icon);
-    RectTransform* labels = UiBuildUtil::Stretch("Labels", face, {0.0f, 0.0f}, {1.0f, 1.0f},
-                                                 {icon ? 100.0f : 0.0f, 0.0f}, {icon ? -16.0f : 0.0f, 0.0f});
-    Engine::Text* main = BandLabel("Caption", labels, 0.42f, 0.98f, "", 52.0f, true, kText);
-    Engine::Text* sub = BandLabel("SubCaption", labels, 0.08f, 0.46f, "", 30.0f, false, kText);
+    RectTransform* face = view->GetButton()->GetRectTransform();
+    if (adMark) ButtonViewBuilder::AddAdMark(face);
+    const float left = adMark ? ButtonViewBuilder::kAdMarkRoom : 0.0f;
+    RectTransform* labels =
+        UiBuildUtil::Stretch("Labels", face, {0.0f, 0.0f}, {1.0f, 1.0f}, {left, 0.0f}, {adMark ? -12.0f : 0.0f, 0.0f});
+    const Color ink = ButtonViewBuilder::InkFor(color);
+    Engine::Text* main = BandLabel("Caption", labels, 0.44f, 0.98f, "", 50.0f, true, ink);
+    Engine::Text* sub = BandLabel("SubCaption", labels, 0.06f, 0.46f, "", 36.0f, false, ink);
     view->SetButtonTexts({main, sub});
     return view;
 }
@@ -153,7 +153,7 @@ Engine::GameObject* BossChallengeAssets::BuildBossHpGauge() {
     // Along the top of the battle field, under the HUD bar and the stage title.
     RectTransform* rect = At("Gauge", root->GetTransform(), W / 2.0f, 232.0f, {900.0f, 72.0f});
     RectTransform* name = At("Name", rect, 70.0f, 36.0f, {140.0f, 72.0f});
-    UiBuildUtil::AddSlicedImage(name, "Sprite/UI/Panel", kDanger);
+    UiBuildUtil::AddSlicedImage(name, "Sprite/UI/Panel", kNotice);
     UiBuildUtil::AddLabel(Fill("NameText", name), "BOSS", 36.0f, true, kText);
     RectTransform* bar = UiBuildUtil::Stretch("Bar", rect, {0.0f, 0.0f}, {1.0f, 1.0f}, {152.0f, 6.0f}, {0.0f, -6.0f});
     HpGaugeView* gauge = MainCanvasAssets::BuildHpGauge(bar, 748.0f, 60.0f, false);
@@ -207,7 +207,7 @@ Engine::GameObject* BossChallengeAssets::BuildBossChallengeMenu() {
     // Reward, keys held and the time to the next key.
     RectTransform* rewardRow = At("RewardRow", panel, cx, 880.0f, {700.0f, 90.0f});
     UiBuildUtil::AddSlicedImage(rewardRow, "Sprite/UI/Panel", kPanelLight);
-    UiBuildUtil::AddLabel(At("RewardLabel", rewardRow, 190.0f, 45.0f, {300.0f, 80.0f}), "Reward", 40.0f, false, kMuted);
+    UiBuildUtil::AddLabel(At("RewardLabel", rewardRow, 190.0f, 45.0f, {300.0f, 80.0f}), "Reward", 40.0f, false, kText);
     Engine::Text* reward =
         UiBuildUtil::AddLabel(At("Reward", rewardRow, 490.0f, 45.0f, {360.0f, 80.0f}), "", 48.0f, true, kGold);
     RectTransform* keyRow = At("KeyRow", panel, cx, 985.0f, {700.0f, 90.0f});
@@ -223,8 +223,9 @@ Engine::GameObject* BossChallengeAssets::BuildBossChallengeMenu() {
     closeStyle.caption = " ";
     closeStyle.isDeny = true;
     ButtonView* close = ButtonViewBuilder::Build(At("Close", panel, 250.0f, rowY, kButtonSize), closeStyle);
-    ButtonView* adPlay = PlayButton("AdPlay", panel, kPanelWidth - 250.0f, rowY, kGold, nullptr);
-    ButtonView* play = PlayButton("Play", panel, kPanelWidth - 250.0f, rowY, kHeal, nullptr);
+    ButtonViewBuilder::AnswerBackKey(close);
+    ButtonView* adPlay = PlayButton("AdPlay", panel, kPanelWidth - 250.0f, rowY, kGold, true);
+    ButtonView* play = PlayButton("Play", panel, kPanelWidth - 250.0f, rowY, kHeal, false);
 
     auto* view = window->GetGameObject()->AddComponent<BossChallengeMenuView>();
     view->SetButtons({left, right, adPlay, play, close});
@@ -241,9 +242,9 @@ BossChallengeButtonView* BossChallengeAssets::BuildHudButton(RectTransform* rect
     auto* view = ButtonViewBuilder::Build<BossChallengeButtonView>(rect, style);
     // The badge sits on the button's upper right corner, over the disable mask.
     RectTransform* badge =
-        UiBuildUtil::Box("Notice", rect, {1.0f, 1.0f}, {0.5f, 0.5f}, {-14.0f, -14.0f}, {48.0f, 48.0f});
-    UiBuildUtil::AddSlicedImage(badge, "Sprite/UI/Button", kDanger);
-    UiBuildUtil::AddLabel(Fill("Mark", badge), "!", 34.0f, true, kText);
+        UiBuildUtil::Box("Notice", rect, {1.0f, 1.0f}, {0.5f, 0.5f}, {-14.0f, -14.0f}, {52.0f, 52.0f});
+    UiBuildUtil::AddSlicedImage(badge, "Sprite/UI/Button", kNotice);
+    UiBuildUtil::AddLabel(Fill("Mark", badge), "!", 40.0f, true, kText);
     badge->GetGameObject()->SetActive(false);
     view->SetNoticeObject(badge->GetGameObject());
     rect->GetGameObject()->AddComponent<BossChallengeButtonLifetimeScope>()->SetView(view);

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "framework/core/ErrorScreen.h"
 #include "game/app/ApplicationManager.h"
+#include "game/app/LocalizedText.h"
 #include "game/app/UiTextTable.h"
 #include "game/boss_challenge/BossChallengeMenuModel.h"
 #include "game/master/BossChallengeMaster.h"
@@ -155,7 +156,8 @@ Engine::Task<void> BossChallengeMenuView::ShowChallengeAsync(Engine::Ref<BossCha
     self->SetImageActive(self->_bossIconFoNotFound.Get(), !isEnableBoss);
     self->SetObjectActive(self->_loadingIcon.Get(), false);
     self->SetText(BossChallengeMenuTextKind::Level, fmt::format(kLevelFormat, id));
-    self->SetText(BossChallengeMenuTextKind::Reward, fmt::format(kRewardFormat, reward));
+    self->SetText(BossChallengeMenuTextKind::Reward,
+                  fmt::format(fmt::runtime(LocalizedText::Plural(reward, kOneRewardFormat, kRewardFormat)), reward));
 }
 
 void BossChallengeMenuView::SetMaxKeyCount(int count) {

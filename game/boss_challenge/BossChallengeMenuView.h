@@ -21,6 +21,7 @@ class BossChallengeMenuView : public Engine::Component {
 public:
     static constexpr const char* kLevelFormat = "Level {}";
     static constexpr const char* kRewardFormat = "{} tokens";
+    static constexpr const char* kOneRewardFormat = "{} token";
     static constexpr const char* kKeyFormat = "{}/{}";
     static constexpr const char* kRecoveryFormat = "Next key {:02}:{:02}:{:02}";
     static constexpr const char* kPlayLabel = "Use 1 key";

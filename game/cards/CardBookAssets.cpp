@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,7 +60,7 @@ using namespace BattleUiColors;
 
 constexpr Color kOutline = Color::FromHex(0x12172B);
 constexpr Color kTeal = Color::FromHex(0x3ED6C5);
-// The buy button: the token colour, deep enough for the light caption.
+// The buy button: the token colour, a shade deeper; its captions take the ink that reads on it.
 constexpr Color kBuyButton = Color::FromHex(0x1F9E91);
 constexpr Color kPaper = Color::FromHex(0xF4F1E8);
 constexpr Color kDimStar{0.0f, 0.0f, 0.0f, 0.35f};
@@ -69,6 +70,8 @@ constexpr float kBookHeight = 1560.0f;
 constexpr float kDetailHeight = 1520.0f;
 constexpr float kGridSpacing = 24.0f;
 constexpr int kRankSteps = 4;
+constexpr Vector2 kTabSize{170.0f, 132.0f};
+constexpr const char* kLegendText = "Fill a card's bar to raise its rank";
 
 // A rect of `size` centred on (x, y) measured from the top-left corner of `parent`.
 RectTransform* At(const char* name, Transform* parent, float x, float y, Vector2 size) {
@@ -97,8 +100,8 @@ GameObject* OverlayRoot(const char* name, int sortingOrder) {
 // A red mark at the top-right corner of `parent`, hidden.
 GameObject* NoticeMark(Transform* parent, float x, float y, float size) {
     RectTransform* mark = UiBuildUtil::Box("Notice", parent, {1.0f, 1.0f}, {0.5f, 0.5f}, {x, y}, {size, size});
-    UiBuildUtil::AddSlicedImage(mark, ButtonViewBuilder::kButtonSpriteKey, kDanger);
-    Label(UiBuildUtil::Stretch("Mark", mark, {0, 0}, {1, 1}), "!", size * 0.75f, true, kText);
+    UiBuildUtil::AddSlicedImage(mark, ButtonViewBuilder::kButtonSpriteKey, kNotice);
+    Label(UiBuildUtil::Stretch("Mark", mark, {0, 0}, {1, 1}), "!", std::max(size * 0.75f, 40.0f), true, kText);
     mark->GetGameObject()->SetActive(false);
     return mark->GetGameObject();
 }
@@ -129,12 +132,12 @@ ParticleController* RankUpParticle(Transform* parent) {
 
 // A "RANK UP" tag that pops in over the card and fades; each activation plays it from the start.
 GameObject* RankUpTag(Transform* parent) {
-    RectTransform* rect = UiBuildUtil::Box("RankUp", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {184, 58});
+    RectTransform* rect = UiBuildUtil::Box("RankUp", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {196, 64});
     GameObject* go = rect->GetGameObject();
     go->AddComponent<Engine::CanvasGroup>();
     RectTransform* body = UiBuildUtil::Stretch("Body", rect, {0, 0}, {1, 1});
     UiBuildUtil::AddSlicedImage(body, ButtonViewBuilder::kButtonSpriteKey, kGold);
-    Label(UiBuildUtil::Stretch("Text", body, {0, 0}, {1, 1}, {0, 4}, {0, 0}), "RANK UP", 32, true, kOutline);
+    Label(UiBuildUtil::Stretch("Text", body, {0, 0}, {1, 1}, {0, 4}, {0, 0}), "RANK UP", 38, true, kOutline);
     constexpr float kLength = 1.1f;
     auto clip = std::make_shared<Engine::AnimationClip>("RankUp", kLength, false);
     clip->SetCurve("Body", Engine::AnimatedProperty::LocalScaleX, {{0.0f, 0.4f}, {0.18f, 1.25f}, {0.3f, 1.0f}});
@@ -171,7 +174,7 @@ ButtonView* BuildBuyButton(Transform* parent, float x, float y) {
                           "Sprite/Effect/CardToken");
     Engine::Text* price =
         Label(UiBuildUtil::Box("Price", face, {0.5f, 0.27f}, {0.0f, 0.5f}, {-2.0f, 0.0f}, {120.0f, 50.0f}), "", 40,
-              true, kText, Engine::TextAnchor::MiddleLeft);
+              true, ButtonViewBuilder::InkFor(kBuyButton), Engine::TextAnchor::MiddleLeft);
     // The mask is the face's last sibling; the new labels stay under it.
     if (Engine::Image* mask = view->DisableMask()) mask->GetTransform()->SetAsLastSibling();
     view->SetButtonTexts({caption, price});
@@ -184,10 +187,9 @@ GameObject* CardBookAssets::BuildCardBook() {
     GameObject* root = OverlayRoot("CardBookCanvas", kCardBookSortingOrder);
     PopupPanel popup = PopupPanelBuilder::Build("Popup", root->GetTransform(), kBookHeight);
 
-    // The tab bar takes the title band.
-    Transform* band = popup.title->GetTransform()->Parent();
-    popup.title->GetGameObject()->SetActive(false);
-    RectTransform* tabRoot = UiBuildUtil::Stretch("Tabs", band, {0, 0}, {1, 1}, {10.0f, 8.0f}, {-10.0f, -8.0f});
+    // The title band names the category of the selected tab; the tab bar runs under it.
+    Transform* body = popup.body;
+    RectTransform* tabRoot = At("Tabs", body, kPanelWidth / 2.0f, 84.0f, {kPanelWidth - 40.0f, kTabSize.y});
     auto* tabs = tabRoot->GetGameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
     tabs->SetSpacing(12.0f);
     tabs->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
@@ -196,11 +198,16 @@ GameObject* CardBookAssets::BuildCardBook() {
     tabs->SetChildForceExpandWidth(false);
     tabs->SetChildForceExpandHeight(false);
 
-    // The grid scrolls inside a well between the tab bar and the buttons.
-    Transform* body = popup.body;
+    // What a cell's bar counts, over the grid.
+    RectTransform* legend = At("Legend", body, kPanelWidth / 2.0f, 186.0f, {kPanelWidth - 80.0f, 50.0f});
+    UiBuildUtil::AddImage(At("Star", legend, 30.0f, 25.0f, {40.0f, 40.0f}), CardsAssets::RankStarSprite);
+    Label(UiBuildUtil::Stretch("Text", legend, {0, 0}, {1, 1}, {64.0f, 0.0f}, {0.0f, 0.0f}), kLegendText, 36, false,
+          kMuted, Engine::TextAnchor::MiddleLeft);
+
+    // The grid scrolls inside a well between the legend and the buttons.
     const float bodyHeight = kBookHeight - PopupPanelBuilder::kTitleBandHeight;
     const CardListAssets::CardGrid grid = CardListAssets::BuildCardGrid(body, {.offsetMin = {30.0f, 190.0f},
-                                                                               .offsetMax = {-30.0f, -24.0f},
+                                                                               .offsetMax = {-30.0f, -224.0f},
                                                                                .wellColor = kNight,
                                                                                .cellSize = {kCellWidth, kCellHeight},
                                                                                .spacing = {kGridSpacing, kGridSpacing},
@@ -213,6 +220,7 @@ GameObject* CardBookAssets::BuildCardBook() {
     closeStyle.caption = " ";
     ButtonView* close =
         ButtonViewBuilder::Build(At("CloseButton", body, 200.0f, buttonY, {300.0f, 130.0f}), closeStyle);
+    ButtonViewBuilder::AnswerBackKey(close);
     ButtonView* buy = BuildBuyButton(body, kPanelWidth - 270.0f, buttonY);
 
     auto* view = popup.root->AddComponent<CardBookView>();
@@ -222,6 +230,7 @@ GameObject* CardBookAssets::BuildCardBook() {
     view->SetBuyButtonView(buy);
     view->SetTabRoot(tabRoot);
     view->SetCardRoot(grid.content);
+    view->SetTitleText(popup.title);
     root->AddComponent<CardBookLifetimeScope>()->SetCardBookView(view);
     return root;
 }
@@ -229,13 +238,13 @@ GameObject* CardBookAssets::BuildCardBook() {
 GameObject* CardBookAssets::BuildCardBookTab() {
     GameObject* root = GameObject::CreateTemplate("CardBookTab", true);
     RectTransform* rect = root->GetRectTransform();
-    rect->SetSizeDelta({170.0f, 118.0f});
+    rect->SetSizeDelta(kTabSize);
     Engine::Image* tab = UiBuildUtil::AddSlicedImage(rect, ButtonViewBuilder::kButtonSpriteKey);
     tab->SetRaycastTarget(true);
     auto* button = root->AddComponent<Engine::Button>();
     Engine::Image* icon =
-        UiBuildUtil::AddImage(UiBuildUtil::Box("Icon", rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, {86, 86}), "");
-    GameObject* notice = NoticeMark(rect, -12.0f, -12.0f, 36.0f);
+        UiBuildUtil::AddImage(UiBuildUtil::Box("Icon", rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, {92, 92}), "");
+    GameObject* notice = NoticeMark(rect, -12.0f, -12.0f, 48.0f);
     auto* view = root->AddComponent<CardBookTabView>();
     view->SetTabImage(tab);
     view->SetIconImage(icon);
@@ -260,16 +269,17 @@ GameObject* CardBookAssets::BuildCardBookCard() {
     back->SetLocalRotation(Engine::Quaternion::Euler({0.0f, 180.0f, 0.0f}));
     UiBuildUtil::AddImage(back, CardsAssets::CardBackSprite);
 
-    // The gauge: a teal bar sliding into a dark track.
-    const float gaugeY = cardHeight + 22.0f;
+    // The gauge: a teal bar sliding into a dark track, its count under it beside the rank star it leads to.
+    const float gaugeY = cardHeight + 18.0f;
     RectTransform* track = At("Gauge", rect, kCellWidth / 2.0f, gaugeY, {176.0f, 26.0f});
     UiBuildUtil::AddSlicedImage(track, "Sprite/UI/GaugeBar");
     RectTransform* inner = UiBuildUtil::Stretch("Inner", track, {0, 0}, {1, 1}, {5.0f, 5.0f}, {-5.0f, -5.0f});
     inner->GetGameObject()->AddComponent<Engine::RectMask2D>();
     RectTransform* fill = UiBuildUtil::Stretch("Fill", inner, {0, 0}, {1, 1});
     UiBuildUtil::AddSlicedImage(fill, "Sprite/UI/GaugeFill", kTeal);
+    UiBuildUtil::AddImage(At("ExpStar", rect, 34.0f, gaugeY + 36.0f, {34.0f, 34.0f}), CardsAssets::RankStarSprite);
     Engine::Text* expText =
-        Label(At("ExpText", rect, kCellWidth / 2.0f, gaugeY + 32.0f, {kCellWidth, 36.0f}), "", 28, true, kText);
+        Label(At("ExpText", rect, kCellWidth / 2.0f + 20.0f, gaugeY + 36.0f, {150.0f, 40.0f}), "", 36, true, kText);
 
     ParticleController* particle = RankUpParticle(cardRoot);
     GameObject* rankUp = RankUpTag(cardRoot);
@@ -324,12 +334,12 @@ DetailCard BuildDetailCard(Transform* parent, float x, float y) {
 
     // The rare ribbon sits on the rare frame, so it comes and goes with it; it rises above the card, which would
     // cover it.
-    RectTransform* ribbon = UiBuildUtil::Box("RareRibbon", rare, {0.5f, 1.0f}, {0.5f, 0.5f}, {0, 12}, {130, 42});
+    RectTransform* ribbon = UiBuildUtil::Box("RareRibbon", rare, {0.5f, 1.0f}, {0.5f, 0.5f}, {0, 12}, {150, 50});
     card.images[static_cast<size_t>(CardDetailImageKind::RareFront)] =
         UiBuildUtil::AddSlicedImage(ribbon, "Sprite/UI/Panel", kGold);
-    Label(UiBuildUtil::Stretch("Text", ribbon, {0, 0}, {1, 1}), "RARE", 28, true, kOutline);
+    Label(UiBuildUtil::Stretch("Text", ribbon, {0, 0}, {1, 1}), "RARE", 36, true, kOutline);
 
-    card.levelCaption = Label(At("Level", rect, 44.0f, 40.0f, {56, 40}), CardView::kLevelCaption, 32, true, kOutline,
+    card.levelCaption = Label(At("Level", rect, 42.0f, 40.0f, {60, 44}), CardView::kLevelCaption, 36, true, kOutline,
                               Engine::TextAnchor::MiddleRight);
     card.levelValue =
         Label(At("LevelValue", rect, 96.0f, 40.0f, {52, 52}), "", 48, true, kOutline, Engine::TextAnchor::MiddleLeft);
@@ -338,11 +348,11 @@ DetailCard BuildDetailCard(Transform* parent, float x, float y) {
     card.icon->SetCategoryImage(UiBuildUtil::AddImage(iconRect, ""));
 
     RectTransform* up = At("LevelUp", rect, 48.0f, h - 50.0f, {48, 48});
-    Label(up, "\u25B2", 36, true, kHeal);
+    Label(up, "\u25B2", 40, true, CardsAssets::kLevelUpMarkColor);
     card.levelObject = up->GetGameObject();
-    RectTransform* max = At("LevelMax", rect, 56.0f, h - 50.0f, {80, 38});
+    RectTransform* max = At("LevelMax", rect, 66.0f, h - 50.0f, {100, 48});
     UiBuildUtil::AddSlicedImage(max, "Sprite/UI/Panel", kGold);
-    Label(UiBuildUtil::Stretch("Text", max, {0, 0}, {1, 1}), "MAX", 26, true, kOutline);
+    Label(UiBuildUtil::Stretch("Text", max, {0, 0}, {1, 1}), "MAX", 36, true, kOutline);
     card.levelMaxObject = max->GetGameObject();
     return card;
 }
@@ -356,7 +366,7 @@ CardRankExplanationView* RankLine(Transform* parent, int step, float y, float wi
             UiBuildUtil::Box(fmt::format("Star{}", i + 1).c_str(), rect, {0.0f, 0.5f}, {0.5f, 0.5f},
                              {20.0f + 30.0f * static_cast<float>(i), 0.0f}, {34, 34}),
             CardsAssets::RankStarSprite));
-    Engine::Text* text = Label(UiBuildUtil::Stretch("Text", rect, {0, 0}, {1, 1}, {150.0f, 0.0f}, {0.0f, 0.0f}), "", 34,
+    Engine::Text* text = Label(UiBuildUtil::Stretch("Text", rect, {0, 0}, {1, 1}, {150.0f, 0.0f}, {0.0f, 0.0f}), "", 36,
                                false, CardRankExplanationView::DisabledTextColor, Engine::TextAnchor::MiddleLeft);
     auto* view = rect->GetGameObject()->AddComponent<CardRankExplanationView>();
     view->SetTextLabel(text);
@@ -391,7 +401,7 @@ GameObject* CardBookAssets::BuildCardDetail() {
     UiBuildUtil::AddSlicedImage(paper, "Sprite/UI/Panel", kPaper);
     const float paperWidth = kPanelWidth - 80.0f;
     Engine::Text* explanation =
-        Label(UiBuildUtil::Stretch("Explanation", paper, {0, 1}, {1, 1}, {30.0f, -370.0f}, {-30.0f, -24.0f}), "", 34,
+        Label(UiBuildUtil::Stretch("Explanation", paper, {0, 1}, {1, 1}, {30.0f, -370.0f}, {-30.0f, -24.0f}), "", 36,
               false, CardRankExplanationView::EnabledTextColor, Engine::TextAnchor::UpperLeft);
     explanation->SetLineSpacing(1.1f);
     UiBuildUtil::AddImage(At("Rule", paper, paperWidth / 2.0f, 388.0f, {paperWidth - 60.0f, 4.0f}), "",
@@ -405,6 +415,7 @@ GameObject* CardBookAssets::BuildCardDetail() {
     closeStyle.caption = " ";
     ButtonView* close = ButtonViewBuilder::Build(
         At("CloseButton", body, kPanelWidth / 2.0f, bodyHeight - 95.0f, PopupPanelBuilder::kButtonSize), closeStyle);
+    ButtonViewBuilder::AnswerBackKey(close);
 
     auto* view = popup.root->AddComponent<CardDetailView>();
     view->SetImages(std::move(card.images));

@@ -194,7 +194,10 @@ void CardBookPresenter::OnBuyClicked() {
 void CardBookPresenter::SelectTab(int index) {
     if (_disposed) return;
     for (size_t p = 0; p < _tabModels.size(); ++p) _tabModels[p]->SetSelected(static_cast<int>(p) == index);
-    if (CardBookView* view = _view.Get()) view->SetScrollPositionTop();
+    if (CardBookView* view = _view.Get()) {
+        view->SetScrollPositionTop();
+        view->ShowCategoryTitle(index);
+    }
     ApplyCategory(index);
 }
 

@@ -68,3 +68,9 @@ void CardBookView::ScrollToItem(int index) {
             if (Engine::ScrollRect* s = ref.Get()) s->SetVerticalNormalizedPosition(target);
         });
 }
+
+void CardBookView::ShowCategoryTitle(int category) {
+    Engine::Text* title = _titleText.Get();
+    if (!title || category < 0 || static_cast<size_t>(category) >= kCategoryTitles.size()) return;
+    title->SetText(kCategoryTitles[static_cast<size_t>(category)]);
+}

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
 #include "game/services/ButtonView.h"
 
@@ -25,6 +28,12 @@ public:
     void SetBuyButtonView(ButtonView* button) { _buyButtonView = button; }
     void SetTabRoot(Engine::Transform* root) { _tabRoot = root; }
     void SetCardRoot(Engine::Transform* root) { _cardRoot = root; }
+    void SetTitleText(Engine::Text* title) { _titleText = title; }
+    Engine::Text* TitleText() const { return _titleText.Get(); }
+    // The shown category's name, by category.
+    static constexpr std::array<const char*, 5> kCategoryTitles{"Weapons", "Defense", "Items", "Actions", "Magic"};
+    // The title band names the category whose tab is selected; nothing for a category without a name.
+    void ShowCategoryTitle(int category);
 
     Engine::Transform* TabRoot() const { return _tabRoot.Get(); }
     Engine::Transform* CardRoot() const { return _cardRoot.Get(); }
@@ -53,5 +62,6 @@ private:
     Engine::Ref<ButtonView> _buyButtonView;
     Engine::Ref<Engine::Transform> _tabRoot;
     Engine::Ref<Engine::Transform> _cardRoot;
+    Engine::Ref<Engine::Text> _titleText;
     Engine::UiEvent<> _noButton;
 };

@@ -37,6 +37,11 @@ std::string LabelText(const std::string& label) {
     return label.empty() ? std::string() : BattleTextTable::GetTextByName(label);
 }
 
+// The same, in its plural form for the count it is filled with.
+std::string LabelText(const std::string& label, long long count) {
+    return label.empty() ? std::string() : BattleTextTable::GetCountedTextByName(label, count);
+}
+
 const MasterManager* Masters() {
     const ApplicationManager* app = ApplicationManager::Instance();
     return app ? app->MasterManager() : nullptr;
@@ -187,7 +192,7 @@ void CardDetailView::SetRank(const CardData& card, int rank) {
 std::optional<std::string> CardDetailView::BuildPowerText(const CardData& card, int rank) {
     const long long power =
         static_cast<long long>(card.Power) + card.GetRankEffectTotal(CardRankEffectKind::PowerPlus, rank);
-    return FormatText(LabelText(card.UnitLabel), power);
+    return FormatText(LabelText(card.UnitLabel, power), power);
 }
 
 std::pair<std::string, std::string> CardDetailView::FormatEffectValues(const CardEffectData& effect) {
@@ -210,7 +215,7 @@ std::optional<std::string> CardDetailView::BuildRankBonusLine(const CardData& ca
         Engine::Log::Error(fmt::format("CardDetailView: no text for rank bonus kind {}", static_cast<int>(kind)));
         return std::nullopt;
     }
-    return FormatText(LabelText(row->TextLabel), total);
+    return FormatText(LabelText(row->TextLabel, total), total);
 }
 
 std::string CardDetailView::BuildExplanationText(const CardData& card, int rank) {
@@ -225,11 +230,11 @@ std::string CardDetailView::BuildExplanationText(const CardData& card, int rank)
         const CardEffectTypeMasterRow* row = EffectTypeRow(effect->EffectType);
         if (!row) continue;
         const auto [first, second] = FormatEffectValues(*effect);
-        line(WithValues(LabelText(row->TextLabel), effect->Value1, effect->Value2, first, second));
+        line(WithValues(LabelText(row->TextLabel, effect->Value1), effect->Value1, effect->Value2, first, second));
     }
     const int hitCount = card.GetHitCount(rank);
     if (hitCount >= kMinHitCountShown && hitCount <= kMaxHitCountShown)
-        line(FormatText(BattleTextTable::GetText(BattleTextKey::HitCount), hitCount));
+        line(FormatText(BattleTextTable::GetCountedText(BattleTextKey::HitCount, hitCount), hitCount));
     for (const CardRankEffectKind kind : kRankEffectKinds)
         if (std::optional<std::string> bonus = BuildRankBonusLine(card, kind, rank)) line(*bonus);
     if (!card.FlavorLabel.empty()) line(std::string(kFlavorPrefix) + LabelText(card.FlavorLabel) + kFlavorSuffix);
@@ -245,5 +250,5 @@ std::string CardDetailView::BuildRankEffectText(const CardData& card, int index)
     if (!row) return kUnknownRankBonus;
     const std::string& label =
         bonus.RankEffectType == CardRankEffectKind::PowerPlus ? card.PowerPlusLabel : row->TextLabel;
-    return WithValues(LabelText(label), bonus.Value1, bonus.Value2, bonus.Value1, bonus.Value2);
+    return WithValues(LabelText(label, bonus.Value1), bonus.Value1, bonus.Value2, bonus.Value1, bonus.Value2);
 }

@@ -29,7 +29,7 @@ public:
     static constexpr const char* kValueFormat = "{}";
     static constexpr const char* kFrozenSecondValueFormat = "{}";
     static constexpr const char* kSecondValueFormat = "{}";
-    static constexpr const char* kFlavorPrefix = "<color=#6B7399>";
+    static constexpr const char* kFlavorPrefix = "<color=#4E5680>";
     static constexpr const char* kFlavorSuffix = "</color>";
     static constexpr const char* kMissingRankBonus = "-";
     static constexpr const char* kUnknownRankBonus = "?";

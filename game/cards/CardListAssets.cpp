@@ -110,14 +110,22 @@ CardListAssets::CardGrid CardListAssets::BuildCardGrid(Transform* parent, const 
 }
 
 SortButtonView* CardListAssets::BuildSortButton(Transform* parent, float x, float y) {
-    RectTransform* rect = At("SortButton", parent, x, y, {96.0f, 96.0f});
-    UiBuildUtil::AddSlicedImage(rect, ButtonViewBuilder::kButtonSpriteKey, kSortButton)->SetRaycastTarget(true);
+    // The order's picture at the left, the order it shows now in words beside it; x is the button's left part.
+    RectTransform* rect = At("SortButton", parent, x + kSortButtonSize.x / 2.0f - 48.0f, y, kSortButtonSize);
+    Engine::Image* face = UiBuildUtil::AddSlicedImage(rect, ButtonViewBuilder::kButtonSpriteKey, kSortButton);
+    face->SetRaycastTarget(true);
+    face->SetMinimumRaycastSize(ButtonViewBuilder::kMinTouchSize);
     auto* button = rect->GetGameObject()->AddComponent<Engine::Button>();
     Engine::Image* icon = UiBuildUtil::AddImage(
-        UiBuildUtil::Stretch("Icon", rect, {0, 0}, {1, 1}, {12.0f, 14.0f}, {-12.0f, -10.0f}), SortAscendingSprite);
+        UiBuildUtil::Box("Icon", rect, {0.0f, 0.5f}, {0.5f, 0.5f}, {48.0f, 2.0f}, {72.0f, 72.0f}), SortAscendingSprite);
+    Engine::Text* label = UiBuildUtil::AddLabel(
+        UiBuildUtil::Stretch("Order", rect, {0, 0}, {1, 1}, {92.0f, 6.0f}, {-10.0f, 0.0f}), "", 36.0f, true, kText);
+    label->SetAlignment(Engine::TextAnchor::MiddleLeft);
+    label->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
     auto* view = rect->GetGameObject()->AddComponent<SortButtonView>();
     view->SetButton(button);
     view->SetSortImage(icon);
+    view->SetSortLabel(label);
     view->SetSortSprites({UiBuildUtil::LoadSprite(SortAscendingSprite), UiBuildUtil::LoadSprite(SortDescendingSprite)});
     return view;
 }
@@ -126,6 +134,14 @@ ToggleView* CardListAssets::BuildToggle(Transform* parent, float x, float y) {
     RectTransform* rect = At("DetailToggle", parent, x, y, {140.0f, 64.0f});
     Engine::Image* track = UiBuildUtil::AddSlicedImage(rect, "Sprite/UI/Panel", ToggleView::kOffColor);
     track->SetRaycastTarget(true);
+    // What the switch shows, at its left; a tap on the word flips it too.
+    constexpr float kLabelWidth = 150.0f;
+    Engine::Text* label = UiBuildUtil::AddLabel(
+        UiBuildUtil::Box("Label", rect, {0.0f, 0.5f}, {1.0f, 0.5f}, {-14.0f, 0.0f}, {kLabelWidth, 64.0f}),
+        kToggleCaption, 36.0f, true, kText);
+    label->SetAlignment(Engine::TextAnchor::MiddleRight);
+    const float reach = (ButtonViewBuilder::kMinTouchSize.y - 64.0f) / 2.0f;
+    track->SetRaycastPadding({.left = kLabelWidth + 14.0f, .bottom = reach, .right = 8.0f, .top = reach});
     rect->GetGameObject()->AddComponent<Engine::Button>();
     RectTransform* knob = UiBuildUtil::Box("Knob", rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {-38.0f, 0.0f}, {56.0f, 56.0f});
     UiBuildUtil::AddImage(knob, ToggleKnobSprite);
@@ -171,6 +187,7 @@ Engine::GameObject* CardListAssets::BuildReadCardList() {
     closeStyle.caption = " ";
     ButtonView* close = ButtonViewBuilder::Build(
         At("CloseButton", window, kWindowWidth / 2.0f, kWindowHeight - 90.0f, {360.0f, 120.0f}), closeStyle);
+    ButtonViewBuilder::AnswerBackKey(close);
 
     auto* view = popup->GetGameObject()->AddComponent<ReadCardListView>();
     view->SetCloseButton(close);
@@ -209,11 +226,14 @@ Engine::GameObject* CardListAssets::BuildSelectCard() {
 
     RectTransform* overlay = UiBuildUtil::Stretch("Unlock", rect, {0, 0}, {1, 1});
     UiBuildUtil::AddImage(overlay, "", kDim)->SetRaycastTarget(true);
+    // The unlock plays an ad: the ad mark over the word.
     ButtonViewStyle unlockStyle;
-    unlockStyle.caption = "AD";
+    unlockStyle.caption = kUnlockCaption;
+    unlockStyle.captionSize = 36.0f;
+    unlockStyle.iconKey = ButtonViewBuilder::kAdMarkSpriteKey;
     unlockStyle.color = Color::FromHex(0xF5C542);
     ButtonView* unlock = ButtonViewBuilder::Build(
-        UiBuildUtil::Box("UnlockButton", overlay, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 70.0f}, {170.0f, 90.0f}),
+        UiBuildUtil::Box("UnlockButton", overlay, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 50.0f}, {190.0f, 140.0f}),
         unlockStyle);
     overlay->GetGameObject()->SetActive(false);
 

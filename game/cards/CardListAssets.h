@@ -29,6 +29,9 @@ struct CardListAssets {
     static constexpr float kCellWidth = 210.0f;
     static constexpr float kCellHeight = 280.0f;
     static constexpr int kColumns = 4;
+    static constexpr Engine::Vector2 kSortButtonSize{250.0f, 100.0f};
+    static constexpr const char* kToggleCaption = "Details";
+    static constexpr const char* kUnlockCaption = "Unlock";
 
     static void Register(Engine::AssetCatalog& catalog);
 
@@ -37,7 +40,6 @@ struct CardListAssets {
     static Engine::GameObject* BuildReadCardList();
     static Engine::GameObject* BuildReadCard();
     static Engine::GameObject* BuildSelectCard();
-    // A sort button of 96 x 96 centred at `x, y` from the parent's top-left corner.
     // A grid of cards scrolling up and down inside a well (`wellColor`) stretched over `parent` to the offsets
     // given, with the viewport `viewportInset` inside the well. Every card window carries one.
     struct CardGridLayout {
@@ -57,7 +59,9 @@ struct CardListAssets {
     };
     static CardGrid BuildCardGrid(Engine::Transform* parent, const CardGridLayout& layout);
 
+    // A sort button of kSortButtonSize whose picture is centred at `x, y` from the parent's top-left corner, the
+    // order in words at its right.
     static SortButtonView* BuildSortButton(Engine::Transform* parent, float x, float y);
-    // A detail switch of 140 x 64 centred at `x, y` from the parent's top-left corner.
+    // A detail switch of 140 x 64 centred at `x, y` from the parent's top-left corner, its caption at its left.
     static ToggleView* BuildToggle(Engine::Transform* parent, float x, float y);
 };

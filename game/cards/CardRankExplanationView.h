@@ -13,7 +13,8 @@
 class CardRankExplanationView : public Engine::Component {
 public:
     static constexpr Engine::Color EnabledTextColor{0.1226415f, 0.1226415f, 0.1226415f, 1.0f};
-    static constexpr Engine::Color DisabledTextColor{0.7f, 0.7f, 0.7f, 1.0f};
+    // A grey that still reads on the detail's paper (4.5:1); the bonus's dimmed stars tell it is not reached.
+    static constexpr Engine::Color DisabledTextColor{0.40f, 0.40f, 0.40f, 1.0f};
     static constexpr Engine::Color DisabledIconColor{0.8f, 0.8f, 0.8f, 0.5f};
     static constexpr Engine::Color EnabledIconColor{1.0f, 1.0f, 1.0f, 1.0f};
 

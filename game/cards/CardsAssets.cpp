@@ -24,11 +24,12 @@ constexpr Engine::Color kOutline = Engine::Color::FromHex(0x12172B);
 constexpr Engine::Color kGold = Engine::Color::FromHex(0xF5C542);
 constexpr Engine::Color kTeal = Engine::Color::FromHex(0x3ED6C5);
 constexpr Engine::Color kText = Engine::Color::FromHex(0xF4F1E8);
-constexpr Engine::Color kHeal = Engine::Color::FromHex(0x46C46E);
+// On a face drawn at three quarters, the least text size a phone reads.
+constexpr float kLabelSize = 48.0f;
 constexpr Engine::Color kWindow = Engine::Color::FromHex(0xF4F1E8, 0.85f);
 
-Engine::RectTransform* Box(const char* name, Engine::Transform* parent, Engine::Vector2 anchor, Engine::Vector2 position,
-                           Engine::Vector2 size) {
+Engine::RectTransform* Box(const char* name, Engine::Transform* parent, Engine::Vector2 anchor,
+                           Engine::Vector2 position, Engine::Vector2 size) {
     Engine::GameObject* go = Engine::GameObject::CreateUI(name, parent);
     Engine::RectTransform* rect = go->GetRectTransform();
     rect->SetAnchorMin(anchor);
@@ -62,11 +63,12 @@ Engine::Text* Label(Engine::RectTransform* rect, std::string text, float size, b
 
 // A small rounded tag with a label on it.
 Engine::GameObject* Badge(const char* name, Engine::Transform* parent, Engine::Vector2 anchor, Engine::Vector2 position,
-                          Engine::Vector2 size, Engine::Color fill, std::string text, Engine::Text** label = nullptr) {
+                          Engine::Vector2 size, Engine::Color fill, std::string text, Engine::Text** label,
+                          float textSize) {
     Engine::RectTransform* rect = Box(name, parent, anchor, position, size);
     Picture(rect, CardsAssets::Art(CardsAssets::PanelSprite), fill);
     Engine::RectTransform* textRect = Box("Text", rect, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
-    Engine::Text* t = Label(textRect, std::move(text), size.y * 0.62f, true, kOutline, Engine::TextAnchor::MiddleCenter);
+    Engine::Text* t = Label(textRect, std::move(text), textSize, true, kOutline, Engine::TextAnchor::MiddleCenter);
     if (label) *label = t;
     return rect->GetGameObject();
 }
@@ -83,8 +85,8 @@ std::shared_ptr<Engine::Sprite> CardsAssets::Art(const char* key) {
 }
 
 CardView* CardsAssets::BuildCardView(Engine::Transform* parent) {
-    Engine::GameObject* root =
-        parent ? Engine::GameObject::CreateUI("CardView", parent) : Engine::GameObject::CreateTemplate("CardView", true);
+    Engine::GameObject* root = parent ? Engine::GameObject::CreateUI("CardView", parent)
+                                      : Engine::GameObject::CreateTemplate("CardView", true);
     RectStretchUtility::StretchToParent(*root->GetRectTransform());
     CardView::Parts parts;
     using Slot = CardImageSlot;
@@ -107,62 +109,76 @@ CardView* CardsAssets::BuildCardView(Engine::Transform* parent) {
     rareMark->SetAsFirstSibling();
     image(Slot::FocusFrame)->GetTransform()->SetAsFirstSibling();
 
-    image(Slot::Front) = Picture(Box("Front", body, {0.5f, 0.5f}, {0, 0}, {kCardWidth, kCardHeight}), frame,
-                                 Engine::Color::White());
-    Picture(Box("Window", body, {0.5f, 0.5f}, {0, 22}, {196, 178}), nullptr, kWindow);
-    Engine::RectTransform* content = Box("ContentFrame", body, {0.5f, 0.5f}, {0, 22}, {176, 176});
-    content->SetLocalScale({0.62f, 0.62f, 1.0f});
+    image(Slot::Front) =
+        Picture(Box("Front", body, {0.5f, 0.5f}, {0, 0}, {kCardWidth, kCardHeight}), frame, Engine::Color::White());
+    // Laid out for the smallest face a screen shows (the lane's, at three quarters): every label reads at the
+    // phone's least text size there. Top row: level and category; the picture; stars; bottom row: the
+    // level-up or maximum mark and the power.
+    Picture(Box("Window", body, {0.5f, 1.0f}, {0, -142}, {200, 160}), nullptr, kWindow);
+    Engine::RectTransform* content = Box("ContentFrame", body, {0.5f, 1.0f}, {0, -142}, {150, 150});
+    content->SetLocalScale({0.56f, 0.56f, 1.0f});
     parts.ContentTransform = content;
-    image(Slot::Content) = Picture(Box("Content", content, {0.5f, 0.5f}, {0, 0}, {256, 256}), nullptr,
-                                   Engine::Color::White());
+    image(Slot::Content) =
+        Picture(Box("Content", content, {0.5f, 0.5f}, {0, 0}, {256, 256}), nullptr, Engine::Color::White());
 
     // The rare ribbon over the picture's top edge.
     Engine::GameObject* ribbon =
-        Badge("RareRibbon", rareMark, {0.5f, 1.0f}, {0, -14}, {104, 34}, kGold, "RARE");
+        Badge("RareRibbon", rareMark, {0.5f, 1.0f}, {0, -88}, {136, 56}, kGold, "RARE", nullptr, kLabelSize);
     image(Slot::RareFront) = ribbon->GetComponent<Engine::Image>();
 
-    text(TextSlot::Level) = Label(Box("Level", body, {0.0f, 1.0f}, {36, -32}, {44, 32}), CardView::kLevelCaption, 26,
-                                  true, kOutline, Engine::TextAnchor::MiddleRight);
-    text(TextSlot::LevelValue) = Label(Box("LevelValue", body, {0.0f, 1.0f}, {72, -32}, {40, 40}), "1", 38, true,
-                                       kOutline, Engine::TextAnchor::MiddleLeft);
-    Engine::RectTransform* iconRect = Box("CategoryIcon", body, {1.0f, 1.0f}, {-38, -36}, {52, 52});
+    text(TextSlot::Level) = Label(Box("Level", body, {0.0f, 1.0f}, {38, -34}, {60, 56}), CardView::kLevelCaption,
+                                  kLabelSize, true, kOutline, Engine::TextAnchor::MiddleRight);
+    text(TextSlot::LevelValue) = Label(Box("LevelValue", body, {0.0f, 1.0f}, {98, -34}, {60, 56}), "1", kLabelSize,
+                                       true, kOutline, Engine::TextAnchor::MiddleLeft);
+    Engine::RectTransform* iconRect = Box("CategoryIcon", body, {1.0f, 1.0f}, {-38, -36}, {60, 60});
     auto* icon = iconRect->GetGameObject()->AddComponent<CardCategoryIconView>();
     icon->SetCategoryImage(Picture(iconRect, nullptr, Engine::Color::White()));
     parts.CategoryIcon = icon;
 
-    Engine::RectTransform* ranks = Box("Ranks", body, {0.5f, 0.0f}, {0, 86}, {4 * 36.0f, 34});
+    Engine::RectTransform* ranks = Box("Ranks", body, {0.5f, 0.0f}, {0, 78}, {4 * 34.0f, 30});
     parts.RankRoot = ranks;
     const std::shared_ptr<Engine::Sprite> star = Art(RankStarSprite);
     for (int i = 0; i < kRankStars; ++i) {
         Engine::RectTransform* s =
-            Box(fmt::format("Star{}", i + 1).c_str(), ranks, {0.5f, 0.5f}, {-54.0f + 36.0f * i, 0}, {32, 32});
+            Box(fmt::format("Star{}", i + 1).c_str(), ranks, {0.5f, 0.5f}, {-51.0f + 34.0f * i, 0}, {30, 30});
         Picture(s, star, Engine::Color::White());
         s->GetGameObject()->SetActive(false);
         parts.RankObjects.push_back(s->GetGameObject());
     }
-    text(TextSlot::Power) = Label(Box("Power", body, {0.5f, 0.0f}, {0, 44}, {180, 60}), "0", 56, true,
-                                  CardView::kPowerColor, Engine::TextAnchor::MiddleCenter);
+    text(TextSlot::Power) = Label(Box("Power", body, {1.0f, 0.0f}, {-66, 34}, {120, 64}), "0", 60, true,
+                                  CardView::kPowerColor, Engine::TextAnchor::MiddleRight);
 
-    Engine::RectTransform* up = Box("LevelUp", body, {0.0f, 0.0f}, {38, 42}, {40, 40});
-    Label(up, "\u25B2", 30, true, kHeal, Engine::TextAnchor::MiddleCenter);
+    Engine::RectTransform* up = Box("LevelUp", body, {0.0f, 0.0f}, {38, 36}, {56, 56});
+    Label(up, "\u25B2", kLabelSize, true, kLevelUpMarkColor, Engine::TextAnchor::MiddleCenter);
     parts.LevelObject = up->GetGameObject();
-    parts.LevelMaxObject = Badge("LevelMax", body, {0.0f, 0.0f}, {44, 42}, {62, 30}, kGold, "MAX");
+    parts.LevelMaxObject =
+        Badge("LevelMax", body, {0.0f, 0.0f}, {66, 36}, {116, 56}, kGold, "MAX", nullptr, kLabelSize);
 
-    // Marks the card screens ask for, hidden until then.
-    parts.KeepObject = Badge("Keep", body, {0.5f, 1.0f}, {0, 12}, {120, 40}, kTeal, "KEEP");
+    // Marks the card screens ask for, hidden until then; those screens show the face at seven eighths or more.
+    parts.KeepObject = Badge("Keep", body, {0.5f, 1.0f}, {0, 14}, {150, 56}, kTeal, "KEEP", nullptr, 44.0f);
     parts.KeepObject->SetActive(false);
     Engine::RectTransform* lock = Box("Lock", body, {0.5f, 0.5f}, {0, 0}, {kCardWidth, kCardHeight});
     Picture(lock, frame, Engine::Color::FromHex(0x12172B, 0.55f));
     Picture(Box("LockIcon", lock, {0.5f, 0.5f}, {0, 20}, {96, 96}), Art(LockSprite), Engine::Color::White());
     parts.LockObject = lock->GetGameObject();
     parts.LockObject->SetActive(false);
+    // The price a card not kept sells for, in coins.
     Engine::Text* price = nullptr;
     parts.SellingPriceObject =
-        Badge("SellingPrice", root->GetTransform(), {0.5f, 0.0f}, {0, -26}, {132, 44}, kGold, "0", &price);
+        Badge("SellingPrice", root->GetTransform(), {0.5f, 0.0f}, {0, -30}, {150, 56}, kGold, "0", &price, 44.0f);
+    Picture(Box("Coin", parts.SellingPriceObject->GetTransform(), {0.0f, 0.5f}, {26, 0}, {40, 40}), Art(CoinSprite),
+            Engine::Color::White());
+    price->GetRectTransform()->SetAnchoredPosition({16.0f, 0.0f});
     text(TextSlot::Price) = price;
     parts.SellingPriceObject->SetActive(false);
-    Engine::GameObject* detail = Badge("DetailButton", body, {1.0f, 0.0f}, {-34, 34}, {44, 44}, kText, "i");
-    detail->GetComponent<Engine::Image>()->SetRaycastTarget(true);
+    // The detail button covers the category icon while the detail switch is on. Its touch fills the card's upper
+    // right corner, inside the card (so the neighbouring cards keep theirs) and short of its middle (where a tap
+    // still picks the card).
+    Engine::GameObject* detail =
+        Badge("DetailButton", body, {1.0f, 1.0f}, {-36, -36}, {64, 64}, kText, "i", nullptr, kLabelSize);
+    auto* detailImage = detail->GetComponent<Engine::Image>();
+    detailImage->SetRaycastTarget(true);
+    detailImage->SetRaycastPadding({.left = 86.0f, .bottom = 86.0f, .right = 4.0f, .top = 4.0f});
     parts.CardDetailButton = detail->AddComponent<Engine::Button>();
     detail->SetActive(false);
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/Color.h"
+
 namespace Engine {
 class AssetCatalog;
 class Sprite;
@@ -18,6 +20,9 @@ struct CardsAssets {
     static constexpr const char* RankStarSprite = "Sprite/UI/RankStar";
     static constexpr const char* LockSprite = "Sprite/UI/CardLock";
     static constexpr const char* PanelSprite = "Sprite/UI/Panel";
+    static constexpr const char* CoinSprite = "Sprite/Effect/Coin";
+    // The level-up mark: a green deep enough to read on the light card.
+    static constexpr Engine::Color kLevelUpMarkColor = Engine::Color::FromHex(0x17692F);
     // The card body's size in canvas units; a face fits it to the width it is given.
     static constexpr float kCardWidth = 240.0f;
     static constexpr float kCardHeight = 320.0f;

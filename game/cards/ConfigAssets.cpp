@@ -22,6 +22,8 @@ using Engine::Transform;
 
 using namespace BattleUiColors;
 constexpr Engine::Vector2 kTrackSize{640.0f, 48.0f};
+// How far a touch past either end of the track still reaches it: the knob's half width and a finger's margin.
+constexpr float kEndReach = 60.0f;
 
 Engine::Text* RowLabel(const char* name, Transform* body, float y) {
     RectTransform* rect = UiBuildUtil::Box(name, body, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -y}, {kTrackSize.x, 70.0f});
@@ -31,11 +33,14 @@ Engine::Text* RowLabel(const char* name, Transform* body, float y) {
 }
 
 // A track lit in gold up to the volume: the gauge image covers the rest from the right. The four steps are
-// marked under the track.
+// marked under the track; a finger picks the step nearest to it. The track takes a finger-sized touch that
+// reaches past both ends, so the knob is caught whole at 0 and at full volume.
 Engine::Slider* VolumeSlider(const char* name, Transform* body, float y, Engine::Image*& gauge) {
     RectTransform* rect = UiBuildUtil::Box(name, body, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -y}, kTrackSize);
     Engine::Image* hit = UiBuildUtil::AddSlicedImage(rect, "Sprite/UI/GaugeBar");
     hit->SetRaycastTarget(true);
+    const float reach = (ButtonViewBuilder::kMinTouchSize.y - kTrackSize.y) / 2.0f;
+    hit->SetRaycastPadding({.left = kEndReach, .bottom = reach, .right = kEndReach, .top = reach});
     RectTransform* inner = UiBuildUtil::Stretch("Fill", rect, {0, 0}, {1, 1}, {8, 8}, {-8, -8});
     UiBuildUtil::AddSlicedImage(inner, "Sprite/UI/GaugeFill", kGold);
     gauge = UiBuildUtil::AddImage(UiBuildUtil::Stretch("Gauge", inner, {0, 0}, {1, 1}), "", kNight);
@@ -49,6 +54,7 @@ Engine::Slider* VolumeSlider(const char* name, Transform* body, float y, Engine:
     UiBuildUtil::AddSlicedImage(handle, ButtonViewBuilder::kButtonSpriteKey, kText);
     auto* slider = rect->GetGameObject()->AddComponent<Engine::Slider>();
     slider->SetHandleRect(handle);
+    slider->SetPointerSteps({0.0f, 0.33f, 0.67f, 1.0f});
     return slider;
 }
 
@@ -76,6 +82,7 @@ ConfigLifetimeScope* ConfigAssets::BuildConfig(Transform* parent) {
     style.color = kPanelLight;
     style.caption = " ";
     ButtonView* close = ButtonViewBuilder::Build(closeRect, style);
+    ButtonViewBuilder::AnswerBackKey(close);
 
     auto* view = popup.root->AddComponent<ConfigView>();
     view->SetSliders(bgm, se);

@@ -142,8 +142,8 @@ void TutorialCard(Transform* parent, float x, int level) {
     UiBuildUtil::AddImage(UiBuildUtil::Box("Window", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 14}, {122, 112}), "",
                           Color::FromHex(0xF4F1E8, 0.85f));
     UiBuildUtil::AddImage(UiBuildUtil::Box("Art", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 14}, {104, 104}), "Card/Sword");
-    UiBuildUtil::AddLabel(UiBuildUtil::Box("Level", card, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 34}, {140, 44}),
-                          "Lv " + std::to_string(level), 32.0f, true, kNight);
+    UiBuildUtil::AddLabel(UiBuildUtil::Box("Level", card, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 34}, {140, 48}),
+                          "Lv " + std::to_string(level), 36.0f, true, kNight);
 }
 
 }  // namespace

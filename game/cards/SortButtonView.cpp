@@ -7,6 +7,7 @@ void SortButtonView::SetSortType(SortOrder order) {
     const auto index = static_cast<size_t>(order);
     if (Engine::Image* image = _sortImage.Get(); image && index < _sortSprites.size())
         image->SetSprite(_sortSprites[index]);
+    if (Engine::Text* label = _sortLabel.Get(); label && index < kSortLabels.size()) label->SetText(kSortLabels[index]);
 }
 
 void SortButtonView::Start() {

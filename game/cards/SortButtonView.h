@@ -9,9 +9,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/cards/SortOrder.h"
 
-// The button that flips a card list between ascending and descending and shows the direction as a sprite.
+// The button that flips a card list between ascending and descending and shows the direction as a sprite and in
+// words.
 class SortButtonView : public Engine::Component {
 public:
     SortButtonView() = default;
@@ -21,6 +23,10 @@ public:
     void SetButton(Engine::Button* button) { _button = button; }
     void SetSortImage(Engine::Image* image) { _sortImage = image; }
     void SetSortSprites(std::array<std::shared_ptr<Engine::Sprite>, 2> sprites) { _sortSprites = std::move(sprites); }
+    void SetSortLabel(Engine::Text* label) { _sortLabel = label; }
+    Engine::Text* SortLabel() const { return _sortLabel.Get(); }
+    // The order in words, indexed by SortOrder: the levels the list runs through.
+    static constexpr std::array<const char*, 2> kSortLabels{"Lv 1\u21929", "Lv 9\u21921"};
     Engine::Button* GetButton() const { return _button.Get(); }
     Engine::Image* SortImage() const { return _sortImage.Get(); }
 
@@ -32,6 +38,7 @@ public:
 private:
     Engine::Ref<Engine::Button> _button;
     Engine::Ref<Engine::Image> _sortImage;
+    Engine::Ref<Engine::Text> _sortLabel;
     std::array<std::shared_ptr<Engine::Sprite>, 2> _sortSprites;
     std::function<void()> _onClick;
 };

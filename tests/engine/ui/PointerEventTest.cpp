@@ -135,6 +135,45 @@ TEST_F(PointerEventTest, MasksCutOffTheirChildrenAndCanvasesStackByOrder) {
     static_cast<void>(back);
 }
 
+// A small picture takes a finger-sized touch: its padding reaches past the rect on each side by its own amount,
+// scaled with the rect, and is still cut off by a mask and covered by what is drawn above.
+TEST_F(PointerEventTest, APaddedTargetTakesTouchesAroundItsPicture) {
+    Image* icon = MakeBox("Icon", canvas, {0, 0}, {40, 40});
+    icon->SetRaycastPadding({.left = 10, .bottom = 20, .right = 30, .top = 40});
+    const Rect area = icon->RaycastRect();
+    EXPECT_EQ(area, Rect(-30, -40, 80, 100));
+    struct Case {
+        Vector2 offset;
+        const char* top;
+    };
+    for (const Case& c : {Case{{-29, 0}, "Icon"}, Case{{-31, 0}, ""}, Case{{0, -39}, "Icon"}, Case{{0, -41}, ""},
+                          Case{{49, 0}, "Icon"}, Case{{51, 0}, ""}, Case{{0, 59}, "Icon"}, Case{{0, 61}, ""}})
+        EXPECT_EQ(TopAt(centre + c.offset), c.top) << c.offset.x << ", " << c.offset.y;
+    icon->GetTransform()->SetLocalScale({2, 2, 1});
+    EXPECT_EQ(TopAt(centre + Vector2{-59, 0}), "Icon") << "the padding scales with the rect";
+    icon->GetTransform()->SetLocalScale({1, 1, 1});
+    // A least size grows the padded area about its middle, only where it falls short.
+    icon->SetMinimumRaycastSize({100, 60});
+    EXPECT_EQ(icon->RaycastRect(), Rect(-40, -40, 100, 100));
+    icon->SetRaycastPadding(0);
+    EXPECT_EQ(icon->RaycastRect(), Rect(-50, -30, 100, 60));
+    icon->GetRectTransform()->SetSizeDelta({120, 20});
+    EXPECT_EQ(icon->RaycastRect(), Rect(-60, -30, 120, 60)) << "a rect that grows keeps its own width";
+    EXPECT_EQ(TopAt(centre + Vector2{0, 29}), "Icon");
+    icon->GetRectTransform()->SetSizeDelta({40, 40});
+    icon->SetMinimumRaycastSize({});
+    icon->SetRaycastPadding({.left = 10, .bottom = 20, .right = 30, .top = 40});
+
+    // A neighbour drawn later keeps its own area; a mask cuts the padding like the picture.
+    MakeBox("Neighbour", canvas, {60, 0}, {40, 40});
+    EXPECT_EQ(TopAt(centre + Vector2{45, 0}), "Neighbour");
+    RectTransform* maskRect = MakeRect("Mask", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -300}, {60, 60});
+    maskRect->GetGameObject()->AddComponent<RectMask2D>();
+    MakeBox("Clipped", maskRect, {0, 0}, {40, 40})->SetRaycastPadding(40);
+    EXPECT_EQ(TopAt(centre + Vector2{0, -300 + 25}), "Clipped");
+    EXPECT_EQ(TopAt(centre + Vector2{0, -300 + 35}), "");
+}
+
 TEST_F(PointerEventTest, ShortMovesClickAndLongerMovesDrag) {
     auto* rec = MakeBox("Target", canvas, {0, 0}, {400, 400})->GetGameObject()->AddComponent<Recorder>();
 
@@ -284,6 +323,38 @@ TEST_F(PointerEventTest, ASliderFollowsThePointerAndARunTimeTriggerSeesTheReleas
     values.clear();
     slider->SetValue(1.0f);  // unchanged: no notification
     EXPECT_TRUE(values.empty());
+}
+
+// A stepped slider: a tap picks the step nearest the finger (both ends included, the higher of two equally near
+// ones), a drag moves from step to step, a press beyond an end on the padded track takes that end, and code still
+// sets any value.
+TEST_F(PointerEventTest, ASteppedSliderPicksTheStepNearestTheFinger) {
+    RectTransform* track = MakeRect("Slider", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 40});
+    track->GetGameObject()->AddComponent<Image>()->SetRaycastPadding(60);
+    auto* slider = track->GetGameObject()->AddComponent<Slider>();
+    slider->SetPointerSteps({1.0f, 0.0f, 0.5f});
+    EXPECT_EQ(slider->PointerSteps(), (std::vector<float>{0.0f, 0.5f, 1.0f}));
+    // The track runs from x 340 to 740 on the screen.
+    struct Case {
+        float x;
+        float value;
+    };
+    for (const Case& c : {Case{390, 0.0f}, Case{290, 0.0f}, Case{500, 0.5f}, Case{540, 0.5f}, Case{660, 1.0f},
+                          Case{790, 1.0f}, Case{350, 0.0f}}) {
+        Tap({c.x, 960});
+        EXPECT_EQ(slider->Value(), c.value) << "a tap at x " << c.x;
+    }
+    Tap({440, 960});  // a quarter along: as near to 0 as to 0.5
+    EXPECT_EQ(slider->Value(), 0.5f);
+    std::vector<float> values;
+    slider->OnValueChanged().AddListener([&](float v) { values.push_back(v); });
+    Down({350, 960});
+    for (float x = 360; x <= 740; x += 20) Move({x, 960});
+    Up({740, 960});
+    Frames(1);
+    EXPECT_EQ(values, (std::vector<float>{0.0f, 0.5f, 1.0f}));
+    slider->SetValue(0.3f);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.3f);
 }
 
 TEST_F(PointerEventTest, AToggleGroupKeepsExactlyOneOn) {

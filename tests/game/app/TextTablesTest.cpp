@@ -92,6 +92,35 @@ TEST_F(TextTablesTest, AMissingEntryGivesAVisiblePlaceholderWithItsName) {
     EXPECT_EQ(BattleTextTable::GetTextByName("Sword_Name"), "Sword");
 }
 
+// A text filled with a count reads right for one and for many: the one-form entry for 1, the entry itself for
+// every other count; a text without a one-form serves every count.
+TEST_F(TextTablesTest, CountedTextsTakeTheirOneFormForOne) {
+    struct Case {
+        std::string_view entry;
+        long long count;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Rank_CoinDrop", 1, "Drops {0} coin on every use"},
+        {"Rank_CoinDrop", 3, "Drops {0} coins on every use"},
+        {"Rank_CoinDrop", 0, "Drops {0} coins on every use"},
+        {"Rank_AttackCountPlus", 1, "+{0} attack on every use"},
+        {"Rank_AttackCountPlus", 2, "+{0} attacks on every use"},
+        {"Rank_HitPlus", 1, "Hits {0} more enemy"},
+        {"Unit_AttackCount", 1, "{0} attack"},
+        {"Effect_EnemyLongRangeAttackErase", 1, "Destroys up to {0} enemy shot"},
+        {"Unit_Damage", 1, "{0} damage"},
+        {"NoSuchEntry", 1, "##NoSuchEntry##"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BattleTextTable::GetCountedTextByName(c.entry, c.count), c.expected) << c.entry << " " << c.count;
+    EXPECT_EQ(BattleTextTable::GetCountedText(BattleTextKey::HitCount, 1), "Hits up to {0} enemy");
+    EXPECT_EQ(BattleTextTable::GetCountedText(BattleTextKey::HitCount, 4), "Hits up to {0} enemies");
+    EXPECT_EQ(LocalizedText::Plural(1, "token", "tokens"), "token");
+    EXPECT_EQ(LocalizedText::Plural(-1, "token", "tokens"), "tokens");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+}
+
 TEST_F(TextTablesTest, TextsFollowTheSelectedLocaleAtEachCall) {
     Testing::TempFolder assets;
     auto write = [&](const std::string& relative, std::string_view text) {

@@ -139,13 +139,14 @@ TEST_F(MainCanvasTest, TextsTitleAndBeltFollowTheBattle) {
     MainCanvas& canvas = *Canvas();
     Engine::Text& wave = *canvas.TextOf(MainCanvasTextKind::WaveClearCount);
     canvas.SetWaveClearCount(3, 5);
-    EXPECT_EQ(wave.GetText(), "Waves 3  Rare 5/5") << "the fixture's rare-card interval is 5";
+    EXPECT_EQ(wave.GetText(), "Waves cleared: 3\nNext rare card at 5 cleared \u00B7 1 every 5 waves")
+        << "the fixture's rare-card interval is 5";
     // The battle calls it every frame: an unchanged count leaves the text alone.
     wave.SetText("kept");
     canvas.SetWaveClearCount(3, 5);
     EXPECT_EQ(wave.GetText(), "kept");
     canvas.SetWaveClearCount(4, 5);
-    EXPECT_EQ(wave.GetText(), "Waves 4  Rare 5/5");
+    EXPECT_EQ(wave.GetText(), "Waves cleared: 4\nNext rare card at 5 cleared \u00B7 1 every 5 waves");
 
     canvas.SetInterstitialTime(42);
     EXPECT_EQ(canvas.TextOf(MainCanvasTextKind::InterstitialTime)->GetText(), "Ad in 42s");

@@ -266,3 +266,54 @@ TEST_F(BattleMenuViewsTest, AVolumeStepReachesTheMixerAtOnceAndIsKeptWhenThePopu
 }
 
 }  // namespace
+
+namespace {
+
+// A finger on the settings' music slider: a tap picks the step whose mark is nearest (off included) and stores
+// it when the finger lifts; the touch reaches past the track's ends and above and below it, so the knob is caught
+// whole at full volume and at none.
+TEST_F(BattleMenuViewsTest, ATapOnTheVolumeTrackPicksTheNearestStep) {
+    StartMenus({{"_configSaveData", {{"_configVersion", 1}, {"_bgmVolume", 1.0f}, {"_seVolume", 1.0f}}}});
+    ASSERT_FALSE(HasFatalFailure());
+    // The scene's arrival fade and processing mask take every touch until they are done.
+    Arrive();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* view = View<ConfigView>();
+    ASSERT_NE(view, nullptr);
+    Resolve<ConfigModel>()->Show();
+    Step(30);
+    Engine::Slider* slider = view->BgmVolumeSlider();
+    const Engine::RectTransform* track = slider->GetRectTransform();
+    const Engine::Canvas* canvas = track->GetGameObject()->GetComponentInParent<Engine::Canvas>()->RootCanvas();
+    const Engine::Camera* camera = canvas->WorldCamera();
+    // Where a point given in the track's own units (x from its left end, y from its middle) is on the screen.
+    const auto at = [&](float x, float y) {
+        const Engine::Rect r = track->GetRect();
+        return Engine::RectTransformUtility::WorldToScreenPoint(
+            camera, track->TransformPoint({r.x + x, r.y + r.height / 2 + y, 0}));
+    };
+    const float length = track->GetRect().width;
+    struct Case {
+        const char* where;
+        float x;
+        float y;
+        float volume;
+    };
+    const Case cases[] = {
+        {"near the left end", 0.1f * length, 0.0f, 0.0f},         {"left of the track", -40.0f, 0.0f, 0.0f},
+        {"at the first third", 0.3f * length, 0.0f, 0.33f},       {"past the middle", 0.55f * length, 0.0f, 0.67f},
+        {"at the knob's right half", length + 20.0f, 0.0f, 1.0f}, {"over the track", 0.3f * length, 60.0f, 0.33f},
+        {"under the track", 0.1f * length, -60.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        const Engine::Vector2 p = at(c.x, c.y);
+        Engine::PointerInput::Inject(Engine::PointerAction::Down, 0, {p.x, p.y});
+        Engine::PointerInput::Inject(Engine::PointerAction::Up, 0, {p.x, p.y});
+        Step(2);
+        EXPECT_FLOAT_EQ(slider->Value(), c.volume) << c.where;
+        EXPECT_FLOAT_EQ(SaveService().GetConfigSaveData()->BgmVolume(), c.volume) << c.where;
+        EXPECT_FLOAT_EQ(view->BgmVolumeGaugeImage()->FillAmount(), 1.0f - c.volume) << c.where;
+    }
+}
+
+}  // namespace

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr const char* kFlavorOpen = "<color=#6B7399>";
-constexpr const char* kFlavorClose = "</color>";
+constexpr const char* kFlavorOpen = CardDetailView::kFlavorPrefix;
+constexpr const char* kFlavorClose = CardDetailView::kFlavorSuffix;
 
 class CardBookDetailTest : public Testing::CardBookBench {
 protected:
@@ -55,7 +55,7 @@ TEST_F(CardBookDetailTest, ANormalARareAndATopRankCardShowTheirFieldsAtTheirRank
          "10 damage",
          false,
          sword + swordFlavor,
-         {"Damage +2", "Critical chance +10%", "Damage +2", "+1 attacks on every use"}},
+         {"Damage +2", "Critical chance +10%", "Damage +2", "+1 attack on every use"}},
         {"a rare card at rank 2",
          {41, 2, 1},
          "Holy Sword",
@@ -64,15 +64,15 @@ TEST_F(CardBookDetailTest, ANormalARareAndATopRankCardShowTheirFieldsAtTheirRank
          true,
          "A shining blade that pierces through several enemies.\nDeals +10% damage\nHits up to 3 enemies\n" +
              std::string(kFlavorOpen) + "Forged from a fallen star." + kFlavorClose + "\n",
-         {"Damage +3", "Hits 1 more enemies", "Critical chance +15%", "Follows up with a Sword strike"}},
+         {"Damage +3", "Hits 1 more enemy", "Critical chance +15%", "Follows up with a Sword strike"}},
         {"a last-level card at the top rank",
          {4, 4, 0},
          "Sword",
          "4",
          "134 damage",
          false,
-         sword + "Hits up to 2 enemies\n+1 attacks on every use\nCritical chance +10%\n" + swordFlavor,
-         {"Damage +19", "Critical chance +10%", "Damage +19", "+1 attacks on every use"}},
+         sword + "Hits up to 2 enemies\n+1 attack on every use\nCritical chance +10%\n" + swordFlavor,
+         {"Damage +19", "Critical chance +10%", "Damage +19", "+1 attack on every use"}},
     };
     StartBook();
     ASSERT_FALSE(HasFatalFailure());
