@@ -258,6 +258,7 @@ void Runtime::DestroyComponentNow(Component* c) {
         if (it->get() == c) {
             std::unique_ptr<Component> owned = std::move(*it);
             list.erase(it);
+            go->ComponentsChanged();
             owned->MarkDead();
             Bury(std::move(owned));
             return;
