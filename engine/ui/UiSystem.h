@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/RectTransform.h"
@@ -130,8 +131,13 @@ private:
     int _nextCanvasOrder = 0;
     std::function<void(const DrawList&)> _consumer;
     DrawList _frameList;
-    // Reused by BuildDrawList from frame to frame.
-    struct DrawLayer;
+    // Reused by BuildDrawList from frame to frame. Complete here: a vector member of an incomplete type is
+    // not accepted by every compiler.
+    struct DrawLayer {
+        // Camera canvases, then particle systems outside any canvas, then overlays.
+        std::tuple<int, float, int, float, int> key;
+        Canvas* canvas = nullptr;  // null: the world's particle systems
+    };
     std::vector<DrawLayer> _layers;
     std::vector<ParticleSystem*> _worldParticles;
     std::vector<Transform*> _chain;
