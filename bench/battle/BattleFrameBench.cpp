@@ -173,6 +173,7 @@ struct Figures {
     double worstMs = 0;
     double drawListMedianMs = 0;
     double drawListP99Ms = 0;
+    double updateMedianMs = 0;  // the frame less its draw list
     double quadsMedian = 0;
     double allocationsMedian = 0;
     double allocationsMean = 0;
@@ -216,6 +217,9 @@ Figures Play(const fs::path& assets, const fs::path& data, int stages) {
     f.worstMs = Quantile(frameMs, 1.0);
     f.drawListMedianMs = Quantile(drawListMs, 0.5);
     f.drawListP99Ms = Quantile(drawListMs, 0.99);
+    std::vector<double> updateMs = frameMs;
+    for (size_t i = 0; i < updateMs.size() && i < drawListMs.size(); ++i) updateMs[i] -= drawListMs[i];
+    f.updateMedianMs = Quantile(updateMs, 0.5);
     f.quadsMedian = Quantile(tally.quads, 0.5);
     const std::vector<double> allocated(costs.allocated.begin(), costs.allocated.end());
     f.allocationsMedian = Quantile(allocated, 0.5);
@@ -292,8 +296,8 @@ void Report(const std::string& what, const Figures& f, double goalPercent) {
         "%-34s frame median %7.3f ms (%5.2f%% of a frame; goal under %.0f%%: %s)  p99 %7.3f ms  worst %7.3f ms  "
         "over %zu frames\n",
         what.c_str(), f.medianMs, percent, goalPercent, Verdict(percent < goalPercent), f.p99Ms, f.worstMs, f.frames);
-    std::printf("%-34s draw list median %.3f ms, p99 %.3f ms; %.0f quads\n", "", f.drawListMedianMs, f.drawListP99Ms,
-                f.quadsMedian);
+    std::printf("%-34s draw list median %.3f ms, p99 %.3f ms; %.0f quads; the rest of the frame median %.3f ms\n", "",
+                f.drawListMedianMs, f.drawListP99Ms, f.quadsMedian, f.updateMedianMs);
     std::printf("%-34s allocations a frame: median %.0f, mean %.1f; frames with none: %.0f%%\n", "",
                 f.allocationsMedian, f.allocationsMean, f.quietFrames * 100.0);
     std::printf("%-34s fight: %ld kills, %ld coins, %ld attacks; %.0f enemies on the field (mean)\n", "", f.kills,
@@ -335,13 +339,21 @@ int main(int argc, char** argv) {
 
     std::printf("\ngoal                                                         figure\n");
     const double frameRatio = ratio(e400.medianMs, e100.medianMs);
-    std::printf("frame at E = 400 over E = 100: at most 4.5x                   %s %.2fx (E = 100 over 25: %.2fx)\n",
-                Verdict(frameRatio <= 4.5), frameRatio, ratio(e100.medianMs, e25.medianMs));
+    std::printf(
+        "frame at E = 400 over E = 100: at most 4.5x                   %s %.2fx (E = 100 over 25: %.2fx; "
+        "enemies on the field %.2fx)\n",
+        Verdict(frameRatio <= 4.5), frameRatio, ratio(e100.medianMs, e25.medianMs),
+        ratio(e400.liveEnemies, e100.liveEnemies));
+    const double updateRatio = ratio(e400.updateMedianMs, e100.updateMedianMs);
+    std::printf("update (frame less draw list) at E = 400: at most 4.5x E = 100 %s %.2fx (%.3f ms over %.3f ms)\n",
+                Verdict(updateRatio <= 4.5), updateRatio, e400.updateMedianMs, e100.updateMedianMs);
     std::printf("draw list at E = 100: at most 0.5 ms                          %s %.3f ms\n",
                 Verdict(e100.drawListMedianMs <= 0.5), e100.drawListMedianMs);
     const double listRatio = ratio(e400.drawListMedianMs, e100.drawListMedianMs);
     std::printf("draw list at E = 400: at most 4.5x E = 100                    %s %.3f ms, %.2fx\n",
                 Verdict(listRatio <= 4.5), e400.drawListMedianMs, listRatio);
+    std::printf("draw list at E = 400: at most 4.5 x 0.5 ms = 2.25 ms          %s %.3f ms\n",
+                Verdict(e400.drawListMedianMs <= 2.25), e400.drawListMedianMs);
     bool grows = e25.kills > 0 && e25.coins > 0 && e25.attacks > 0;
     for (size_t i = 1; i < stress.size(); ++i)
         grows = grows && stress[i].kills > stress[i - 1].kills && stress[i].coins > stress[i - 1].coins &&
