@@ -1,30 +1,39 @@
-// What a battle frame costs headless, with the goals beside the figures: a typical wave of the shipped data, and a
-// stress battle of E = 25, 50 and 100 enemies from a data set made here from the shipped one; and the heap
-// allocations of those frames. The game is played by the autoplay bot from a new player's start; only the frames
-// of the fight (the Battling phase) are measured, each on its own.
+// What a battle frame costs as a player's window frame (the update and the draw list it builds), headless, with
+// the goals beside the figures: a typical wave of the shipped data, and stress battles of E = 25 ... 400 enemies
+// from a data set made here from the shipped one, in which the enemies die and the cards fire at a rate that
+// grows with E; the heap allocations of those frames; and one frame of each drawn through SDL's software
+// renderer. The game is played by the autoplay bot from a new player's start; only the frames of the fight (the
+// Battling phase) are measured, each on its own.
 //
-// Its own executable: it counts allocations with a global operator new. Run: build/default/bench/battle_bench
+// Its own executable: it counts allocations with a global operator new. Run: build/default/bench/battle_bench, or
+// battle_bench E for one stress battle alone (for a profiler).
 #include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <SDL.h>
 
-#include <chrono>
-
+#include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/di/LifetimeScope.h"
 #include "engine/json/Json.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/SdlDrawListRenderer.h"
+#include "game/battle/IMainCanvas.h"
+#include "game/combat/EnemyService.h"
+#include "game/combat/MoneyModel.h"
 #include "tests/support/CountingOperatorNew.h"
 #include "tools/autoplay/AutoplayRun.h"
 
@@ -33,33 +42,29 @@
 #endif
 
 namespace {
+
+namespace fs = std::filesystem;
+
 // Counts every allocation of the run; the frames read the count before and after.
 long Allocations() {
     Testing::AllocationCounter::counting = true;
     return Testing::AllocationCounter::allocations;
 }
-}  // namespace
-
-namespace {
-
-namespace fs = std::filesystem;
 
 constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr int kMeasuredFrames = 1200;
-
-struct Figures {
-    double medianMs = 0;
-    double p99Ms = 0;
-    double allocationsMedian = 0;
-    double allocationsMean = 0;
-    double quietFrames = 0;  // share of frames that allocated nothing
-    size_t frames = 0;
-};
+constexpr int kStressEnemies[] = {25, 50, 100, 200, 400};
 
 double Quantile(std::vector<double> values, double q) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
     return values[static_cast<size_t>(q * static_cast<double>(values.size() - 1))];
+}
+
+double Mean(const std::vector<double>& values) {
+    double sum = 0;
+    for (double v : values) sum += v;
+    return values.empty() ? 0 : sum / static_cast<double>(values.size());
 }
 
 // One fighting frame drawn through SDL's software renderer, the one a window on Xvfb gets (no GPU there).
@@ -80,7 +85,7 @@ void DrawThroughSdl(const Engine::DrawList& list, DrawFigures& out) {
         Engine::SdlDrawListRenderer drawer(renderer);
         const Engine::Letterbox box = Engine::Letterbox::Whole(out.width, out.height);
         constexpr int kWarm = 3;
-        constexpr int kFrames = 60;
+        constexpr int kFrames = 20;
         for (int i = 0; i < kWarm; ++i) drawer.Draw(list, box, Engine::Color::Black());
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kFrames; ++i) {
@@ -96,14 +101,100 @@ void DrawThroughSdl(const Engine::DrawList& list, DrawFigures& out) {
     if (surface) SDL_FreeSurface(surface);
 }
 
-Figures Play(const fs::path& assets, const fs::path& data, int stages, DrawFigures* drawn = nullptr) {
-    Autoplay::FrameCosts costs;
-    if (drawn) {
-        // Counting stays on; the sampled frame is not among the measured ones.
-        costs.onDrawList = [drawn](const Engine::DrawList& list) { DrawThroughSdl(list, *drawn); };
+// What the fight did over the measured frames, read from the battle scene's services after each frame.
+class FightTally {
+public:
+    void AfterFrame(const Engine::DrawList* list) {
+        Bind();
+        if (auto* enemies = _enemies.get()) {
+            const int killed = enemies->KilledCount();
+            // A new wave starts its counts again.
+            kills += killed >= _lastKilled ? killed - _lastKilled : killed;
+            _lastKilled = killed;
+            liveEnemies += static_cast<double>(enemies->LiveEnemies().size());
+        }
+        if (auto* money = _money.get()) {
+            const int total = money->GetTotal();
+            coins += total >= _lastTotal ? total - _lastTotal : 0;
+            _lastTotal = total;
+        }
+        if (Engine::Transform* attacks = _attackRoot.Get())
+            for (Engine::Transform* attack : attacks->Children())
+                if (attack->GetInstanceID() > _lastAttackId) {
+                    _lastAttackId = attack->GetInstanceID();
+                    ++this->attacks;
+                }
+        if (list) {
+            long n = 0;
+            for (const Engine::DrawItem& item : list->Items())
+                n += std::holds_alternative<Engine::DrawQuad>(item.content);
+            quads.push_back(static_cast<double>(n));
+        }
+        ++frames;
     }
+
+    long kills = 0;
+    long coins = 0;
+    long attacks = 0;
+    double liveEnemies = 0;  // summed over the frames
+    long frames = 0;
+    std::vector<double> quads;
+
+private:
+    // The battle scene's scope, found again after a reload.
+    void Bind() {
+        if (_scope) return;
+        Engine::GameObject* object = Engine::GameObject::Find("BattleLifetimeScope");
+        Engine::LifetimeScope* scope = object ? object->GetComponent<Engine::LifetimeScope>() : nullptr;
+        if (!scope || !scope->IsBuilt()) return;
+        _scope = scope;
+        const std::shared_ptr<Engine::IObjectResolver> resolver = scope->Resolver();
+        _enemies = std::dynamic_pointer_cast<EnemyService>(resolver->Resolve<IEnemyService>());
+        _money = resolver->Resolve<MoneyModel>();
+        const Engine::Ref<IMainCanvas> canvas = resolver->Resolve<Engine::Ref<IMainCanvas>>();
+        _attackRoot = canvas ? canvas->GetLocator(LocatorKind::PlayerAttack) : nullptr;
+        _lastKilled = _enemies ? _enemies->KilledCount() : 0;
+        _lastTotal = _money ? _money->GetTotal() : 0;
+    }
+
+    Engine::Ref<Engine::LifetimeScope> _scope;
+    std::shared_ptr<EnemyService> _enemies;
+    std::shared_ptr<MoneyModel> _money;
+    Engine::Ref<Engine::Transform> _attackRoot;
+    int _lastKilled = 0;
+    int _lastTotal = 0;
+    int _lastAttackId = 0;
+};
+
+struct Figures {
+    size_t frames = 0;
+    double medianMs = 0;
+    double p99Ms = 0;
+    double worstMs = 0;
+    double drawListMedianMs = 0;
+    double drawListP99Ms = 0;
+    double updateMedianMs = 0;  // the frame less its draw list
+    double quadsMedian = 0;
+    double allocationsMedian = 0;
+    double allocationsMean = 0;
+    double quietFrames = 0;  // share of frames that allocated nothing
+    long kills = 0;
+    long coins = 0;
+    long attacks = 0;
+    double liveEnemies = 0;  // mean over the frames
+    DrawFigures drawn;
+};
+
+Figures Play(const fs::path& assets, const fs::path& data, int stages) {
+    Figures f;
+    FightTally tally;
+    Autoplay::FrameCosts costs;
     costs.wanted = kMeasuredFrames;
     costs.allocations = &Allocations;
+    costs.drawLists = true;
+    costs.afterFrame = [&tally](const Engine::DrawList* list) { tally.AfterFrame(list); };
+    // Counting stays on; the sampled frame is not among the measured ones.
+    costs.onDrawList = [&f](const Engine::DrawList& list) { DrawThroughSdl(list, f.drawn); };
     Autoplay::RunOptions options;
     options.assetsDir = assets.string();
     options.dataDir = data.string();
@@ -112,22 +203,34 @@ Figures Play(const fs::path& assets, const fs::path& data, int stages, DrawFigur
     options.quiet = true;
     options.frameCosts = &costs;
     Autoplay::RunAutoplay(options);
-    Figures f;
-    f.frames = costs.seconds.size();
-    std::vector<double> ms;
-    for (double s : costs.seconds) ms.push_back(s * 1000.0);
-    f.medianMs = Quantile(ms, 0.5);
-    f.p99Ms = Quantile(ms, 0.99);
-    std::vector<double> allocated(costs.allocated.begin(), costs.allocated.end());
+    auto ms = [](const std::vector<double>& seconds) {
+        std::vector<double> out;
+        out.reserve(seconds.size());
+        for (double s : seconds) out.push_back(s * 1000.0);
+        return out;
+    };
+    const std::vector<double> frameMs = ms(costs.seconds);
+    const std::vector<double> drawListMs = ms(costs.drawListSeconds);
+    f.frames = frameMs.size();
+    f.medianMs = Quantile(frameMs, 0.5);
+    f.p99Ms = Quantile(frameMs, 0.99);
+    f.worstMs = Quantile(frameMs, 1.0);
+    f.drawListMedianMs = Quantile(drawListMs, 0.5);
+    f.drawListP99Ms = Quantile(drawListMs, 0.99);
+    std::vector<double> updateMs = frameMs;
+    for (size_t i = 0; i < updateMs.size() && i < drawListMs.size(); ++i) updateMs[i] -= drawListMs[i];
+    f.updateMedianMs = Quantile(updateMs, 0.5);
+    f.quadsMedian = Quantile(tally.quads, 0.5);
+    const std::vector<double> allocated(costs.allocated.begin(), costs.allocated.end());
     f.allocationsMedian = Quantile(allocated, 0.5);
-    double sum = 0;
-    size_t quiet = 0;
-    for (long a : costs.allocated) {
-        sum += static_cast<double>(a);
-        quiet += a == 0;
-    }
-    f.allocationsMean = allocated.empty() ? 0 : sum / static_cast<double>(allocated.size());
-    f.quietFrames = allocated.empty() ? 0 : static_cast<double>(quiet) / static_cast<double>(allocated.size());
+    f.allocationsMean = Mean(allocated);
+    f.quietFrames = allocated.empty() ? 0
+                                      : static_cast<double>(std::count(allocated.begin(), allocated.end(), 0.0)) /
+                                            static_cast<double>(allocated.size());
+    f.kills = tally.kills;
+    f.coins = tally.coins;
+    f.attacks = tally.attacks;
+    f.liveEnemies = tally.frames > 0 ? tally.liveEnemies / static_cast<double>(tally.frames) : 0;
     return f;
 }
 
@@ -145,8 +248,10 @@ void WriteJson(const fs::path& path, const Engine::Json& doc) {
 }
 
 // The shipped data with the first wave made a stress battle of `enemies`: ground, sky and standing enemies in
-// equal parts, the standing ones calling more in; a card every 0.2 s, 5 hits an attack, 50 coins a kill, and a
-// knight and enemies that last the measured frames.
+// equal parts, the standing ones calling more in; enemies of their shipped hit points that drop 50 coins each; 5
+// hits an attack; a knight that lasts the measured frames; and a card lane that runs E / 25 times as fast as a
+// card every 0.2 s would, so that the cards fire at a rate that grows with the enemies (the fight stays a fight:
+// at every E a small part of the wave falls over the measured frames).
 fs::path StressData(const fs::path& root, int enemies) {
     const fs::path assets = root / fmt::format("assets-{}", enemies);
     fs::copy(VESSIN_ASSETS_DIR, assets, fs::copy_options::recursive);
@@ -159,12 +264,18 @@ fs::path StressData(const fs::path& root, int enemies) {
     WriteJson(master / "BattleStageMaster.json", stages);
     Engine::Json foes = ReadJson(master / "EnemyMaster.json");
     for (Engine::Json& row : foes["Rows"]) {
-        row["Hp"] = row["Hp"].get<int>() * 40;
+        row["Hp"] = row["Hp"].get<int>() * 2;
         row["DropMoney"] = 50;
     }
     WriteJson(master / "EnemyMaster.json", foes);
     Engine::Json deck = ReadJson(master / "BattleDeckMaster.json");
-    for (Engine::Json& row : deck["Rows"]) row["NextCardInterval"] = 0.2;
+    const double faster = 25.0 / static_cast<double>(enemies);
+    for (Engine::Json& row : deck["Rows"]) {
+        row["NextCardInterval"] = 0.2 * faster;
+        for (const char* time :
+             {"ToLaneTime", "LaneMoveTime", "ToGraveyardTime", "ToDeckNextCardInterval", "ToDeckTime"})
+            row[time] = row[time].get<double>() * faster;
+    }
     WriteJson(master / "BattleDeckMaster.json", deck);
     Engine::Json cards = ReadJson(master / "CardMaster.json");
     for (Engine::Json& row : cards["Rows"]) row["MaxHitCount"] = 5;
@@ -175,36 +286,92 @@ fs::path StressData(const fs::path& root, int enemies) {
     return assets;
 }
 
-void Report(const char* what, const Figures& f, double goalPercent) {
+const char* Verdict(bool met) {
+    return met ? "met" : "MISSED";
+}
+
+void Report(const std::string& what, const Figures& f, double goalPercent) {
     const double percent = f.medianMs / kFrameMs * 100.0;
-    std::printf("%-34s median %7.3f ms (%5.2f%% of a frame; goal under %.0f%%: %s)  p99 %7.3f ms  over %zu frames\n",
-                what, f.medianMs, percent, goalPercent, percent < goalPercent ? "met" : "MISSED", f.p99Ms, f.frames);
+    std::printf(
+        "%-34s frame median %7.3f ms (%5.2f%% of a frame; goal under %.0f%%: %s)  p99 %7.3f ms  worst %7.3f ms  "
+        "over %zu frames\n",
+        what.c_str(), f.medianMs, percent, goalPercent, Verdict(percent < goalPercent), f.p99Ms, f.worstMs, f.frames);
+    std::printf("%-34s draw list median %.3f ms, p99 %.3f ms; %.0f quads; the rest of the frame median %.3f ms\n", "",
+                f.drawListMedianMs, f.drawListP99Ms, f.quadsMedian, f.updateMedianMs);
     std::printf("%-34s allocations a frame: median %.0f, mean %.1f; frames with none: %.0f%%\n", "",
                 f.allocationsMedian, f.allocationsMean, f.quietFrames * 100.0);
+    std::printf("%-34s fight: %ld kills, %ld coins, %ld attacks; %.0f enemies on the field (mean)\n", "", f.kills,
+                f.coins, f.attacks, f.liveEnemies);
+    if (f.drawn.width > 0)
+        std::printf("%-34s one frame drawn by SDL's software renderer at %dx%d: %.2f ms, %d draw calls, %d quads\n", "",
+                    f.drawn.width, f.drawn.height, f.drawn.meanMs, f.drawn.drawCalls, f.drawn.quads);
+    else
+        std::printf("%-34s no frame was sampled for SDL's software renderer\n", "");
+    std::fflush(stdout);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     const fs::path root = fs::temp_directory_path() / fmt::format("vessin-battle-bench-{}", ::getpid());
     fs::create_directories(root);
-    std::printf("battle frames, headless (a frame is %.2f ms)\n", kFrameMs);
-    DrawFigures drawn;
-    const Figures typical = Play(VESSIN_ASSETS_DIR, root / "typical", 1, &drawn);
+    if (argc == 2) {
+        // One stress battle alone, for a profiler: battle_bench E
+        const int enemies = std::max(4, std::atoi(argv[1]));
+        Report(fmt::format("stress battle, E = {}", enemies),
+               Play(StressData(root, enemies), root / fmt::format("stress-{}", enemies), 1), 100.0);
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+        return 0;
+    }
+    std::printf("battle frames as a window's frames (update and draw list), headless; a frame is %.2f ms\n", kFrameMs);
+    const Figures typical = Play(VESSIN_ASSETS_DIR, root / "typical", 1);
     Report("typical wave (shipped, stage 1-1)", typical, 1.0);
     std::vector<Figures> stress;
-    for (int enemies : {25, 50, 100}) {
+    for (int enemies : kStressEnemies) {
         stress.push_back(Play(StressData(root, enemies), root / fmt::format("stress-{}", enemies), 1));
-        Report(fmt::format("stress battle, E = {}", enemies).c_str(), stress.back(), enemies == 100 ? 10.0 : 100.0);
+        Report(fmt::format("stress battle, E = {}", enemies), stress.back(), enemies <= 100 ? 10.0 : 100.0);
     }
-    const double ratio = stress[0].medianMs > 0 ? stress[2].medianMs / stress[0].medianMs : 0;
-    std::printf("cost at E = 100 over E = 25: %.2fx (goal at most 4.5x: %s)\n", ratio, ratio <= 4.5 ? "met" : "MISSED");
-    if (drawn.width > 0)
-        std::printf(
-            "typical wave drawn by SDL's software renderer at %dx%d: %.2f ms a frame, %d draw calls, %d quads\n",
-            drawn.width, drawn.height, drawn.meanMs, drawn.drawCalls, drawn.quads);
-    else
-        std::printf("typical wave drawn by SDL: no frame was sampled\n");
+    const Figures& e25 = stress[0];
+    const Figures& e100 = stress[2];
+    const Figures& e400 = stress[4];
+    auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+
+    std::printf("\ngoal                                                         figure\n");
+    const double frameRatio = ratio(e400.medianMs, e100.medianMs);
+    std::printf(
+        "frame at E = 400 over E = 100: at most 4.5x                   %s %.2fx (E = 100 over 25: %.2fx; "
+        "enemies on the field %.2fx)\n",
+        Verdict(frameRatio <= 4.5), frameRatio, ratio(e100.medianMs, e25.medianMs),
+        ratio(e400.liveEnemies, e100.liveEnemies));
+    const double updateRatio = ratio(e400.updateMedianMs, e100.updateMedianMs);
+    std::printf("update (frame less draw list) at E = 400: at most 4.5x E = 100 %s %.2fx (%.3f ms over %.3f ms)\n",
+                Verdict(updateRatio <= 4.5), updateRatio, e400.updateMedianMs, e100.updateMedianMs);
+    std::printf("draw list at E = 100: at most 0.5 ms                          %s %.3f ms\n",
+                Verdict(e100.drawListMedianMs <= 0.5), e100.drawListMedianMs);
+    const double listRatio = ratio(e400.drawListMedianMs, e100.drawListMedianMs);
+    std::printf("draw list at E = 400: at most 4.5x E = 100                    %s %.3f ms, %.2fx\n",
+                Verdict(listRatio <= 4.5), e400.drawListMedianMs, listRatio);
+    std::printf("draw list at E = 400: at most 4.5 x 0.5 ms = 2.25 ms          %s %.3f ms\n",
+                Verdict(e400.drawListMedianMs <= 2.25), e400.drawListMedianMs);
+    bool grows = e25.kills > 0 && e25.coins > 0 && e25.attacks > 0;
+    for (size_t i = 1; i < stress.size(); ++i)
+        grows = grows && stress[i].kills > stress[i - 1].kills && stress[i].coins > stress[i - 1].coins &&
+                stress[i].attacks > stress[i - 1].attacks;
+    std::printf("kills, coins and attacks grow with E                          %s kills", Verdict(grows));
+    for (const Figures& f : stress) std::printf(" %ld", f.kills);
+    std::printf(", coins");
+    for (const Figures& f : stress) std::printf(" %ld", f.coins);
+    std::printf(", attacks");
+    for (const Figures& f : stress) std::printf(" %ld", f.attacks);
+    std::printf("\n");
+    std::printf("draw calls at E = 100: at most 40                             %s %d (for %d quads)\n",
+                Verdict(e100.drawn.width > 0 && e100.drawn.drawCalls <= 40), e100.drawn.drawCalls, e100.drawn.quads);
+    std::printf("allocations at E = 100: median 0, mean at most 10             %s median %.0f, mean %.1f\n",
+                Verdict(e100.allocationsMedian == 0 && e100.allocationsMean <= 10), e100.allocationsMedian,
+                e100.allocationsMean);
+    std::printf("worst frame of the typical wave: within 2 ms                  %s %.3f ms\n",
+                Verdict(typical.worstMs <= 2.0), typical.worstMs);
     std::error_code ignored;
     fs::remove_all(root, ignored);
     return 0;

@@ -45,6 +45,7 @@ void Component::OnDestroyRequested(bool immediate) {
         rt.DestroyComponentNow(this);
     } else {
         MarkDestroyPending();
+        if (_gameObject) _gameObject->ComponentsChanged();
         Runtime::NoteLayoutChange(this);
         rt.QueueDestroy(this);
     }

@@ -61,12 +61,14 @@ void GameObject::InstallTransform(std::unique_ptr<Transform> transform) {
         transform->IsRect() ? &detail::CloneComponent<RectTransform> : &detail::CloneComponent<Transform>;
     _transform = transform.get();
     _components.insert(_components.begin(), std::move(transform));
+    ComponentsChanged();
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
     _components.push_back(std::move(component));
+    ComponentsChanged();
     if (!IsLive()) return;
     Runtime& rt = Runtime::Current();
     rt.Awaken(raw);
@@ -98,6 +100,7 @@ void GameObject::ReplaceTransformWithRect() {
     rt.Disable(previous.get());
     _transform = rect.get();
     _components.front() = std::move(rect);
+    ComponentsChanged();
     previous->MarkDead();
     rt.Bury(std::move(previous));
     if (IsLive()) {
@@ -222,6 +225,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
                 clone->_gameObject = copy;
                 if (c.get() == src->_transform) copy->_transform = static_cast<Transform*>(clone.get());
                 copy->_components.push_back(std::move(clone));
+                copy->ComponentsChanged();
             }
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,13 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
     int ComponentCount() const { return static_cast<int>(_components.size()); }
     Component* GetComponentAt(int index) const;
+    // Changes (to a value no object has had) whenever a component is added, removed or marked for destruction:
+    // what GetComponent finds on the object, and what a cache of it holds, stays the same while this does.
+    uint64_t ComponentsVersion() const { return _componentsVersion; }
+    // Where the user interface keeps its own record of the object (which of its components draw, fade or clip),
+    // so that its walk over the tree finds it without a lookup: an index it hands out, -1 for none yet.
+    int UiRecord() const { return _uiRecord; }
+    void SetUiRecord(int index) const { _uiRecord = index; }
 
     Transform* GetTransform() const { return _transform; }
     RectTransform* GetRectTransform() const {
@@ -96,20 +104,26 @@ private:
     void UpdateFlags(std::vector<std::shared_ptr<LifeBlock>>& changed);
     void SyncComponents();
     void SetScene(Scene* scene);
+    void ComponentsChanged() { _componentsVersion = ++_lastComponentsVersion; }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
-    std::vector<std::unique_ptr<Component>> _components;
-    std::vector<std::pair<int, std::function<void()>>> _destroyListeners;
-    int _nextListenerId = 1;
+    // What every walk over the tree reads, side by side (one cache line after the object's own).
     Transform* _transform = nullptr;
-    Scene* _scene = nullptr;
-    std::string _tag = "Untagged";
-    int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _wasLive = false;
+    mutable int _uiRecord = -1;
+    int _layer = 0;
+    uint64_t _componentsVersion = ++_lastComponentsVersion;
+    std::vector<std::unique_ptr<Component>> _components;
+
+    std::vector<std::pair<int, std::function<void()>>> _destroyListeners;
+    int _nextListenerId = 1;
+    Scene* _scene = nullptr;
+    std::string _tag = "Untagged";
     int _registryIndex = -1;
+    static inline uint64_t _lastComponentsVersion = 0;
 
     friend class Runtime;
     friend class Transform;

@@ -29,12 +29,42 @@ void ComponentList::Remove(Component* c) {
 
 template <class F>
 void ComponentList::ForEach(F&& f) {
-    ++_iterating;
     const size_t count = _items.size();
-    for (size_t i = 0; i < count; ++i)
-        if (Component* c = _items[i]) f(c);
+    if (_iterating > 0 || !_holes) {
+        ++_iterating;
+        for (size_t i = 0; i < count; ++i)
+            if (Component* c = _items[i]) f(c);
+        --_iterating;
+        if (_iterating == 0 && _holes) Compact();
+        return;
+    }
+    // The holes of the last frame close while the pass runs: each live one moves down to the next free place
+    // just before its call, where its memory is being read anyway, so the list keeps its order without a pass
+    // of its own. A callback's removal leaves a hole where the component sits now (before or after the
+    // cursor); what it adds goes to the end, beyond this pass.
+    ++_iterating;
+    _holes = false;
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _items[i];
+        if (!c) continue;
+        if (kept != i) {
+            _items[kept] = c;
+            _items[i] = nullptr;
+            c->_slots[_slot] = static_cast<int>(kept);
+        }
+        ++kept;
+        f(c);
+    }
     --_iterating;
-    if (_iterating == 0 && _holes) Compact();
+    // Those added during the pass follow the kept ones.
+    for (size_t i = count; i < _items.size(); ++i) {
+        if (Component* c = _items[i]) {
+            c->_slots[_slot] = static_cast<int>(kept);
+            _items[kept++] = c;
+        }
+    }
+    _items.resize(kept);
 }
 
 void ComponentList::Compact() {
@@ -258,6 +288,7 @@ void Runtime::DestroyComponentNow(Component* c) {
         if (it->get() == c) {
             std::unique_ptr<Component> owned = std::move(*it);
             list.erase(it);
+            go->ComponentsChanged();
             owned->MarkDead();
             Bury(std::move(owned));
             return;

@@ -10,10 +10,10 @@ namespace Engine {
 
 Transform::Transform(const Transform& other)
     : Component(other),
+      _isRect(other._isRect),
       _localPosition(other._localPosition),
       _localRotation(other._localRotation),
-      _localScale(other._localScale),
-      _isRect(other._isRect) {}
+      _localScale(other._localScale) {}
 
 std::vector<Transform*>& Transform::SiblingList() const {
     if (_parent) return _parent->_children;
@@ -163,22 +163,22 @@ void Transform::SetPosition(Vector3 position) {
     SetLocalPosition(_parent ? _parent->WorldToLocalMatrix().MultiplyPoint(position) : position);
 }
 
-Quaternion Transform::Rotation() const {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
-}
-
 void Transform::SetRotation(Quaternion rotation) {
     SetLocalRotation(_parent ? Quaternion::Inverse(_parent->Rotation()) * rotation : rotation);
-}
-
-Vector3 Transform::LossyScale() const {
-    return _parent ? Vector3::Scale(_parent->LossyScale(), _localScale) : _localScale;
 }
 
 const Matrix4x4& Transform::LocalToWorldMatrix() const {
     if (_worldDirty) {
         const Matrix4x4 local = Matrix4x4::TRS(LocalPosition(), _localRotation, _localScale);
-        _localToWorld = _parent ? _parent->LocalToWorldMatrix() * local : local;
+        if (_parent) {
+            _localToWorld = _parent->LocalToWorldMatrix() * local;
+            _worldRotation = _parent->_worldRotation * _localRotation;
+            _lossyScale = Vector3::Scale(_parent->_lossyScale, _localScale);
+        } else {
+            _localToWorld = local;
+            _worldRotation = _localRotation;
+            _lossyScale = _localScale;
+        }
         _worldDirty = false;
         _inverseDirty = true;
     }

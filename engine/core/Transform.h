@@ -14,8 +14,8 @@ class Scene;
 
 enum class Space { World, Self };
 
-// Position, rotation and scale of an object, and its place in the hierarchy. World values are cached and
-// recomputed when the object or an ancestor changes.
+// Position, rotation and scale of an object, and its place in the hierarchy. World values (the matrix, the
+// rotation and the lossy scale) are cached together and recomputed when the object or an ancestor changes.
 class Transform : public Component {
 public:
     Transform() = default;
@@ -50,12 +50,18 @@ public:
 
     Vector3 Position() const { return LocalToWorldMatrix().GetPosition(); }
     void SetPosition(Vector3 position);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const {
+        LocalToWorldMatrix();
+        return _worldRotation;
+    }
     void SetRotation(Quaternion rotation);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 euler) { SetRotation(Quaternion::Euler(euler)); }
     // World scale, ignoring rotation between the levels (exact for the 2D hierarchies the game uses).
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const {
+        LocalToWorldMatrix();
+        return _lossyScale;
+    }
 
     const Matrix4x4& LocalToWorldMatrix() const;
     const Matrix4x4& WorldToLocalMatrix() const;
@@ -88,25 +94,35 @@ protected:
     // Marks this transform's rect and every descendant's rect as stale (their anchors refer to it).
     void MarkRectDirtyRecursive();
 
-    mutable Vector3 _localPosition{};
-    Quaternion _localRotation{};
-    Vector3 _localScale{1.0f, 1.0f, 1.0f};
-    bool _isRect = false;
-    mutable bool _rectDirty = true;
-
 private:
     void DetachFromParent();
     void AttachTo(Transform* parent, int index);
     std::vector<Transform*>& SiblingList() const;
 
-    Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
-    mutable Matrix4x4 _localToWorld;
-    mutable Matrix4x4 _worldToLocal;
+    // What drawing and the trigger step read every frame first, side by side; the inverse, rarely asked for, last.
     mutable bool _worldDirty = true;
     mutable bool _inverseDirty = true;
+
+protected:
+    bool _isRect = false;
+    mutable bool _rectDirty = true;
+
+private:
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    mutable Vector3 _lossyScale{1.0f, 1.0f, 1.0f};
+    mutable Quaternion _worldRotation;
+    mutable Matrix4x4 _localToWorld;
+
+protected:
+    mutable Vector3 _localPosition{};
+    Quaternion _localRotation{};
+    Vector3 _localScale{1.0f, 1.0f, 1.0f};
+
+private:
     int _layoutHere = 0;
     int _layoutInSubtree = 0;
+    mutable Matrix4x4 _worldToLocal;
     static inline unsigned _layoutVersion = 0;
 
     friend class GameObject;

@@ -58,8 +58,8 @@ private:
     friend class Physics2DWorld;
     Vector2 _offset;
     int _slot = -1;
-    // The listeners on the object, kept while its components (by instance id) stay the same.
-    std::vector<int> _componentIds;
+    // The listeners on the object, kept while its components stay the same (GameObject::ComponentsVersion).
+    uint64_t _listenersVersion = 0;
     std::vector<std::pair<Component*, ITriggerListener2D*>> _listeners;
     // Where this collider's contacts sit in the world's list since the last step.
     std::vector<uint32_t> _contactIndices;

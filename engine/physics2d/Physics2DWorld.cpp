@@ -166,16 +166,11 @@ void Physics2DWorld::Unregister(Collider2D* collider) {
 void Physics2DWorld::Deliver(Call call, Collider2D& self, Collider2D& other) {
     GameObject* go = self.GetGameObject();
     if (!go) return;
-    const int count = go->ComponentCount();
-    bool same = static_cast<int>(self._componentIds.size()) == count;
-    for (int i = 0; same && i < count; ++i)
-        same = self._componentIds[static_cast<size_t>(i)] == go->GetComponentAt(i)->GetInstanceID();
-    if (!same) {
-        self._componentIds.clear();
+    if (self._listenersVersion != go->ComponentsVersion()) {
+        self._listenersVersion = go->ComponentsVersion();
         self._listeners.clear();
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < go->ComponentCount(); ++i) {
             Component* c = go->GetComponentAt(i);
-            self._componentIds.push_back(c->GetInstanceID());
             if (auto* listener = dynamic_cast<ITriggerListener2D*>(c)) self._listeners.emplace_back(c, listener);
         }
     }

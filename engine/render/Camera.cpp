@@ -96,13 +96,14 @@ Rect Camera::PixelRect() const {
     return {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
 
-Matrix4x4 Camera::ProjectionMatrix() const {
+const Matrix4x4& Camera::ProjectionMatrix() const {
     if (_customProjection) return _projection;
+    const float aspect = Aspect();
+    if (!_projectionStale && aspect == _derivedAspect) return _derivedProjection;
     Matrix4x4 p;
     const float n = _near;
     const float f = _far;
     const float depth = f - n != 0.0f ? f - n : 1.0f;
-    const float aspect = Aspect();
     if (_orthographic) {
         const float size = _orthographicSize != 0.0f ? _orthographicSize : 1.0f;
         p.m[0][0] = 1.0f / (aspect * size);
@@ -119,18 +120,15 @@ Matrix4x4 Camera::ProjectionMatrix() const {
         p.m[3][2] = -1.0f;
         p.m[3][3] = 0.0f;
     }
-    return p;
+    _derivedProjection = p;
+    _derivedAspect = aspect;
+    _projectionStale = false;
+    return _derivedProjection;
 }
 
 void Camera::SetProjectionMatrix(const Matrix4x4& m) {
     _projection = m;
     _customProjection = true;
-}
-
-Vector3 Camera::ToView(Vector3 world) const {
-    const Transform* t = GetTransform();
-    if (!t) return world;
-    return Quaternion::Inverse(t->Rotation()) * (world - t->Position());
 }
 
 Vector3 Camera::FromView(Vector3 view) const {
@@ -144,12 +142,36 @@ Vector3 Camera::Forward() const {
     return t ? t->Rotation() * Vector3::Forward() : Vector3::Forward();
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-    const Vector3 v = ToView(world);
-    const Vec4 clip = Mul(ProjectionMatrix(), {v.x, v.y, -v.z, 1.0f});
+Camera::ScreenMapping Camera::WorldToScreenMapping() const {
+    ScreenMapping out;
+    if (const Transform* t = GetTransform()) {
+        out.placed = true;
+        out.inverseRotation = Quaternion::Inverse(t->Rotation());
+        out.position = t->Position();
+        const Quaternion& q = out.inverseRotation;
+        out.turned = q.x != 0.0f || q.y != 0.0f || q.z != 0.0f || q.w != 1.0f;
+    }
+    out.projection = ProjectionMatrix();
+    const auto& p = out.projection.m;
+    out.straight = p[0][1] == 0.0f && p[0][2] == 0.0f && p[0][3] == 0.0f && p[1][0] == 0.0f && p[1][2] == 0.0f &&
+                   p[1][3] == 0.0f && p[3][0] == 0.0f && p[3][1] == 0.0f && p[3][2] == 0.0f && p[3][3] == 1.0f;
+    out.pixels = PixelRect();
+    return out;
+}
+
+Vector3 Camera::ScreenMapping::Point(Vector3 world) const {
+    // Into the view (the camera looks down its +z); an unturned camera's rotation changes nothing.
+    Vector3 v = world;
+    if (placed) v = turned ? inverseRotation * (world - position) : world - position;
+    const Rect& r = pixels;
+    if (straight) {
+        // The terms the usual orthographic projection multiplies by zero add nothing, and w is 1.
+        const auto& p = projection.m;
+        return {r.x + (p[0][0] * v.x + 1.0f) * 0.5f * r.width, r.y + (p[1][1] * v.y + 1.0f) * 0.5f * r.height, v.z};
+    }
+    const Vec4 clip = Mul(projection, {v.x, v.y, -v.z, 1.0f});
     float w = clip.w;
     if (std::fabs(w) < 1e-7f) w = w < 0 ? -1e-7f : 1e-7f;
-    const Rect r = PixelRect();
     return {r.x + (clip.x / w + 1.0f) * 0.5f * r.width, r.y + (clip.y / w + 1.0f) * 0.5f * r.height, v.z};
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Matrix4x4.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -24,16 +25,16 @@ public:
     Camera(const Camera& other);
 
     bool Orthographic() const { return _orthographic; }
-    void SetOrthographic(bool value) { _orthographic = value; }
+    void SetOrthographic(bool value) { Set(_orthographic, value); }
     float OrthographicSize() const { return _orthographicSize; }
-    void SetOrthographicSize(float halfHeight) { _orthographicSize = halfHeight; }
+    void SetOrthographicSize(float halfHeight) { Set(_orthographicSize, halfHeight); }
     // Vertical field of view in degrees, for a perspective camera.
     float FieldOfView() const { return _fieldOfView; }
-    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+    void SetFieldOfView(float degrees) { Set(_fieldOfView, degrees); }
     float NearClipPlane() const { return _near; }
-    void SetNearClipPlane(float d) { _near = d; }
+    void SetNearClipPlane(float d) { Set(_near, d); }
     float FarClipPlane() const { return _far; }
-    void SetFarClipPlane(float d) { _far = d; }
+    void SetFarClipPlane(float d) { Set(_far, d); }
     // Cameras draw in increasing depth.
     float Depth() const { return _depth; }
     void SetDepth(float depth) { _depth = depth; }
@@ -44,12 +45,29 @@ public:
     float PixelHeight() const { return PixelRect().height; }
 
     // OpenGL convention (the camera looks down -z of eye space). Set replaces the one derived from the settings
-    // until ResetProjectionMatrix.
-    Matrix4x4 ProjectionMatrix() const;
+    // until ResetProjectionMatrix. The derived one is kept until a setting or the screen's aspect changes.
+    const Matrix4x4& ProjectionMatrix() const;
     void SetProjectionMatrix(const Matrix4x4& m);
-    void ResetProjectionMatrix() { _customProjection = false; }
+    void ResetProjectionMatrix() {
+        _customProjection = false;
+        _projectionStale = true;
+    }
 
-    Vector3 WorldToScreenPoint(Vector3 world) const;
+    // WorldToScreenPoint for many points (a frame's drawing): the camera's placement, projection and pixel rect
+    // taken once, and the same arithmetic, so the points land exactly where WorldToScreenPoint puts them. Valid
+    // until the camera, its transform or the screen changes.
+    struct ScreenMapping {
+        bool placed = false;    // the camera has a transform: points are taken into its view
+        bool turned = false;    // ... and it is turned
+        bool straight = false;  // an orthographic projection of the usual shape: w stays 1
+        Quaternion inverseRotation;
+        Vector3 position;
+        Matrix4x4 projection;
+        Rect pixels;
+        Vector3 Point(Vector3 world) const;
+    };
+    ScreenMapping WorldToScreenMapping() const;
+    Vector3 WorldToScreenPoint(Vector3 world) const { return WorldToScreenMapping().Point(world); }
     // `screen.z` is the distance in front of the camera.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Ray ScreenPointToRay(Vector2 screen) const;
@@ -64,7 +82,11 @@ public:
     void OnDisable() override;
 
 private:
-    Vector3 ToView(Vector3 world) const;
+    template <class T>
+    void Set(T& field, T value) {
+        field = value;
+        _projectionStale = true;
+    }
     Vector3 FromView(Vector3 view) const;
 
     bool _orthographic = true;
@@ -75,6 +97,9 @@ private:
     float _depth = 0.0f;
     bool _customProjection = false;
     Matrix4x4 _projection;
+    mutable Matrix4x4 _derivedProjection;
+    mutable float _derivedAspect = 0.0f;
+    mutable bool _projectionStale = true;
 };
 
 }  // namespace Engine

@@ -56,17 +56,15 @@ protected:
             _loop = loop;
             _last = -1.0f;
         }
-        // Stop at every time where something starts, ends or fires, so that a long step keeps their order.
-        std::vector<float> stops;
-        for (const Entry& e : _entries) {
-            const float times[2] = {e.start, e.tween ? e.start + e.tween->TotalDuration() : e.start};
-            for (float s : times)
-                if (s > _last && s < t) stops.push_back(s);
-        }
-        stops.push_back(t);
-        std::sort(stops.begin(), stops.end());
-        stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
-        for (float stop : stops) {
+        // Stop at every time where something starts, ends or fires, so that a long step keeps their order: each
+        // stop is the earliest such time after the one before, and the step ends at t.
+        for (;;) {
+            float stop = t;
+            for (const Entry& e : _entries) {
+                const float times[2] = {e.start, e.tween ? e.start + e.tween->TotalDuration() : e.start};
+                for (float s : times)
+                    if (s > _last && s < stop) stop = s;
+            }
             for (size_t i = 0; i < _entries.size(); ++i) {
                 Entry& e = _entries[i];
                 if (e.start > stop) continue;
@@ -82,6 +80,7 @@ protected:
                 if (IsKilled()) return;
             }
             _last = stop;
+            if (!(stop < t)) return;
         }
     }
 

@@ -8,7 +8,8 @@ namespace Engine {
 class CanvasGroup : public Component {
 public:
     CanvasGroup() = default;
-    CanvasGroup(const CanvasGroup& other) = default;
+    CanvasGroup(const CanvasGroup& other);
+    ~CanvasGroup() override;
 
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha);
@@ -19,13 +20,17 @@ public:
     void SetBlocksRaycasts(bool value) { _blocksRaycasts = value; }
     // Groups above this one have no effect on its subtree.
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool value) { _ignoreParentGroups = value; }
+    void SetIgnoreParentGroups(bool value);
+    // Whether any group (live or not) ignores its parents: while none does, a subtree faded out entirely shows
+    // nothing, and drawing can pass it by.
+    static bool AnyIgnoresParentGroups() { return _ignoringParents > 0; }
 
 private:
     float _alpha = 1.0f;
     bool _interactable = true;
     bool _blocksRaycasts = true;
     bool _ignoreParentGroups = false;
+    static inline int _ignoringParents = 0;
 };
 
 }  // namespace Engine

@@ -24,34 +24,43 @@ void Image::SetNativeSize() {
     rt->SetSizeDelta(NativeSize());
 }
 
-DrawQuad Image::Piece(const CanvasDrawContext& context, Rect r, Vector2 uvMin, Vector2 uvMax, bool backFacing) const {
-    const RectTransform* rt = GetRectTransform();
-    DrawQuad quad;
-    quad.corners = context.Corners(*rt, r);
+Image::PieceStyle Image::Style(const CanvasDrawContext& context, const RectTransform& rt) const {
     const Material& material = *GetMaterial();
-    const Vector2 scale = material.MainTextureScale();
-    const Vector2 offset = material.MainTextureOffset();
+    PieceStyle style{context.Map(rt),     rt.GetRect(), {}, material.MainTextureScale(), material.MainTextureOffset(),
+                     FinalColor(context), false};
+    style.corners = style.map.Corners(style.rect);
+    style.backFacing = DrawList::IsBackFacing(style.corners) != context.Mirrored(rt);
+    return style;
+}
+
+DrawQuad Image::Piece(const PieceStyle& style, Rect r, Vector2 uvMin, Vector2 uvMax) const {
+    DrawQuad quad;
+    quad.corners = r == style.rect ? style.corners : style.map.Corners(r);
+    const Vector2 scale = style.uvScale;
+    const Vector2 offset = style.uvOffset;
     auto uv = [&](float u, float v) { return Vector2{u * scale.x + offset.x, v * scale.y + offset.y}; };
     quad.uvs = {uv(uvMin.x, uvMin.y), uv(uvMin.x, uvMax.y), uv(uvMax.x, uvMax.y), uv(uvMax.x, uvMin.y)};
     if (_sprite) quad.texture = _sprite->GetTexture();
-    quad.color = FinalColor(context);
-    quad.backFacing = backFacing;
+    quad.color = style.color;
+    quad.backFacing = style.backFacing;
     quad.blend = _blend;
     if (HasOwnMaterial()) quad.material = GetMaterial().get();
     return quad;
 }
 
-DrawQuad Image::ShapeQuad(const CanvasDrawContext& context) const {
-    const RectTransform* rt = GetRectTransform();
-    const Rect r = rt ? rt->GetRect() : Rect{};
-    const Vector2 uvMin = _sprite ? _sprite->UvMin() : Vector2{0, 0};
-    const Vector2 uvMax = _sprite ? _sprite->UvMax() : Vector2{1, 1};
-    DrawQuad quad = rt ? Piece(context, r, uvMin, uvMax, false) : DrawQuad{};
-    if (rt) quad.backFacing = DrawList::IsBackFacing(quad.corners) != context.Mirrored(*rt);
-    return quad;
+void Image::AddPiece(CanvasDrawContext& context, const PieceStyle& style, Rect r, Vector2 uvMin, Vector2 uvMax) const {
+    context.list->Add(Piece(style, r, uvMin, uvMax), context.clip);
 }
 
-void Image::EmitSliced(CanvasDrawContext& context, bool tiled, bool backFacing) const {
+DrawQuad Image::ShapeQuad(const CanvasDrawContext& context) const {
+    const RectTransform* rt = GetRectTransform();
+    if (!rt) return DrawQuad{};
+    const Vector2 uvMin = _sprite ? _sprite->UvMin() : Vector2{0, 0};
+    const Vector2 uvMax = _sprite ? _sprite->UvMax() : Vector2{1, 1};
+    return Piece(Style(context, *rt), rt->GetRect(), uvMin, uvMax);
+}
+
+void Image::EmitSliced(CanvasDrawContext& context, const PieceStyle& style, bool tiled) const {
     const Rect r = GetRectTransform()->GetRect();
     const SpriteBorder b = _sprite->Border();
     const Vector2 uvMin = _sprite->UvMin();
@@ -91,9 +100,8 @@ void Image::EmitSliced(CanvasDrawContext& context, bool tiled, bool backFacing) 
             const bool centre = i == 1 && j == 1;
             if (centre && !_fillCenter) continue;
             if (!centre || !tiled) {
-                context.list->Add(Piece(context, Rect::MinMax({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}),
-                                        {u0s[i], v0s[j]}, {u1s[i], v1s[j]}, backFacing),
-                                  context.clip);
+                AddPiece(context, style, Rect::MinMax({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}), {u0s[i], v0s[j]},
+                         {u1s[i], v1s[j]});
                 continue;
             }
             // The middle repeats at the sprite's size from its bottom-left corner; the last row and column are cut.
@@ -111,9 +119,8 @@ void Image::EmitSliced(CanvasDrawContext& context, bool tiled, bool backFacing) 
                 for (float x = xs[1]; x < xs[2] - 1e-4f; x += tileW) {
                     const float x1 = std::min(x + tileW, xs[2]);
                     const float fu = (x1 - x) / tileW;
-                    context.list->Add(Piece(context, Rect::MinMax({x, y}, {x1, y1}), {us[1], vs[1]},
-                                            {us[1] + (us[2] - us[1]) * fu, vs[1] + (vs[2] - vs[1]) * fv}, backFacing),
-                                      context.clip);
+                    AddPiece(context, style, Rect::MinMax({x, y}, {x1, y1}), {us[1], vs[1]},
+                             {us[1] + (us[2] - us[1]) * fu, vs[1] + (vs[2] - vs[1]) * fv});
                 }
             }
         }
@@ -122,10 +129,11 @@ void Image::EmitSliced(CanvasDrawContext& context, bool tiled, bool backFacing) 
 void Image::EmitDrawItems(CanvasDrawContext& context) const {
     const RectTransform* rt = GetRectTransform();
     if (!rt || !context.list) return;
+    if (_type == Type::Filled && _fillAmount <= 0.0f) return;
     Rect r = rt->GetRect();
-    const bool backFacing = DrawList::IsBackFacing(context.Corners(*rt, r)) != context.Mirrored(*rt);
+    const PieceStyle style = Style(context, *rt);
     if ((_type == Type::Sliced || _type == Type::Tiled) && _sprite) {
-        EmitSliced(context, _type == Type::Tiled, backFacing);
+        EmitSliced(context, style, _type == Type::Tiled);
         return;
     }
     Vector2 uvMin = _sprite ? _sprite->UvMin() : Vector2{0, 0};
@@ -157,7 +165,7 @@ void Image::EmitDrawItems(CanvasDrawContext& context) const {
             }
         }
     }
-    context.list->Add(Piece(context, r, uvMin, uvMax, backFacing), context.clip);
+    AddPiece(context, style, r, uvMin, uvMax);
 }
 
 }  // namespace Engine

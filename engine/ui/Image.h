@@ -55,9 +55,21 @@ public:
     DrawQuad ShapeQuad(const CanvasDrawContext& context) const;
 
 private:
+    // What every piece of one drawing of the image shares.
+    struct PieceStyle {
+        ScreenMap map;
+        Rect rect;                       // the whole rect
+        std::array<Vector2, 4> corners;  // and its corners on the screen
+        Vector2 uvScale;
+        Vector2 uvOffset;
+        Color color;
+        bool backFacing;
+    };
+    PieceStyle Style(const CanvasDrawContext& context, const RectTransform& rt) const;
     // One piece of the image: `r` in the rect's space, with the sprite's texture coordinates uvMin..uvMax.
-    DrawQuad Piece(const CanvasDrawContext& context, Rect r, Vector2 uvMin, Vector2 uvMax, bool backFacing) const;
-    void EmitSliced(CanvasDrawContext& context, bool tiled, bool backFacing) const;
+    void AddPiece(CanvasDrawContext& context, const PieceStyle& style, Rect r, Vector2 uvMin, Vector2 uvMax) const;
+    DrawQuad Piece(const PieceStyle& style, Rect r, Vector2 uvMin, Vector2 uvMax) const;
+    void EmitSliced(CanvasDrawContext& context, const PieceStyle& style, bool tiled) const;
 
     std::shared_ptr<Sprite> _sprite;
     Type _type = Type::Simple;

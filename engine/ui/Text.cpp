@@ -109,13 +109,14 @@ void Text::EmitDrawItems(CanvasDrawContext& context) const {
     const TextLayoutResult& layout = Layout();
     const Color base = FinalColor(context);
     const bool mirrored = context.Mirrored(*rt);
+    const ScreenMap map = context.Map(*rt);
     for (const TextRun& run : layout.runs) {
         if (run.text.find_first_not_of(' ') == std::string::npos) continue;
         DrawText item;
         item.font = _settings.font;
         item.bold = run.bold;
         const Rect box = run.Box();
-        item.corners = context.Corners(*rt, box);
+        item.corners = map.Corners(box);
         const float localHeight = run.ascent + run.descent;
         const float screenHeight = Vector2::Distance(item.corners[0], item.corners[1]);
         const float unit = localHeight > 0 ? screenHeight / localHeight : 1.0f;  // screen pixels per canvas unit
@@ -129,7 +130,7 @@ void Text::EmitDrawItems(CanvasDrawContext& context) const {
         if (_shadowColor.a > 0.0f) {
             item.shadowColor = _shadowColor.WithAlpha(_shadowColor.a * base.a);
             const Vector2 from{box.x, box.y};
-            item.shadowOffset = context.ToScreen(*rt, from + _shadowOffset) - context.ToScreen(*rt, from);
+            item.shadowOffset = map.Point(from + _shadowOffset) - map.Point(from);
         }
         context.list->Add(std::move(item), run.text, context.clip);
     }

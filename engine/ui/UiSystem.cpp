@@ -67,9 +67,7 @@ int Depth(const Transform* t) {
     return d;
 }
 
-Rect ScreenBounds(const RectTransform* rt, const Camera* camera) {
-    CanvasDrawContext context;
-    context.camera = camera;
+Rect ScreenBounds(const RectTransform* rt, const CanvasDrawContext& context) {
     const auto corners = context.Corners(*rt, rt->GetRect());
     Vector2 mn = corners[0];
     Vector2 mx = corners[0];
@@ -148,6 +146,9 @@ void DrawWalk(UiSystem& ui, Transform* t, WalkState s, CanvasDrawContext& contex
     if (t != layerRoot && SortsItself(infos)) return;
     bool hideOwn = false;
     const RectTransform* clipper = ApplyNode(go, infos, s, hideOwn);
+    // Faded out entirely, the subtree shows nothing (not even through a mask) unless a group in it ignores this
+    // fade; its clips and masks would hold nothing.
+    if (s.alpha <= 0.0f && !CanvasGroup::AnyIgnoresParentGroups()) return;
     for (const UiComponentInfo& info : infos)
         if (info.uiParticle && info.uiParticle->IsActiveAndEnabled()) s.particleScale = info.uiParticle->Scale();
     if (s.alpha > 0.0f) {
@@ -158,14 +159,14 @@ void DrawWalk(UiSystem& ui, Transform* t, WalkState s, CanvasDrawContext& contex
             Component* c = info.component;
             if (!c->Enabled() || c->IsDestroyPending()) continue;
             if (info.particles)
-                info.particles->AppendDrawItems(*context.list, context.camera, s.particleScale, s.alpha, s.clip);
+                info.particles->AppendDrawItems(*context.list, context.Camera(), s.particleScale, s.alpha, s.clip);
             else if (!hideOwn)
                 info.drawable->EmitDrawItems(context);
         }
     }
     const Image* shape = nullptr;
     if (clipper) {
-        Rect r = ScreenBounds(clipper, context.camera);
+        Rect r = ScreenBounds(clipper, context);
         if (s.clipped) r = Intersect(r, s.clipRect);
         s.clipRect = r;
         s.clipped = true;
@@ -175,7 +176,14 @@ void DrawWalk(UiSystem& ui, Transform* t, WalkState s, CanvasDrawContext& contex
             context.list->BeginMask(shape->ShapeQuad(context), s.clip);
         }
     }
-    for (Transform* child : t->Children()) DrawWalk(ui, child, s, context, layerRoot);
+    // The walk waits on memory more than it computes: the children's transforms are asked for at once, and each
+    // child's object while its elder sibling is walked.
+    const std::vector<Transform*>& children = t->Children();
+    for (Transform* child : children) __builtin_prefetch(child);
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (i + 1 < children.size()) __builtin_prefetch(children[i + 1]->GetGameObject());
+        DrawWalk(ui, children[i], s, context, layerRoot);
+    }
     if (shape) context.list->EndMask();
 }
 
@@ -333,13 +341,6 @@ void UiSystem::SortCanvases(std::vector<Canvas*>& out) const {
     std::stable_sort(out.begin(), out.end(), [&](Canvas* a, Canvas* b) { return key(a) < key(b); });
 }
 
-struct UiSystem::DrawLayer {
-    // Camera canvases by camera and sorting order, with the particle systems outside any canvas among them
-    // (after the main camera's canvases of order 0), then overlays.
-    std::tuple<int, float, int, float, int> key;
-    Canvas* canvas = nullptr;  // null: the world's particle systems
-};
-
 std::vector<UiRaycastHit> UiSystem::RaycastAll(Vector2 point) {
     std::vector<UiRaycastHit> hits;
     CollectLayers(false);
@@ -407,17 +408,17 @@ void UiSystem::BuildDrawList(DrawList& list) {
         CanvasDrawContext context;
         context.list = &list;
         if (!layer.canvas) {
-            context.camera = Camera::Main();
+            context.SetCamera(Camera::Main());
             // Stable by hand: std::stable_sort takes a buffer from the heap.
             for (size_t i = 1; i < _worldParticles.size(); ++i)
                 for (size_t j = i; j > 0 && _worldParticles[j - 1]->Renderer().SortingOrder >
                                                 _worldParticles[j]->Renderer().SortingOrder;
                      --j)
                     std::swap(_worldParticles[j - 1], _worldParticles[j]);
-            for (ParticleSystem* p : _worldParticles) p->AppendDrawItems(list, context.camera);
+            for (ParticleSystem* p : _worldParticles) p->AppendDrawItems(list, context.Camera());
             continue;
         }
-        context.camera = layer.canvas->EventCamera();
+        context.SetCamera(layer.canvas->EventCamera());
         WalkState state;
         Transform* t = layer.canvas->GetTransform();
         // A canvas drawn out of its place keeps the fades and rectangular clips of the objects above it.
@@ -426,7 +427,7 @@ void UiSystem::BuildDrawList(DrawList& list) {
             bool hide = false;
             GameObject* go = (*it)->GetGameObject();
             if (const RectTransform* clipper = ApplyNode(go, ComponentsOf(go), state, hide)) {
-                Rect r = ScreenBounds(clipper, context.camera);
+                Rect r = ScreenBounds(clipper, context);
                 if (state.clipped) r = Intersect(r, state.clipRect);
                 state.clipRect = r;
                 state.clipped = true;
@@ -439,16 +440,25 @@ void UiSystem::BuildDrawList(DrawList& list) {
 }
 
 const std::vector<UiComponentInfo>& UiSystem::ComponentsOf(const GameObject* go) {
-    NodeCache& node = _nodes[go->GetInstanceID()];
-    node.lastUsedFrame = Time::FrameCount();
-    const int count = go->ComponentCount();
-    bool valid = static_cast<int>(node.components.size()) == count;
-    for (int i = 0; valid && i < count; ++i) {
-        const Component* c = go->GetComponentAt(i);
-        const UiComponentInfo& info = node.components[static_cast<size_t>(i)];
-        valid = info.component == c && info.instanceId == c->GetInstanceID();
+    int index = go->UiRecord();
+    if (index < 0 || index >= static_cast<int>(_nodes.size()) ||
+        _nodes[static_cast<size_t>(index)].instanceId != go->GetInstanceID()) {
+        if (_freeNodes.empty()) {
+            index = static_cast<int>(_nodes.size());
+            _nodes.emplace_back();
+        } else {
+            index = _freeNodes.back();
+            _freeNodes.pop_back();
+        }
+        go->SetUiRecord(index);
+        _nodes[static_cast<size_t>(index)].instanceId = go->GetInstanceID();
+        _nodes[static_cast<size_t>(index)].version = 0;
     }
-    if (valid) return node.components;
+    NodeCache& node = _nodes[static_cast<size_t>(index)];
+    node.lastUsedFrame = Time::FrameCount();
+    if (node.version == go->ComponentsVersion()) return node.components;
+    node.version = go->ComponentsVersion();
+    const int count = go->ComponentCount();
     node.components.clear();
     for (int i = 0; i < count; ++i) {
         Component* c = go->GetComponentAt(i);
@@ -475,8 +485,13 @@ void UiSystem::PruneNodeCache() {
     const int frame = Time::FrameCount();
     if (frame - _lastPruneFrame < 600) return;
     _lastPruneFrame = frame;
-    for (auto it = _nodes.begin(); it != _nodes.end();)
-        it = frame - it->second.lastUsedFrame > 600 ? _nodes.erase(it) : std::next(it);
+    for (size_t i = 0; i < _nodes.size(); ++i) {
+        NodeCache& node = _nodes[i];
+        if (node.instanceId == 0 || frame - node.lastUsedFrame <= 600) continue;
+        node.instanceId = 0;
+        std::vector<UiComponentInfo>().swap(node.components);
+        _freeNodes.push_back(static_cast<int>(i));
+    }
 }
 
 void UiSystem::QueuePointer(const PointerInputEvent& event) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <functional>
-#include <unordered_map>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/RectTransform.h"
@@ -91,8 +92,11 @@ public:
     void UnregisterEventSystem(EventSystem* eventSystem);
 
 private:
+    // What an object's components do here, at the object's GameObject::UiRecord.
     struct NodeCache {
         std::vector<UiComponentInfo> components;
+        uint64_t version = 0;  // GameObject::ComponentsVersion of the components above
+        int instanceId = 0;    // the object's (never reused), 0 while the record is free
         int lastUsedFrame = 0;
     };
     void PruneNodeCache();
@@ -109,12 +113,14 @@ private:
         size_t order;
     };
 
-    std::unordered_map<int, NodeCache> _nodes;  // by the object's instance id, which is never reused
+    // A deque: a record found keeps its place while others are added.
+    std::deque<NodeCache> _nodes;
+    std::vector<int> _freeNodes;
     int _lastPruneFrame = 0;
     std::vector<Canvas*> _canvases;
     std::vector<Component*> _layoutControllers;
     std::vector<LayoutItem> _layoutItems;  // reused by each layout pass
-    unsigned _layoutVersion = 0;         // Transform::LayoutVersion() at the last full pass
+    unsigned _layoutVersion = 0;           // Transform::LayoutVersion() at the last full pass
     bool _layoutRan = false;
     bool _inLayout = false;
     std::vector<EventSystem*> _eventSystems;
@@ -125,8 +131,14 @@ private:
     int _nextCanvasOrder = 0;
     std::function<void(const DrawList&)> _consumer;
     DrawList _frameList;
-    // Reused by BuildDrawList from frame to frame.
-    struct DrawLayer;
+    // Reused by BuildDrawList from frame to frame. Complete here: a vector member of an incomplete type is
+    // not accepted by every compiler.
+    struct DrawLayer {
+        // Camera canvases by camera and sorting order, with the particle systems outside any canvas among them
+        // (after the main camera's canvases of order 0), then overlays.
+        std::tuple<int, float, int, float, int> key;
+        Canvas* canvas = nullptr;  // null: the world's particle systems
+    };
     std::vector<DrawLayer> _layers;
     std::vector<ParticleSystem*> _worldParticles;
     std::vector<Transform*> _chain;

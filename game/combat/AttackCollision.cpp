@@ -1,5 +1,7 @@
 #include "game/combat/AttackCollision.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "game/combat/IDamageable.h"
 #include "game/combat/IErasable.h"
@@ -17,13 +19,33 @@ void AttackCollision::SetColliderEnable(bool enabled) {
     if (Engine::Collider2D* c = _collider.Get()) c->SetEnabled(enabled);
 }
 
+AttackCollision::Found AttackCollision::LookUp(Engine::GameObject& go) {
+    // Exits take the entries out; one whose exit never came (this attack was disabled then) is dropped when the
+    // list has grown.
+    constexpr size_t kPruneAt = 32;
+    if (_targets.size() >= kPruneAt) std::erase_if(_targets, [](const Target& t) { return !t.object; });
+    Target* found = nullptr;
+    for (Target& t : _targets)
+        if (t.raw == &go && t.object) {
+            found = &t;
+            break;
+        }
+    if (!found) found = &_targets.emplace_back(Target{&go, Engine::Ref<Engine::GameObject>(&go)});
+    if (found->version != go.ComponentsVersion()) {
+        found->version = go.ComponentsVersion();
+        found->damageable = go.GetComponent<IDamageable>();
+        found->erasable = go.GetComponent<IErasable>();
+    }
+    return {found->damageable, found->erasable};
+}
+
 void AttackCollision::OnTriggerStay2D(Engine::Collider2D& other) {
     Engine::GameObject* go = other.GetGameObject();
     if (!go) return;
-    // Keep the other side by Ref: the first callback may destroy it, or this attack.
+    // Keep the other side by Ref: the first callback may destroy it, or this attack, or end the contact.
     Engine::Ref<Engine::GameObject> otherObject(go);
     if (onHitDamageable) {
-        if (IDamageable* damageable = go->GetComponent<IDamageable>()) {
+        if (IDamageable* damageable = LookUp(*go).damageable) {
             const Engine::Vector3 target = other.GetTransform()->Position();
             const Engine::Vector3 hit = (target + GetTransform()->Position()) * 0.5f;
             auto callback = onHitDamageable;  // the callback may replace itself
@@ -31,9 +53,14 @@ void AttackCollision::OnTriggerStay2D(Engine::Collider2D& other) {
         }
     }
     if (onHitErasable && otherObject) {
-        if (IErasable* erasable = otherObject->GetComponent<IErasable>()) {
+        if (IErasable* erasable = LookUp(*otherObject).erasable) {
             auto callback = onHitErasable;
             callback(*erasable);
         }
     }
+}
+
+void AttackCollision::OnTriggerExit2D(Engine::Collider2D& other) {
+    const Engine::GameObject* go = other.GetGameObject();
+    std::erase_if(_targets, [go](const Target& t) { return t.raw == go || !t.object; });
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics2d/Collider2D.h"
@@ -31,9 +34,26 @@ public:
     void SetColliderEnable(bool enabled);
 
     void OnTriggerStay2D(Engine::Collider2D& other) override;
+    void OnTriggerExit2D(Engine::Collider2D& other) override;
 
 private:
+    // What the other side of a contact offers, looked up once and kept while its object's components stay the
+    // same (a contact is reported every step).
+    struct Target {
+        const Engine::GameObject* raw;  // compared first; the Ref says whether it is still that object
+        Engine::Ref<Engine::GameObject> object;
+        uint64_t version = 0;
+        IDamageable* damageable = nullptr;
+        IErasable* erasable = nullptr;
+    };
+    struct Found {
+        IDamageable* damageable;
+        IErasable* erasable;
+    };
+    Found LookUp(Engine::GameObject& go);
+
     Engine::Ref<Engine::Collider2D> _collider;
+    std::vector<Target> _targets;
     DamageableCallback onHitDamageable;
     ErasableCallback onHitErasable;
 };

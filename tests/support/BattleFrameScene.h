@@ -28,9 +28,9 @@
 namespace Testing {
 
 // What a busy battle frame keeps doing: objects that move every frame (some with trigger colliders that meet
-// and part again), looping tweens, a canvas of rows laid out by groups, texts that change every frame, ticking
-// scopes, waiting tasks and streams. Everything repeats every kFramePeriod frames, so once a period has gone by
-// every list has seen its largest size.
+// and part again), looping tweens and sequences (with callbacks), a canvas of rows laid out by groups, texts that
+// change every frame, ticking scopes, waiting tasks and streams. Everything repeats every kFramePeriod frames, so
+// once a period has gone by every list has seen its largest size.
 class BattleFrameScene {
 public:
     static constexpr int kFramePeriod = 60;
@@ -43,8 +43,9 @@ public:
         int colliders;
         int tickingScopes;
         int waitingTasks;
+        int sequences;
     };
-    static constexpr Counts kBattle{200, 300, 300, 50, 500, 20, 50};
+    static constexpr Counts kBattle{200, 300, 300, 50, 500, 20, 50, 100};
 
     explicit BattleFrameScene(Counts counts = kBattle) {
         using namespace Engine;
@@ -71,6 +72,17 @@ public:
         for (int i = 0; i < counts.tweens; ++i) {
             GameObject* go = GameObject::Create("Tweened", field->GetTransform());
             Tweens::LocalMoveX(go->GetTransform(), 1.0f, kFramePeriod / 120.0f).SetLoops(-1, LoopType::Yoyo);
+        }
+        // Lunges: a move out and back with a blow on the way, a pause, again (a period holds two).
+        for (int i = 0; i < counts.sequences; ++i) {
+            Transform* t = GameObject::Create("Lunging", field->GetTransform())->GetTransform();
+            Sequence lunge = Tweens::CreateSequence();
+            lunge.Append(Tweens::LocalMoveX(t, -0.5f, kFramePeriod / 300.0f));
+            lunge.Join(Tweens::LocalScale(t, 1.2f, kFramePeriod / 600.0f));
+            lunge.Append(Tweens::LocalMoveX(t, 0.0f, kFramePeriod / 300.0f).SetEase(Ease::OutBounce));
+            lunge.InsertCallback(kFramePeriod / 400.0f, [this] { ++_blows; });
+            lunge.AppendInterval(kFramePeriod / 600.0f);
+            lunge.SetLoops(-1, LoopType::Restart);
         }
 
         GameObject* canvasObject = GameObject::CreateUI("Canvas");
@@ -113,10 +125,11 @@ public:
     BattleFrameScene(const BattleFrameScene&) = delete;
     BattleFrameScene& operator=(const BattleFrameScene&) = delete;
 
-    // The scene's own per-frame work (call it before each frame): new text values and stream events.
-    void Drive() {
+    // The scene's own per-frame work (call it before each frame): new text values (unless told not to) and
+    // stream events.
+    void Drive(bool changeTexts = true) {
         const int frame = Engine::Time::FrameCount();
-        for (size_t i = 0; i < _texts.size(); ++i) {
+        for (size_t i = 0; changeTexts && i < _texts.size(); ++i) {
             char digits[16];
             const auto end = std::to_chars(digits, digits + sizeof digits, (frame + static_cast<int>(i)) % 1000).ptr;
             _texts[i]->SetText(std::string(digits, end));  // short enough to be stored in place
@@ -124,6 +137,8 @@ public:
         _frames.OnNext(frame);
         _value.SetValue(frame % 7);
     }
+    // How often the sequences' callbacks have fired.
+    long long Blows() const { return _blows; }
 
 private:
     class Oscillator : public Engine::Component {
@@ -165,6 +180,7 @@ private:
     Engine::ReactiveProperty<int> _value;
     std::vector<Engine::DisposablePtr> _subscriptions;
     long long _sum = 0;
+    long long _blows = 0;
 };
 
 }  // namespace Testing

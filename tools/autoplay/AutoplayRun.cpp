@@ -273,6 +273,13 @@ private:
         _stop = true;
     }
     void Summary(double seconds);
+    // The consumer of the draw lists the measured frames build: it notes the list and how long it took.
+    std::function<void(const Engine::DrawList&)> DrawListTimer() {
+        return [this](const Engine::DrawList& list) {
+            _drawList = &list;
+            _drawListSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _drawListStart).count();
+        };
+    }
     void Say(const std::string& line) const {
         if (!_options.quiet) std::printf("%s\n", line.c_str());
         std::fflush(stdout);
@@ -281,6 +288,10 @@ private:
     const RunOptions& _options;
     Engine::Runtime _runtime;
     bool _drawListSampled = false;
+    Engine::Runtime::HookId _drawListHook = 0;
+    std::chrono::steady_clock::time_point _drawListStart;
+    const Engine::DrawList* _drawList = nullptr;
+    double _drawListSeconds = 0;
     std::unique_ptr<Engine::HeadlessHost> _host;
     Engine::HeadlessBackend _backend;
     ErrorSink _errors;
@@ -323,6 +334,11 @@ bool Run::Boot() {
         _runtime.GetService<Engine::UiSystem>().SetDrawListConsumer([this](const Engine::DrawList& list) {
             _backend.Render(list, Engine::Screen::Width(), Engine::Screen::Height());
         });
+    } else if (_options.frameCosts && _options.frameCosts->drawLists) {
+        // The building is timed from a hook ahead of the user interface's own in the render phase.
+        _drawListHook = _runtime.AddHook(
+            Engine::FramePhase::Render, [this] { _drawListStart = std::chrono::steady_clock::now(); }, -101);
+        _runtime.GetService<Engine::UiSystem>().SetDrawListConsumer(DrawListTimer());
     }
     Engine::Application::SetAssetsPath(_options.assetsDir);
     BrelFramework::Fw::PrefsStore::Prefetch();
@@ -377,13 +393,18 @@ int Run::Execute() {
             if (fighting && Engine::AssetSystem::Current().LoadsRun() != loadsBefore)
                 Fail(fmt::format("'{}' was first loaded during a fight (wave {}, frame {})",
                                  Engine::AssetSystem::Current().LastLoadRun(), _waves, _frames));
-            if (sampled) _runtime.GetService<Engine::UiSystem>().SetDrawListConsumer(nullptr);
+            if (sampled)
+                _runtime.GetService<Engine::UiSystem>().SetDrawListConsumer(_drawListHook ? DrawListTimer() : nullptr);
             if (measured) {
                 costs->seconds.push_back(
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
                 costs->allocated.push_back(costs->allocations ? costs->allocations() - allocatedBefore : 0);
+                if (_drawListHook) costs->drawListSeconds.push_back(_drawListSeconds);
+                if (costs->afterFrame) costs->afterFrame(_drawList);
                 if (static_cast<int>(costs->seconds.size()) >= costs->wanted) _stop = true;
             }
+            _drawList = nullptr;
+            _drawListSeconds = 0;
             ++_frames;
             if (_options.fixedClock) Engine::WallClock::Current().Advance(kFrameTicks);
             _bot.Update();
@@ -420,6 +441,7 @@ int Run::Execute() {
     _phaseSubscription.reset();
     _phase.reset();
     _runtime.GetService<Engine::UiSystem>().SetDrawListConsumer(nullptr);
+    if (_drawListHook) _runtime.RemoveHook(_drawListHook);
     return _failures.empty() ? 0 : 1;
 }
 

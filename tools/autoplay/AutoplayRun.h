@@ -19,6 +19,12 @@ struct FrameCosts {
     long (*allocations)() = nullptr;
     std::vector<double> seconds;
     std::vector<long> allocated;
+    // Every frame builds its draw list, as a window's frame does; the measured frames' building (the layout
+    // pass before it included) is timed on its own too.
+    bool drawLists = false;
+    std::vector<double> drawListSeconds;
+    // After each measured frame, outside its timing, with the frame's draw list (null without drawLists).
+    std::function<void(const Engine::DrawList*)> afterFrame;
     // Given one fighting frame's draw list, halfway through the measured frames (that frame is not measured).
     std::function<void(const Engine::DrawList&)> onDrawList;
 };

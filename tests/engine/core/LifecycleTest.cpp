@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/async/Async.h"
@@ -172,6 +174,55 @@ TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(go->ComponentCount(), 1);
     EXPECT_EQ(g_events.back(), "r.OnDestroy");
+}
+
+// Updates in the order the components were enabled; `act` runs in its own Update once.
+class Ordered : public Component {
+public:
+    int id = 0;
+    std::vector<int>* log = nullptr;
+    std::function<void()> act;
+    void Update() override {
+        log->push_back(id);
+        if (auto f = std::exchange(act, nullptr)) f();
+    }
+};
+
+// Removals leave holes that the next pass closes while it runs; through that the order stays the order of
+// enabling, whatever a component's Update disables (ahead of it or behind it) or enables.
+TEST_F(LifecycleTest, UpdatesKeepTheOrderOfEnablingThroughRemovalsAndAdditions) {
+    std::vector<int> log;
+    std::vector<Ordered*> all;
+    auto make = [&](int id) {
+        auto* o = GameObject::Create("O" + std::to_string(id))->AddComponent<Ordered>();
+        o->id = id;
+        o->log = &log;
+        all.push_back(o);
+        return o;
+    };
+    for (int id = 1; id <= 6; ++id) make(id);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    all[1]->SetEnabled(false);
+    all[2]->act = [&] {
+        all[4]->SetEnabled(false);  // ahead of the pass
+        all[0]->SetEnabled(false);  // behind it
+        make(7);                    // starts next frame
+        all[3]->SetEnabled(false);
+        all[3]->SetEnabled(true);  // back at the end, after 7
+    };
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<int>{1, 3, 6})) << "what joins during a pass waits for the next one";
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<int>{3, 6, 7, 4}));
+    all[0]->SetEnabled(true);
+    all[1]->SetEnabled(true);
+    Object::Destroy(all[5]->GetGameObject());  // at the end of the next frame
+    log.clear();
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<int>{3, 6, 7, 4, 1, 2, 3, 7, 4, 1, 2}));
 }
 
 class Thrower : public Component {

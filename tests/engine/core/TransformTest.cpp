@@ -75,6 +75,74 @@ TEST_F(TransformTest, WorldPositionFollowsAncestorsAfterChanges) {
     ExpectNear(c->GetTransform()->InverseTransformPoint(c->GetTransform()->TransformPoint({4, 5, 0})), {4, 5, 0});
 }
 
+// The world rotation and lossy scale are kept with the world matrix: each read after a change anywhere above
+// (moved, turned, scaled, reparented, a rect resized) gives what the chain of local values gives.
+TEST_F(TransformTest, CachedWorldRotationAndScaleFollowEveryChangeAbove) {
+    Transform* a = GameObject::Create("A")->GetTransform();
+    Transform* b = GameObject::Create("B", a)->GetTransform();
+    Transform* c = GameObject::Create("C", b)->GetTransform();
+    Transform* other = GameObject::Create("Other")->GetTransform();
+    c->SetLocalPosition({1, 0, 0});
+    // The chain worked out from the local values, as a fresh walk up the parents would.
+    auto expectFresh = [](const Transform* t) {
+        Quaternion rotation = t->LocalRotation();
+        Vector3 scale = t->LocalScale();
+        for (const Transform* up = t->Parent(); up; up = up->Parent()) {
+            rotation = up->LocalRotation() * rotation;
+            scale = Vector3::Scale(up->LocalScale(), scale);
+        }
+        ExpectNear(t->Rotation() * Vector3{1, 2, 3}, rotation * Vector3{1, 2, 3}, 1e-4f);
+        ExpectNear(t->LossyScale(), scale, 1e-5f);
+        ExpectNear(t->TransformDirection({0, 1, 0}), rotation * Vector3{0, 1, 0}, 1e-4f);
+    };
+    expectFresh(c);  // every cache filled
+    a->SetLocalEulerAngles({0, 0, 90});
+    expectFresh(c);
+    ExpectNear(c->Position(), {0, 1, 0});
+    b->SetLocalScale({2, -3, 1});
+    expectFresh(c);
+    EXPECT_TRUE(c->LossyScale().y < 0) << "a mirroring parent mirrors the child";
+    // Only the middle read, then the top changed: the bottom must not keep what it had.
+    b->SetLocalEulerAngles({0, 0, 45});
+    expectFresh(b);
+    a->SetLocalEulerAngles({0, 0, -30});
+    expectFresh(c);
+    expectFresh(b);
+    // Reparented, keeping its local values, then keeping its world placement.
+    other->SetLocalScale({0.5f, 0.5f, 0.5f});
+    other->SetLocalEulerAngles({0, 30, 0});
+    c->SetParent(other, false);
+    expectFresh(c);
+    const Vector3 before = c->Position();
+    const Vector3 scale = c->LossyScale();
+    c->SetParent(b, true);
+    expectFresh(c);
+    ExpectNear(c->Position(), before);
+    ExpectNear(c->LossyScale(), scale, 1e-4f);
+    c->SetLocalScale({4, 4, 4});
+    expectFresh(c);
+    c->SetParent(nullptr, false);
+    expectFresh(c);
+    ExpectNear(c->LossyScale(), {4, 4, 4});
+}
+
+TEST_F(TransformTest, ARectsWorldValuesFollowTheParentsRectAndTurn) {
+    RectTransform* parent = GameObject::CreateUI("Panel")->GetRectTransform();
+    parent->SetSizeDelta({200, 100});
+    RectTransform* child = GameObject::CreateUI("Corner", parent)->GetRectTransform();
+    child->SetAnchorMin({1, 1});
+    child->SetAnchorMax({1, 1});
+    child->SetLocalScale({2, 2, 1});
+    ExpectNear(child->Position(), {100, 50, 0});
+    ExpectNear(child->LossyScale(), {2, 2, 1});
+    parent->SetSizeDelta({400, 100});
+    parent->SetLocalEulerAngles({0, 0, 90});
+    parent->SetLocalScale({0.5f, 0.5f, 1});
+    ExpectNear(child->Position(), {-25, 100, 0});
+    ExpectNear(child->LossyScale(), {1, 1, 1});
+    ExpectNear(child->TransformDirection({1, 0, 0}), {0, 1, 0}, 1e-4f);
+}
+
 TEST_F(TransformTest, SiblingIndexMinusOneIsLastAndLargeIndexesClamp) {
     GameObject* p = GameObject::Create("P");
     GameObject* kids[3];

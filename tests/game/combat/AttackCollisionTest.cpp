@@ -72,6 +72,33 @@ TEST_F(AttackCollisionTest, ADisabledColliderAndAPlainObjectReportNothing) {
     EXPECT_EQ(calls[0], "damageable 1") << "the player's body is always 1";
 }
 
+// The other side is looked up once for a lasting contact, yet what it offers is followed while it lasts: a
+// damageable added, destroyed (gone from the next step on), an erasable and another damageable added.
+TEST_F(AttackCollisionTest, WhatALastingContactOffersIsFollowedAsItsComponentsChange) {
+    GameObject* other = Other({0.5f, 0, 0});
+    Frames(6);
+    EXPECT_TRUE(calls.empty());
+    auto* body = other->AddComponent<DamageableCollision>();
+    body->Setup(3, nullptr);
+    Frames(6);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "damageable 3");
+    Engine::Object::Destroy(body);
+    calls.clear();
+    Frames(6);
+    EXPECT_TRUE(calls.empty()) << calls.front();
+    other->AddComponent<ErasableCollision>();
+    Frames(6);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "erasable");
+    other->AddComponent<PlayerBodyCollision>();
+    calls.clear();
+    Frames(6);
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "damageable 1");
+    EXPECT_EQ(calls[1], "erasable");
+}
+
 TEST(DamageableCollisionTest, HitsReachTheInstalledCallbackOnlyAndErasesTheirs) {
     DamageableCollision body;
     PlayerBodyCollision player;
