@@ -180,6 +180,13 @@ void DrawWalk(UiSystem& ui, Transform* t, WalkState s, CanvasDrawContext& contex
 
 }  // namespace
 
+// Complete before the constructor, which builds (and may destroy) the vector of them.
+struct UiSystem::DrawLayer {
+    // Camera canvases, then particle systems outside any canvas, then overlays.
+    std::tuple<int, float, int, float, int> key;
+    Canvas* canvas = nullptr;  // null: the world's particle systems
+};
+
 UiSystem::UiSystem() {
     Runtime& rt = Runtime::Current();
     _inputHook = rt.AddHook(
@@ -331,12 +338,6 @@ void UiSystem::SortCanvases(std::vector<Canvas*>& out) const {
     };
     std::stable_sort(out.begin(), out.end(), [&](Canvas* a, Canvas* b) { return key(a) < key(b); });
 }
-
-struct UiSystem::DrawLayer {
-    // Camera canvases, then particle systems outside any canvas, then overlays.
-    std::tuple<int, float, int, float, int> key;
-    Canvas* canvas = nullptr;  // null: the world's particle systems
-};
 
 std::vector<UiRaycastHit> UiSystem::RaycastAll(Vector2 point) {
     std::vector<UiRaycastHit> hits;
