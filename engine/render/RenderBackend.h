@@ -39,7 +39,8 @@ protected:
     };
     void Keep(const DrawList& list, int width, int height) {
         if (!_keepLastFrame) return;
-        if (!_lastFrame) _lastFrame.emplace();
+        // A finished KeptFrame: clang rejects emplace() of a nested type with member initialisers in its class.
+        if (!_lastFrame) _lastFrame.emplace(KeptFrame{});
         // Assigned over the last copy, whose buffers are large enough once frames settle.
         _lastFrame->list = list;
         _lastFrame->width = width;

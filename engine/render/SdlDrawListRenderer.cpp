@@ -26,8 +26,6 @@ constexpr int kMaxTiles = 64;
 // A batch is sent once it holds this many quads.
 constexpr size_t kMaxBatchQuads = 4096;
 
-constexpr std::array<Vector2, 4> kUnitUvs{Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}};
-
 Uint8 Channel(float v) {
     if (!(v > 0.0f)) return 0;
     if (v >= 1.0f) return 255;

@@ -27,7 +27,6 @@ using Engine::Transform;
 
 using namespace BattleUiColors;
 
-constexpr float kBodyHeight = CarryOverAssets::kPanelHeight - PopupPanelBuilder::kTitleBandHeight;
 constexpr float kToolRowY = 70.0f;
 constexpr float kWellTop = 140.0f;
 constexpr float kWellBottom = 260.0f;

@@ -45,7 +45,6 @@ using namespace BattleUiColors;
 // Above the battle's camera canvas and its HUD, like the other card lists.
 constexpr int kListSortingOrder = 20;
 constexpr float kPanelHeight = 1500.0f;
-constexpr float kBodyHeight = kPanelHeight - PopupPanelBuilder::kTitleBandHeight;
 constexpr float kToolRowY = 64.0f;
 constexpr float kWellTop = 120.0f;
 constexpr float kWellBottom = 190.0f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -30,12 +31,12 @@ public:
     Engine::Task<ComponentHandle<T>> InstantiateUnderParentAsync(Engine::Transform* parent,
                                                                  bool instantiateInWorldSpace) {
         return FromInstance(Engine::AssetSystem::Current().InstantiateAsync(_guid, parent, instantiateInWorldSpace),
-                            nullptr);
+                            std::nullopt);
     }
     // The rotation is accepted and not applied: the instance keeps the identity rotation.
     Engine::Task<ComponentHandle<T>> InstantiateAtAsync(Engine::Vector3 position, Engine::Quaternion /*rotation*/,
                                                         Engine::Transform* parent) {
-        return FromInstance(Engine::AssetSystem::Current().InstantiateAsync(_guid, parent, false), &position);
+        return FromInstance(Engine::AssetSystem::Current().InstantiateAsync(_guid, parent, false), position);
     }
     // The template itself, not a copy.
     Engine::Task<ComponentHandle<T>> LoadComponentAsync() {
@@ -58,13 +59,13 @@ public:
     static bool ValidateAsset(const std::string& /*path*/) { return false; }
 
 private:
-    static Engine::Task<ComponentHandle<T>> FromInstance(Engine::InstanceHandle handle, const Engine::Vector3* at) {
-        const bool place = at != nullptr;
-        const Engine::Vector3 position = place ? *at : Engine::Vector3{};
+    // The position by value: the task is lazy and runs after the caller's arguments are gone.
+    static Engine::Task<ComponentHandle<T>> FromInstance(Engine::InstanceHandle handle,
+                                                         std::optional<Engine::Vector3> at) {
         Engine::Task<Engine::GameObject*> wait = handle.ToTask();
         Engine::GameObject* instance = co_await wait;
-        if (instance && place) {
-            instance->GetTransform()->SetPosition(position);
+        if (instance && at) {
+            instance->GetTransform()->SetPosition(*at);
             instance->GetTransform()->SetRotation(Engine::Quaternion::Identity());
         }
         co_return ComponentHandle<T>{handle, instance ? instance->template GetComponent<T>() : nullptr};

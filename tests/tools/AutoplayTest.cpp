@@ -88,14 +88,15 @@ TEST(AutoplayTest, TheSameSeedPlaysTheSameRunToTheByteAndAnotherSeedDoesNot) {
     EXPECT_NE(saves[0], saves[2]);
 }
 
-// 300 waves take about 16 s in the default build.
-TEST(AutoplayTest, ASoakOfThreeHundredWavesKeepsItsCountsFlatAndEverySaveValid) {
+// 300 waves in the default build (about 16 s), fewer under the sanitisers (tests/tools/CMakeLists.txt).
+TEST(AutoplayTest, ASoakKeepsItsCountsFlatAndEverySaveValid) {
     Testing::TempFolder temp;
+    const std::string waves = std::to_string(AUTOPLAY_SOAK_WAVES);
     const Outcome run =
-        Autoplay({"--data-dir", (temp.Path() / "data").string(), "--seed", "7", "--waves", "300", "--soak", "--quiet"},
+        Autoplay({"--data-dir", (temp.Path() / "data").string(), "--seed", "7", "--waves", waves, "--soak", "--quiet"},
                  temp.Path() / "soak.log");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_THAT(run.output, ::testing::HasSubstr("300 waves")) << run.output;
+    EXPECT_THAT(run.output, ::testing::HasSubstr(waves + " waves")) << run.output;
     EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("error line"))) << run.output;
 }
 

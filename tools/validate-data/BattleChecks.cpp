@@ -112,8 +112,10 @@ void CheckStages(CheckContext& ctx) {
                 ctx.report.Warning({kStages, row->ID, "IsBoss"},
                                    fmt::format("a boss wave before the last wave ({}) of its stage", last));
 
-        const bool hasArea = std::any_of(areas.Rows.begin(), areas.Rows.end(),
-                                         [&](const auto& a) { return a.AreaId == area && a.StageId == stage; });
+        // Captured as copies: clang 14 cannot capture a structured binding.
+        const bool hasArea =
+            std::any_of(areas.Rows.begin(), areas.Rows.end(),
+                        [area = area, stage = stage](const auto& a) { return a.AreaId == area && a.StageId == stage; });
         if (!hasArea)
             ctx.report.Error({kAreas},
                              fmt::format("no row for area {} stage {}, which has waves; the battle cannot start there",

@@ -157,7 +157,7 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childRecorder);
     EXPECT_EQ(childRecorder.Get(), nullptr);
-    EXPECT_THROW(childRecorder->tag, MissingReferenceException);
+    EXPECT_THROW(static_cast<void>(childRecorder->tag), MissingReferenceException);
     const Events e = Take();
     const Events tail(e.end() - 4, e.end());
     EXPECT_EQ(tail, (Events{"p.OnDisable", "c.OnDisable", "c.OnDestroy", "p.OnDestroy"}));
