@@ -70,6 +70,10 @@ struct Promise<void> : PromiseBase {
 
 }  // namespace detail
 
+// How a coroutine holds its object across a wait (a component takes a Ref, a disposed service a raw pointer with
+// the token its Dispose cancels, a shared object a shared or weak pointer), and who throws and who logs:
+// engine/async/README.md.
+//
 // GCC 12 coroutine pitfalls to avoid in this code base:
 // - no co_await inside a capturing lambda: write a free function and pass what it needs;
 // - no co_await inside a ternary or a function argument, and no `co_return co_await x` (await into a local);

@@ -20,8 +20,8 @@ const CardPickupSettings* Pickup() {
 }
 }  // namespace
 
-void BattleSaveData::AdvanceWave() {
-    _currentWaveNo = SaveArithmetic::Add(_currentWaveNo, 1);
+void BattleSaveData::AdvanceWave(int waveNo) {
+    _currentWaveNo = waveNo;
     _waveClearCount = SaveArithmetic::Add(_waveClearCount, 1);
     if (_rareCardPickupWave < _waveClearCount) DrawRareCardPickupWave(false);
     if (_lockCardPickupWave < _waveClearCount) DrawLockCardPickupWave();

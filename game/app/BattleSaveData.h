@@ -34,8 +34,10 @@ public:
     bool IsRareCardInPickup() const { return _rareCardPickupWave <= _waveClearCount; }
     bool IsLockCardInPickup() const { return _lockCardPickupWave <= _waveClearCount; }
 
-    // A wave was cleared and the run goes on in the same stage.
-    void AdvanceWave();
+    // A wave was cleared and the run goes on in the same stage, at `waveNo`. The battle's phase model counts the
+    // waves; the save only stores its number at the save points, so a run restarted before the save replays the
+    // wave it had cleared.
+    void AdvanceWave(int waveNo);
     // The last wave of a stage was cleared: on to the next stage, the next area, or back to area 1 stage 1 after
     // the last one.
     void AdvanceStage(const MasterManager& masters);

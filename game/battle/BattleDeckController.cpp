@@ -10,15 +10,16 @@
 #include "engine/async/Async.h"
 #include "engine/async/OperationCanceledException.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Runtime.h"
 #include "engine/reactive/AddTo.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/BattleSaveData.h"
 #include "game/app/CardBookSaveData.h"
 #include "game/app/RecordSaveData.h"
-#include "game/battle/BattleConstants.h"
+#include "game/battle/ActivationRule.h"
 #include "game/battle/GameClocks.h"
+#include "game/battle/PickupOfferRule.h"
 #include "game/combat/CombatArithmetic.h"
 #include "game/combat/PlayerAttackModel.h"
 #include "game/combat/PlayerAttackView.h"
@@ -278,79 +279,46 @@ void BattleDeckController::ActivateCard(const CardActivation& activation) {
         return;
     }
     const int rank = CardRank(activation.CardId);
-    const bool weaponFromLane = card->Category == CardCategory::Weapon && activation.FromLane;
-    const int count =
-        CombatArithmetic::SaturatingAdd(weaponFromLane ? _attackBuffs->attackCount : 1,
-                                        card->GetRankEffectTotal(CardRankEffectKind::AttackCountPlus, rank));
-    const int hitBonus = weaponFromLane ? _attackBuffs->nextHitCountBonus : 0;
-    const int buffPercent = weaponFromLane ? _attackBuffs->nextWeaponPowerUpPercent : 0;
-    const int sizeUp = weaponFromLane ? _attackBuffs->weaponSizeUpPercent : 0;
-
-    int freeze = 0;
-    int erase = 0;
-    int effectPercent = 0;
-    for (const CardEffectData::Ptr& effect : card->Effects) {
-        if (!effect) continue;
-        switch (effect->EffectType) {
-            case CardEffectKind::Frozen:
-                freeze = effect->Value1 < 0 ? DefaultFrozenMilliseconds : effect->Value1;
-                break;
-            case CardEffectKind::EnemyLongRangeAttackErase:
-                erase = CombatArithmetic::SaturatingAdd(erase, effect->Value1);
-                break;
-            case CardEffectKind::PowerUpPercent:
-                effectPercent = effect->Value1;
-                break;
-            default:
-                break;
-        }
-    }
-    const int critRate = card->GetRankEffectTotal(CardRankEffectKind::CriticalRatePlus, rank);
-    // In floats and in this order, so that damage numbers match to the last digit.
-    const float percent = static_cast<float>(static_cast<int64_t>(effectPercent) + buffPercent);
-    const float multiplier = percent / 100.0f + 1.0f;
-    const int hits = CombatArithmetic::SaturatingAdd(activation.HitCount, hitBonus);
-    for (int i = 0; i < count; ++i) {
-        const bool critical = Engine::Random::Range(0, 100) < critRate;
-        float damage = multiplier * static_cast<float>(activation.Power) + static_cast<float>(activation.AdditivePower);
-        if (critical) damage *= BattleConstants::CriticalDamageRate;
-        auto data = std::make_shared<const AttackData>(damage, hits, sizeUp, erase, freeze, critical, card->HitSoundId);
+    const ActivationBuffs buffs{_attackBuffs->attackCount, _attackBuffs->nextHitCountBonus,
+                                _attackBuffs->nextWeaponPowerUpPercent, _attackBuffs->weaponSizeUpPercent};
+    const ActivationRule::Result result =
+        ActivationRule::Resolve(*card, rank, activation, buffs, Engine::Runtime::Current().Rng());
+    for (size_t i = 0; i < result.Attacks.size(); ++i) {
+        const ActivationRule::Attack& attack = result.Attacks[i];
+        auto data =
+            std::make_shared<const AttackData>(attack.Damage, result.HitCount, result.SizeUpPercent, result.EraseCount,
+                                               result.FreezeMilliseconds, attack.Critical, card->HitSoundId);
         LaunchCardAttackAsync(this, card, std::move(data), static_cast<float>(i) * AttackSpacing, _cancellation.Token())
             .Forget();
     }
     // The buffs reach only the next card from the lane, and only when it is a weapon.
     if (activation.FromLane) _attackBuffs->ResetAttackBuffs();
     _lane->CountActivation();
-    ApplyRankBonuses(*card, rank);
+    ApplyRankBonuses(result);
 
-    const std::vector<int> extraIds = card->GetRankEffectValues(CardRankEffectKind::AdditionalAttack, rank);
-    for (size_t j = 0; j < extraIds.size(); ++j) {
-        const CardData::Ptr extra = CardData::GetById(extraIds[j]);
+    for (size_t j = 0; j < result.AdditionalCardIds.size(); ++j) {
+        const CardData::Ptr extra = CardData::GetById(result.AdditionalCardIds[j]);
         if (!extra) {
             Engine::Log::Error(
                 fmt::format("BattleDeckController: card {} fires card {} after it, which is not in the "
                             "catalogue; left out",
-                            card->Id, extraIds[j]));
+                            card->Id, result.AdditionalCardIds[j]));
             continue;
         }
-        const CardActivation next{extra->Id, extra->Power, 0, extra->MaxHitCount, false};
-        const float delay = static_cast<float>(count) * AttackSpacing + static_cast<float>(j) * AttackSpacing;
-        ActivateAfterDelayAsync(this, next, delay, _cancellation.Token()).Forget();
+        const float delay =
+            static_cast<float>(result.AttackCount) * AttackSpacing + static_cast<float>(j) * AttackSpacing;
+        ActivateAfterDelayAsync(this, ActivationRule::AdditionalActivation(*extra), delay, _cancellation.Token())
+            .Forget();
     }
 }
 
-void BattleDeckController::ApplyRankBonuses(const CardData& card, int rank) {
-    const int shield = card.GetRankEffectTotal(CardRankEffectKind::ShieldPlus, rank);
-    if (shield > 0) _player->AddShield(shield);
-    const int heal = card.GetRankEffectTotal(CardRankEffectKind::HealPlus, rank);
-    if (heal > 0) _player->Heal(static_cast<float>(heal));
-    const int amount = card.GetRankEffectTotal(CardRankEffectKind::CoinDrop, rank);
+void BattleDeckController::ApplyRankBonuses(const ActivationRule::Result& result) {
+    if (result.Shield > 0) _player->AddShield(result.Shield);
+    if (result.Heal > 0) _player->Heal(static_cast<float>(result.Heal));
     // A bounded row of coins shares the amount, however large the table makes it.
-    const int coins = std::min(amount, MasterLimits::MaxCoinsShown);
-    for (int k = 0; k < coins; ++k)
-        DropCoinAfterDelayAsync(this, amount / coins + (k < amount % coins ? 1 : 0),
-                                static_cast<float>(k) * CoinSpacing, _cancellation.Token())
-            .Forget();
+    const std::vector<int> coins = ActivationRule::SplitCoins(result.CoinAmount, MasterLimits::MaxCoinsShown);
+    for (size_t k = 0; k < coins.size(); ++k)
+        DropCoinAfterDelayAsync(this, coins[k], static_cast<float>(k) * CoinSpacing, _cancellation.Token()).Forget();
 }
 
 Engine::Task<void> BattleDeckController::ActivateAfterDelayAsync(BattleDeckController* self, CardActivation activation,
@@ -468,38 +436,25 @@ void BattleDeckController::OfferCardPickup(bool isBoss) {
     if (!settings) {
         Engine::Log::Error("BattleDeckController: no card pickup settings");
     } else {
-        std::vector<int> candidates = settings->GetNormalCardIds();
-        CollectionUtil::Shuffle(candidates);
-        if (isBoss) {
-            candidates = settings->GetRareCardIds();
-            CollectionUtil::Shuffle(candidates);
-            rare = !candidates.empty();
-        } else if ((battle && battle->IsRareCardInPickup()) ||
-                   Engine::Random::Range(0, settings->RareCardAppearPercentMax()) < settings->RareCardAppearPercent()) {
-            std::vector<int> rares = battle && battle->WaveClearCount() == settings->RareCardFirstWave()
-                                         ? settings->GetFirstRareCardIds()
-                                         : settings->GetRareCardIds();
-            CollectionUtil::Shuffle(rares);
-            const int at = Engine::Random::Range(0, 3);
-            if (rares.empty()) {
-                Engine::Log::Error("BattleDeckController: the card pickup settings list no rare card to offer");
-            } else {
-                const size_t place = std::min(static_cast<size_t>(at), candidates.size());
-                candidates.insert(candidates.begin() + static_cast<std::ptrdiff_t>(place), rares[0]);
-                rare = true;
-            }
-        }
-        if (candidates.size() < 3)
+        const PickupOfferRule::Pools pools{settings->GetNormalCardIds(), settings->GetRareCardIds(),
+                                           settings->GetFirstRareCardIds(), settings->RareCardAppearPercent(),
+                                           settings->RareCardAppearPercentMax()};
+        const PickupOfferRule::Situation situation{isBoss, battle && battle->IsRareCardInPickup(),
+                                                   battle && battle->WaveClearCount() == settings->RareCardFirstWave()};
+        PickupOfferRule::Offer composed = PickupOfferRule::Compose(pools, situation, Engine::Runtime::Current().Rng());
+        if (composed.NoRareToOffer)
+            Engine::Log::Error("BattleDeckController: the card pickup settings list no rare card to offer");
+        if (composed.CandidateCount < PickupOfferRule::kOfferSize)
             Engine::Log::Error(
                 fmt::format("BattleDeckController: only {} of the 3 cards to offer; the card pickup "
                             "settings list too few {} cards",
-                            candidates.size(), isBoss ? "rare" : "normal"));
-        offer.assign(candidates.begin(),
-                     candidates.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(3, candidates.size())));
-        if (rare) {
+                            composed.CandidateCount, isBoss ? "rare" : "normal"));
+        offer = std::move(composed.CardIds);
+        if (composed.Rare) {
             if (const std::shared_ptr<RecordSaveData> record = _saveData->GetRecordSaveData())
                 record->CountRareCardPickup();
         }
+        rare = composed.Rare;
         // From the second run on, now and then a fourth card.
         if (_phase->GameOverCount() >= 1 && battle && battle->IsLockCardInPickup())
             if (const std::optional<int> lock = ChooseLockCard()) offer.push_back(*lock);
@@ -518,11 +473,10 @@ void BattleDeckController::OfferCardPickup(bool isBoss) {
 
 std::optional<int> BattleDeckController::ChooseLockCard() {
     CardPickupSettings& settings = *CardPickupSettings::Instance();
-    if (Engine::Random::Range(0, 100) < settings.LockTargetCardPercent()) {
-        // A lock card of a chain the deck is close to merging up.
+    const auto targetLocks = [this, &settings] {
         std::vector<int> targetChains;
         for (int id : GetMergeTargetCardIds()) targetChains.push_back(CardData::GetChainIndex(id));
-        std::vector<std::pair<int, int>> pairs;
+        std::vector<PickupOfferRule::ChainLevel> locks;
         for (int id : settings.LockNormalCardIds()) {
             const CardData::Ptr card = CardData::GetById(id);
             if (!card) {
@@ -531,44 +485,29 @@ std::optional<int> BattleDeckController::ChooseLockCard() {
             }
             const int chain = CardData::GetChainIndex(id);
             if (std::find(targetChains.begin(), targetChains.end(), chain) != targetChains.end())
-                pairs.emplace_back(chain, card->Level);
+                locks.emplace_back(chain, card->Level);
         }
-        if (pairs.empty()) return std::nullopt;
-        CollectionUtil::Shuffle(pairs);
-        const CardData::Ptr lock = CardData::GetByChainAndLevel(pairs[0].first, pairs[0].second);
+        return locks;
+    };
+    const auto cardAt = [](PickupOfferRule::ChainLevel at) -> std::optional<int> {
+        const CardData::Ptr lock = CardData::GetByChainAndLevel(at.first, at.second);
         if (!lock) return std::nullopt;
         return lock->Id;
-    }
-    std::vector<int>& list = Engine::Random::Range(0, 100) < settings.LockRareCardPercent()
-                                 ? settings.LockRareCardIds()
-                                 : settings.LockNormalCardIds();
-    CollectionUtil::Shuffle(list);
-    if (list.empty()) {
+    };
+    const PickupOfferRule::LockPools pools{settings.LockTargetCardPercent(), settings.LockRareCardPercent(),
+                                           &settings.LockNormalCardIds(), &settings.LockRareCardIds()};
+    const PickupOfferRule::LockChoice choice =
+        PickupOfferRule::ChooseLockCard(pools, targetLocks, cardAt, Engine::Runtime::Current().Rng());
+    if (choice.PoolEmpty)
         Engine::Log::Error("BattleDeckController: the card pickup settings list no lock card to offer");
-        return std::nullopt;
-    }
-    return list[0];
+    return choice.CardId;
 }
 
 std::vector<int> BattleDeckController::GetMergeTargetCardIds() const {
-    // Grouped by card id in order of first appearance; a group is judged by its first card.
-    std::vector<int> ids;
-    std::vector<int> counts;
-    std::vector<int> levels;
-    for (const auto& card : _cards) {
-        const auto it = std::find(ids.begin(), ids.end(), card->CardId());
-        if (it == ids.end()) {
-            ids.push_back(card->CardId());
-            counts.push_back(1);
-            levels.push_back(card->Level());
-        } else {
-            ++counts[static_cast<size_t>(it - ids.begin())];
-        }
-    }
-    std::vector<int> targets;
-    for (size_t g = 0; g < ids.size(); ++g)
-        if (levels[g] >= 3 || (counts[g] >= 2 && levels[g] >= 2)) targets.push_back(ids[g]);
-    return targets;
+    std::vector<PickupOfferRule::DeckCard> deck;
+    deck.reserve(_cards.size());
+    for (const auto& card : _cards) deck.emplace_back(card->CardId(), card->Level());
+    return PickupOfferRule::MergeTargetCardIds(deck);
 }
 
 void BattleDeckController::Dispose() {

@@ -10,6 +10,7 @@
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/Disposable.h"
 #include "game/app/SaveDataService.h"
+#include "game/battle/ActivationRule.h"
 #include "game/battle/BattleCardInitParam.h"
 #include "game/battle/BattleCardModel.h"
 #include "game/battle/BattlePhaseModel.h"
@@ -49,8 +50,6 @@ public:
     // Seconds between two attacks of one card (and before each additional attack), and between two coins.
     static constexpr float AttackSpacing = 0.2f;
     static constexpr float CoinSpacing = 0.04f;
-    // A negative freeze in the card data means this many milliseconds.
-    static constexpr int DefaultFrozenMilliseconds = 2000;
 
     Engine::Task<void> BuildDeckAsync(Engine::CancellationToken ct) override;
     std::vector<int> GetCardIds() const override;
@@ -89,7 +88,7 @@ private:
                                                       Engine::CancellationToken ct);
     static Engine::Task<void> ChooseCardPickupAsync(BattleDeckController* self, bool isBoss,
                                                     Engine::CancellationToken ct);
-    void ApplyRankBonuses(const CardData& card, int rank);
+    void ApplyRankBonuses(const ActivationRule::Result& result);
     void ApplyAttackAction(CardActionKind kind, float damage);
     // The card's card book rank; 0 (logged) when the book has no entry for it.
     int CardRank(int cardId) const;

@@ -207,7 +207,7 @@ Engine::Task<void> BattleEntryPoint::SetupBattleAsync(BattleEntryPoint* self, En
                                  [common](int seconds) { common->SetBattlePlayTimeSecond(seconds); });
     self->_speed->SetSpeedIndex(battle->BattleSpeedIndex());
     self->_waveInfo =
-        StageWaveInfo::Find(*masters, battle->CurrentAreaId(), battle->CurrentStageId(), battle->CurrentWaveNo());
+        StageWaveInfo::Find(*masters, self->_phase->AreaId(), self->_phase->StageId(), self->_phase->WaveNo());
     self->_mergeTutorialEnded = battle->IsMergeTutorialEnd();
     self->UpdateBattleTitle();
     if (const auto& areas = masters->BattleAreaMaster())
@@ -234,7 +234,7 @@ Engine::Task<void> BattleEntryPoint::SetupBattleAsync(BattleEntryPoint* self, En
     tasks.push_back(SoundUtil::PreloadAllAsync(ct));
     tasks.push_back(self->_playTimeAssets.LoadAsync(BattleSceneAssets::PlayTimeKeys(), ct));
     tasks.push_back(
-        PrepareWaveAsync(self, battle->CurrentAreaId(), battle->CurrentStageId(), battle->CurrentWaveNo(), false, ct));
+        PrepareWaveAsync(self, self->_phase->AreaId(), self->_phase->StageId(), self->_phase->WaveNo(), false, ct));
     Engine::Task<void> all = Engine::Async::WhenAll(std::move(tasks));
     co_await all;
 
@@ -592,7 +592,7 @@ void BattleEntryPoint::SaveWaveProgress() {
                                   battle->CurrentAreaId(), battle->CurrentStageId()));
     _player->ResetShield();
     _attackBuffs->ResetWeaponPower();
-    battle->AdvanceWave();
+    battle->AdvanceWave(_phase->WaveNo());
     SaveRunState();
     // The cards picked in this stage, so that a restart at the new wave still has them.
     WriteRunDeck();

@@ -5,6 +5,7 @@
 #include "engine/reactive/Observable.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/reactive/Subject.h"
+#include "game/cards/CardPowerRule.h"
 
 // The state of one card face: the card shown, its card book rank and experience, its power numbers and the
 // marks to show. A screen controls its face only through this model.
@@ -68,5 +69,5 @@ public:
     Engine::Subject<int> RankUpRequested;
 
 private:
-    void RefreshPower() { Power.SetValue(BasePower.Value() + PowerBonus.Value()); }
+    void RefreshPower() { Power.SetValue(CardPowerRule::ShownPower(BasePower.Value(), PowerBonus.Value())); }
 };

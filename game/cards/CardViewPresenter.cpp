@@ -8,6 +8,7 @@
 #include "engine/reactive/AddTo.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/CardBookSaveData.h"
+#include "game/cards/CardPowerRule.h"
 #include "game/master/MasterManager.h"
 
 CardViewPresenter::CardViewPresenter(Engine::Ref<CardView> view, std::shared_ptr<CardViewModel> model,
@@ -27,7 +28,7 @@ CardViewPresenter::CardViewPresenter(Engine::Ref<CardView> view, std::shared_ptr
     view_->AddObjectToRoot(_initParam->Extra.Get());
     view_->SetIndex(_initParam->Index);
     view_->Setup(*_card);
-    view_->SetPower(_card->Power);
+    view_->SetPower(CardPowerRule::BasePower(*_card));
 
     Engine::AddTo(_model->CardId.Subscribe([this](int id) { OnCardIdChanged(id); }), owner);
     BindToView(_model->Focused, &CardView::SetFocus);
@@ -47,8 +48,8 @@ CardViewPresenter::CardViewPresenter(Engine::Ref<CardView> view, std::shared_ptr
         Engine::AddTo(button->OnClickAsObservable().Subscribe([this](const Engine::Unit&) { OnDetailButtonClicked(); }),
                       owner);
     BindToView(_model->Power, &CardView::SetPower);
-    _model->SetBasePower(_card->Power);
-    if (_card->PowerCalcType == CardPowerBasis::TotalCardLevel && _lane)
+    _model->SetBasePower(CardPowerRule::BasePower(*_card));
+    if (CardPowerRule::FollowsTotalCardLevel(*_card) && _lane)
         Engine::AddTo(_lane->TotalCardLevelChanged().Subscribe([this](int level) { _model->SetBasePower(level); }),
                       owner);
     BindToView(_model->Rank, &CardView::SetRank);
@@ -103,9 +104,9 @@ void CardViewPresenter::RefreshFromCardBook(int cardId) {
     _model->ExpToNextRank.SetValue(ExpToRank(nextRank));
     _model->SetExperience(entry->Exp);
     _model->Rank.SetValue(rank);
-    _model->SetBasePower(_card->Power);
-    _model->SetPowerBonus(_card->GetRankEffectTotal(CardRankEffectKind::PowerPlus, rank));
-    _model->HitCount.SetValue(_card->GetHitCount(rank));
+    _model->SetBasePower(CardPowerRule::BasePower(*_card));
+    _model->SetPowerBonus(CardPowerRule::PowerBonus(*_card, rank));
+    _model->HitCount.SetValue(CardPowerRule::HitCount(*_card, rank));
 }
 
 void CardViewPresenter::OnRankUp(int newRank) {

@@ -26,24 +26,34 @@ Engine::Task<void> MoneyBulletView::Run(Engine::Ref<MoneyBulletView> self, Engin
                                         std::function<void()> onReachedGoal, Engine::CancellationToken ct) {
     self->isShooting = true;
     self->GetGameObject()->SetActive(true);
-    Engine::Transform* t = self->_selfTransform ? self->_selfTransform.Get() : self->GetTransform();
+    // Held as a reference: the coin can be destroyed while it flies (the token is its shooter's).
+    const Engine::Ref<Engine::Transform> t = self->_selfTransform ? self->_selfTransform.Get() : self->GetTransform();
     t->SetPosition(start);
     t->SetLocalScale(Engine::Vector3::One());
 
     Engine::Task<void> drop = DropAsync(self, landing, ct);
     co_await drop;
 
-    const Engine::Vector3 from = t->Position();
-    const float duration = Engine::Vector3::Distance(from, goal) / FlightSpeed;
-    if (duration > 0.0f) {
-        std::shared_ptr<ProgressTimer> timer = ProgressTimer::Start(
-            duration, ct, [t, from, goal](float r) { t->SetPosition(from + (goal - from) * r); },
-            [t, goal] { t->SetPosition(goal); }, [] { return GameClocks::EffectClock().DeltaTime(); });
-        ProgressTimer* running = timer.get();
-        auto flight = Engine::Async::WaitWhile([running] { return running->IsRunning(); }, ct);
-        co_await flight;
+    if (t) {
+        const Engine::Vector3 from = t->Position();
+        const float duration = Engine::Vector3::Distance(from, goal) / FlightSpeed;
+        if (duration > 0.0f) {
+            std::shared_ptr<ProgressTimer> timer = ProgressTimer::Start(
+                duration, ct,
+                [t, from, goal](float r) {
+                    if (t) t->SetPosition(from + (goal - from) * r);
+                },
+                [t, goal] {
+                    if (t) t->SetPosition(goal);
+                },
+                [] { return GameClocks::EffectClock().DeltaTime(); });
+            ProgressTimer* running = timer.get();
+            auto flight = Engine::Async::WaitWhile([running] { return running->IsRunning(); }, ct);
+            co_await flight;
+        }
     }
-    t->SetPosition(goal);
+    // A coin destroyed on its way still settles its drop, so that none stays pending.
+    if (t) t->SetPosition(goal);
 
     if (onReachedGoal) onReachedGoal();
     if (!self) co_return;

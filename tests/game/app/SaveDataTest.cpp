@@ -89,7 +89,7 @@ TEST_F(SaveDataTest, AFullDocumentRoundTrips) {
     data->Common()->SetOwnMoney(1234);
     data->Common()->SetBossChallengeKeyLastTicks(639000000000000000LL);
     data->Battle()->SetBattleSpeedIndex(1);
-    data->Battle()->AdvanceWave();
+    data->Battle()->AdvanceWave(2);
     data->Player()->SetCurrentHp(77);
     data->Record()->UpdateHighestProgress(2, 1, 1);
     data->CardBook()->MarkOwned(2);
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SaveDataTest, RunOperations) {
     auto data = Read("{}");
     BattleSaveData& b = *data->Battle();
-    b.AdvanceWave();
+    b.AdvanceWave(2);
     EXPECT_EQ(b.CurrentWaveNo(), 2);
     EXPECT_EQ(b.WaveClearCount(), 1);
     b.SetGameOver({7, 7});
@@ -231,7 +231,7 @@ TEST_F(SaveDataTest, AdvanceWaveRedrawsAPickupWaveOnlyOnceTheClearCountPassesIt)
         Engine::Random::InitState(static_cast<unsigned>(seed));
         // Equal after the clear: nothing is redrawn and both pickups are due.
         auto due = Read(Pickups(9, 10, 10));
-        due->Battle()->AdvanceWave();
+        due->Battle()->AdvanceWave(2);
         EXPECT_EQ(due->Battle()->WaveClearCount(), 10);
         EXPECT_EQ(due->Battle()->RareCardPickupWave(), 10);
         EXPECT_EQ(due->Battle()->LockCardPickupWave(), 10);
@@ -240,7 +240,7 @@ TEST_F(SaveDataTest, AdvanceWaveRedrawsAPickupWaveOnlyOnceTheClearCountPassesIt)
 
         // One below: both are redrawn past the new count.
         auto passed = Read(Pickups(9, 9, 9));
-        passed->Battle()->AdvanceWave();
+        passed->Battle()->AdvanceWave(2);
         const int rare = passed->Battle()->RareCardPickupWave();
         const int lock = passed->Battle()->LockCardPickupWave();
         EXPECT_GE(rare, 15) << "the block after the current one";
@@ -289,7 +289,7 @@ TEST_F(SaveDataTest, CountersStopAtTheirMaximum) {
         R"("_bossChallengeCount":{0}}}}})",
         max, max - 1));
     BattleSaveData& b = *data->Battle();
-    b.AdvanceWave();
+    b.AdvanceWave(max);
     EXPECT_EQ(b.CurrentWaveNo(), max);
     EXPECT_EQ(b.WaveClearCount(), max);
     EXPECT_GE(b.RareCardPickupWave(), 0) << "drawn without overflowing";
@@ -313,7 +313,7 @@ TEST_F(SaveDataTest, PickupDraws) {
     auto data = Read("{}");
     BattleSaveData& b = *data->Battle();
     const auto& pickup = *CardPickupSettings::Instance();  // interval 5, lock 3..6 in the fixture
-    for (int i = 0; i < 7; ++i) b.AdvanceWave();
+    for (int i = 0; i < 7; ++i) b.AdvanceWave(i + 2);
     for (int i = 0; i < 50; ++i) {
         b.DrawRareCardPickupWave(false);
         EXPECT_GE(b.RareCardPickupWave(), 10);

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "game/combat/MoneyBoxView.h"
+#include "game/combat/MoneyBulletView.h"
 #include "support/BattleBench.h"
 
 namespace {
@@ -67,6 +69,23 @@ TEST_F(MoneyBoxTest, ABurstOfFiftyIntoARingOfTenSettlesEveryDrop) {
         EXPECT_EQ(money->GetValue(), start + c.coins);
         EXPECT_EQ(box->ShownValue(), start + c.coins);
         EXPECT_EQ(shooting->FlyingCount(), 0);
+    }
+}
+
+// A coin destroyed on its way (down or into the box) still settles its drop, and nothing moves the dead coin.
+TEST_F(MoneyBoxTest, ACoinDestroyedInFlightStillSettlesItsDrop) {
+    for (int framesBeforeDestroy : {5, 50}) {
+        SCOPED_TRACE(framesBeforeDestroy);
+        const int start = money->GetValue();
+        const size_t index = static_cast<size_t>(shooting->NextIndex());
+        DropCoin();
+        MoneyBulletView* coin = shooting->Bullets()[index].Get();
+        ASSERT_NE(coin, nullptr);
+        Step(framesBeforeDestroy);
+        ASSERT_TRUE(coin->IsShooting());
+        Engine::Object::Destroy(coin->GetGameObject());
+        ASSERT_TRUE(StepUntil([&] { return !money->HasPendingDrops(); }, 600)) << money->PendingDropCount();
+        EXPECT_EQ(money->GetValue(), start + 1);
     }
 }
 
