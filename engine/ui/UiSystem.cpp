@@ -189,13 +189,6 @@ void DrawWalk(UiSystem& ui, Transform* t, WalkState s, CanvasDrawContext& contex
 
 }  // namespace
 
-// Complete before the constructor, which builds (and may destroy) the vector of them.
-struct UiSystem::DrawLayer {
-    // Camera canvases, then particle systems outside any canvas, then overlays.
-    std::tuple<int, float, int, float, int> key;
-    Canvas* canvas = nullptr;  // null: the world's particle systems
-};
-
 UiSystem::UiSystem() {
     Runtime& rt = Runtime::Current();
     _inputHook = rt.AddHook(
