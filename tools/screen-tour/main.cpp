@@ -1,15 +1,21 @@
 // screen-tour --screen NAME [--headless] [--window-size WxH] [--frames N] [--screenshot FILE.png]
-//             [--data-dir DIR] [--assets DIR] [--details] [--select]
+//             [--data-dir DIR] [--assets DIR] [--details] [--select] [--stage N] [--save FILE.json]
+//             [--fight FRAMES]
 // The game started on a saved run (area 1, stage 1, wave 3, after one game over, with coins to spend) straight in
 // the battle, with one screen opened over it once the battle runs: hud, pickup3, pickup4, levelup, buy, deck,
 // merge, carryover, cardbook, detail, settings, gameover, autorevive, speedup, boss. --details turns the card
 // lists' detail switch on; --select selects the first card of a pickup, or both cards the carry-over keeps (two).
+// --fight lets the battle run that many frames before the screen opens (attacks in flight behind it).
+// --stage starts that stage of area 1 (3 is a boss stage); --save resumes a save document instead (as autoplay's
+// --save-out writes it), as the game does after a restart.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/assets/AssetSystem.h"
@@ -63,7 +69,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: screen-tour --screen NAME [--headless] [--window-size WxH] [--frames N] [--screenshot FILE.png]\n"
-    "                   [--data-dir DIR] [--assets DIR] [--details] [--select]\n"
+    "                   [--data-dir DIR] [--assets DIR] [--details] [--select] [--stage N] [--save FILE.json]\n"
+    "                   [--fight FRAMES]\n"
     "screens: hud pickup3 pickup4 levelup buy deck merge carryover cardbook detail settings gameover autorevive\n"
     "         speedup boss\n";
 
@@ -106,6 +113,9 @@ int main(int argc, char** argv) {
     bool details = false;
     bool select = false;
     int frames = 90;
+    int stage = 1;
+    int fight = 0;
+    std::string savePath;
     int width = 540;
     int height = 960;
     for (int i = 1; i < argc; ++i) {
@@ -126,6 +136,12 @@ int main(int argc, char** argv) {
                 std::fputs(kUsage, stderr);
                 return 2;
             }
+        } else if (a == "--fight" && hasValue) {
+            fight = std::atoi(argv[++i]);
+        } else if (a == "--stage" && hasValue) {
+            stage = std::atoi(argv[++i]);
+        } else if (a == "--save" && hasValue) {
+            savePath = argv[++i];
         } else if (a == "--headless") {
             headless = true;
         } else if (a == "--details") {
@@ -230,12 +246,23 @@ int main(int argc, char** argv) {
     // The saved run the battle resumes: read when the battle scene loads its save.
     Engine::Json doc = {{"_battleSaveData",
                          {{"_currentAreaId", 1},
-                          {"_currentStageId", 1},
+                          {"_currentStageId", stage},
                           {"_currentWaveNo", 3},
                           {"_gameOverCount", 1},
                           {"_ownCardIds", kDeck}}},
                         {"_commonSaveData", {{"_ownMoney", 5000}, {"_totalMoney", 5000}}}};
-    BrelFramework::Fw::PrefsStore::SetString(SaveData::SaveDataKey, Engine::DumpJson(doc));
+    if (!savePath.empty()) {
+        std::ifstream in(savePath);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            Engine::Log::Error("Cannot read the save document " + savePath);
+            return 1;
+        }
+        BrelFramework::Fw::PrefsStore::SetString(SaveData::SaveDataKey, text.str());
+    } else {
+        BrelFramework::Fw::PrefsStore::SetString(SaveData::SaveDataKey, Engine::DumpJson(doc));
+    }
 
     std::unique_ptr<Engine::HeadlessHost> host;
     if (!window) host = std::make_unique<Engine::HeadlessHost>(runtime);
@@ -250,6 +277,7 @@ int main(int argc, char** argv) {
         Engine::Log::Error("The battle did not start");
         return 1;
     }
+    for (int i = 0; i < fight; ++i) step();
     if (details)
         if (auto toggle = Get<ToggleModel>()) toggle->SetOn(true);
     opener->second();
