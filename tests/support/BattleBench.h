@@ -319,6 +319,14 @@ protected:
             for (T* c : root->GetComponentsInChildren<T>(true)) found.push_back(c);
         return found;
     }
+    // The first shown component of type T in any loaded scene (the overlays live beside the battle's objects).
+    template <class T>
+    T* First() const {
+        for (int i = 0; i < runtime->SceneCount(); ++i)
+            for (Engine::GameObject* root : runtime->GetSceneAt(i)->GetRootGameObjects())
+                for (T* t : root->template GetComponentsInChildren<T>(false)) return t;
+        return nullptr;
+    }
     Engine::GameObject* FindObject(std::string_view name) const { return Engine::GameObject::Find(name); }
     SaveDataService& SaveService() { return *_saveData; }
     // The battle screen, with `mainCanvas`.

@@ -81,14 +81,7 @@ public:
     std::vector<T*> All() const {
         return Live<T>();
     }
-    // The first shown component of type T in any loaded scene (the overlays live beside the battle's objects).
-    template <class T>
-    T* First() const {
-        for (int i = 0; i < runtime->SceneCount(); ++i)
-            for (Engine::GameObject* root : runtime->GetSceneAt(i)->GetRootGameObjects())
-                for (T* t : root->template GetComponentsInChildren<T>(false)) return t;
-        return nullptr;
-    }
+    using BattleBench::First;
     void Frames(int n) { Step(n); }
     static void Press(Engine::Button* button) {
         ASSERT_NE(button, nullptr);
