@@ -41,20 +41,6 @@ constexpr float kMarkPositions[] = {40.0f, 334.0f, 646.0f};
 constexpr float kMarkScreenSize = 50.0f;
 constexpr float kMarkTextSize = 38.0f;
 
-Engine::GameObject* Root(const char* name, Transform* parent) {
-    return parent ? Engine::GameObject::CreateUI(name, parent) : Engine::GameObject::CreateTemplate(name, true);
-}
-
-RectTransform* FullScreen(const char* name, Transform* parent) {
-    Engine::GameObject* go = Root(name, parent);
-    RectTransform* rect = go->GetRectTransform();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    return rect;
-}
-
 }  // namespace
 
 BattleSpeedView* BattleMenusAssets::BuildBattleSpeedView(RectTransform* slot) {
@@ -139,7 +125,7 @@ BattleSpeedPopupLifetimeScope* BattleMenusAssets::BuildBattleSpeedPopup(Transfor
 }
 
 GameOverLifetimeScope* BattleMenusAssets::BuildGameOver(Transform* parent) {
-    RectTransform* holder = FullScreen("GameOver", parent);
+    RectTransform* holder = PopupPanelBuilder::BuildHolder("GameOver", parent);
     PopupPanel banner = PopupPanelBuilder::BuildBanner("Banner", holder, 300.0f);
     banner.title->SetColor(kDanger);
     banner.title->SetOutline(kNight, 4.0f);

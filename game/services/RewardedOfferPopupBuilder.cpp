@@ -15,17 +15,6 @@ constexpr Color kMuted = Color::FromHex(0xA9B1D6);
 constexpr Color kPanelLight = Color::FromHex(0x3D4A85);
 constexpr Color kGold = Color::FromHex(0xF5C542);
 
-RectTransform* Holder(const char* name, Transform* parent) {
-    Engine::GameObject* go =
-        parent ? Engine::GameObject::CreateUI(name, parent) : Engine::GameObject::CreateTemplate(name, true);
-    RectTransform* rect = go->GetRectTransform();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    return rect;
-}
-
 ButtonView* OfferButton(const char* name, Transform* body, float x, Color color, bool isDeny, bool adMark) {
     RectTransform* rect =
         UiBuildUtil::Box(name, body, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, 50.0f}, PopupPanelBuilder::kButtonSize);
@@ -43,7 +32,7 @@ ButtonView* OfferButton(const char* name, Transform* body, float x, Color color,
 RewardedOfferPopup RewardedOfferPopupBuilder::Build(const char* name, Transform* parent,
                                                     const std::function<void(Transform* body)>& buildOffer) {
     RewardedOfferPopup offer;
-    offer.holder = Holder(name, parent);
+    offer.holder = PopupPanelBuilder::BuildHolder(name, parent);
     offer.popup = PopupPanelBuilder::Build("Popup", offer.holder, kPanelHeight);
     Transform* body = offer.popup.body;
     if (buildOffer) buildOffer(body);
