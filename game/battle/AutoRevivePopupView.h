@@ -1,13 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/reactive/Observable.h"
-#include "engine/ui/Text.h"
-#include "game/services/ButtonView.h"
+#include "game/services/RewardedOfferPopupView.h"
 
 // Indexes of the popup's texts.
 enum class AutoRevivePopupTextKind : int {
@@ -17,33 +10,13 @@ enum class AutoRevivePopupTextKind : int {
 };
 
 // The revive offer at a game over: a rewarded ad to get back up, or no thanks.
-class AutoRevivePopupView : public Engine::Component {
+class AutoRevivePopupView : public RewardedOfferPopupView {
 public:
     // Makes the title a question.
     static constexpr const char* kTitleSuffix = "?";
 
-    AutoRevivePopupView() = default;
+    AutoRevivePopupView();
     AutoRevivePopupView(const AutoRevivePopupView& other) = default;
 
-    // Scene data; the texts are indexed by AutoRevivePopupTextKind.
-    void SetAdButton(ButtonView* button) { _adButton = button; }
-    void SetCloseButton(ButtonView* button) { _closeButton = button; }
-    void SetTexts(std::vector<Engine::Ref<Engine::Text>> texts) { _texts = std::move(texts); }
-    Engine::Text* TextOf(AutoRevivePopupTextKind kind) const;
-    ButtonView* AdButton() const { return _adButton.Get(); }
-    ButtonView* CloseButton() const { return _closeButton.Get(); }
-
-    Engine::Observable<Engine::Unit> OnAdButtonClicked();
-    Engine::Observable<Engine::Unit> OnCloseButtonClicked();
-    void Show();
-    void Hide();
-
-    void Start() override;
-
-private:
-    void SetText(AutoRevivePopupTextKind kind, const std::string& text);
-
-    Engine::Ref<ButtonView> _adButton;
-    Engine::Ref<ButtonView> _closeButton;
-    std::vector<Engine::Ref<Engine::Text>> _texts;
+    Engine::Text* TextOf(AutoRevivePopupTextKind kind) const { return TextAt(static_cast<size_t>(kind)); }
 };

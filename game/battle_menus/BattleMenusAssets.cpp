@@ -1,6 +1,8 @@
 #include "game/battle_menus/BattleMenusAssets.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Color.h"
@@ -22,6 +24,7 @@
 #include "game/battle_menus/GameOverView.h"
 #include "game/services/ButtonViewBuilder.h"
 #include "game/services/PopupPanelBuilder.h"
+#include "game/services/RewardedOfferPopupBuilder.h"
 #include "game/services/UiBuildUtil.h"
 
 namespace {
@@ -37,39 +40,6 @@ constexpr float kMarkPositions[] = {40.0f, 334.0f, 646.0f};
 // On the screen, whatever the gauge's scale.
 constexpr float kMarkScreenSize = 50.0f;
 constexpr float kMarkTextSize = 38.0f;
-
-Engine::GameObject* Root(const char* name, Transform* parent) {
-    return parent ? Engine::GameObject::CreateUI(name, parent) : Engine::GameObject::CreateTemplate(name, true);
-}
-
-RectTransform* FullScreen(const char* name, Transform* parent) {
-    Engine::GameObject* go = Root(name, parent);
-    RectTransform* rect = go->GetRectTransform();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    return rect;
-}
-
-Engine::Text* BodyLabel(const char* name, Transform* body, float y, float height, float size, bool bold, Color color,
-                        std::string text = {}) {
-    RectTransform* rect = UiBuildUtil::Box(name, body, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -y},
-                                           {PopupPanelBuilder::kPanelWidth - 120.0f, height});
-    return UiBuildUtil::AddLabel(rect, std::move(text), size, bold, color);
-}
-
-ButtonView* PopupButton(const char* name, Transform* body, float x, Color color, bool isDeny, bool adMark = false) {
-    RectTransform* rect =
-        UiBuildUtil::Box(name, body, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, 50.0f}, PopupPanelBuilder::kButtonSize);
-    ButtonViewStyle style;
-    style.color = color;
-    style.caption = " ";
-    style.isDeny = isDeny;
-    style.adMark = adMark;
-    if (adMark) style.captionSize = 38.0f;
-    return ButtonViewBuilder::Build(rect, style);
-}
 
 }  // namespace
 
@@ -141,27 +111,21 @@ BattleSpeedView* BattleMenusAssets::PlaceInMainCanvas(MainCanvas& canvas) {
 }
 
 BattleSpeedPopupLifetimeScope* BattleMenusAssets::BuildBattleSpeedPopup(Transform* parent) {
-    RectTransform* holder = FullScreen("BattleSpeedPopup", parent);
-    PopupPanel popup = PopupPanelBuilder::Build("Popup", holder, 900.0f);
-    Transform* body = popup.body;
-    Engine::Text* speed = BodyLabel("Speed", body, 40.0f, 200.0f, 150.0f, true, kGold);
-    Engine::Text* line1 = BodyLabel("Explanation1", body, 270.0f, 100.0f, 40.0f, false, kText);
-    Engine::Text* line2 = BodyLabel("Explanation2", body, 370.0f, 100.0f, 36.0f, false, kMuted);
-    ButtonView* close = PopupButton("NoThanksButton", body, -210.0f, kPanelLight, true);
-    ButtonViewBuilder::AnswerBackKey(close);
-    ButtonView* ad = PopupButton("ClaimButton", body, 210.0f, kGold, false, true);
-
-    auto* view = popup.root->AddComponent<BattleSpeedPopupView>();
-    view->SetAdButton(ad);
-    view->SetCloseButton(close);
-    view->SetTexts({popup.title, line1, line2, speed});
-    auto* scope = holder->GetGameObject()->AddComponent<BattleSpeedPopupLifetimeScope>();
+    Engine::Text* speed = nullptr;
+    const RewardedOfferPopup offer =
+        RewardedOfferPopupBuilder::Build("BattleSpeedPopup", parent, [&speed](Transform* body) {
+            speed = RewardedOfferPopupBuilder::BodyLabel("Speed", body, 40.0f, 200.0f, 150.0f, true, kGold);
+        });
+    std::vector<Engine::Ref<Engine::Text>> texts = offer.Texts();
+    texts.emplace_back(speed);
+    auto* view = RewardedOfferPopupBuilder::AddView<BattleSpeedPopupView>(offer, std::move(texts));
+    auto* scope = offer.holder->GetGameObject()->AddComponent<BattleSpeedPopupLifetimeScope>();
     scope->_battleSpeedPopupView = view;
     return scope;
 }
 
 GameOverLifetimeScope* BattleMenusAssets::BuildGameOver(Transform* parent) {
-    RectTransform* holder = FullScreen("GameOver", parent);
+    RectTransform* holder = PopupPanelBuilder::BuildHolder("GameOver", parent);
     PopupPanel banner = PopupPanelBuilder::BuildBanner("Banner", holder, 300.0f);
     banner.title->SetColor(kDanger);
     banner.title->SetOutline(kNight, 4.0f);

@@ -1,12 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/reactive/Observable.h"
-#include "engine/ui/Text.h"
-#include "game/services/ButtonView.h"
+#include "game/services/RewardedOfferPopupView.h"
 
 // Indexes of the popup's texts.
 enum class BattleSpeedPopupTextKind : int {
@@ -17,30 +11,14 @@ enum class BattleSpeedPopupTextKind : int {
 };
 
 // The speed-up offer: a rewarded ad for a faster battle, or no thanks.
-class BattleSpeedPopupView : public Engine::Component {
+class BattleSpeedPopupView : public RewardedOfferPopupView {
 public:
     static constexpr const char* kSpeedText = "x1.5";
 
-    BattleSpeedPopupView() = default;
+    BattleSpeedPopupView();
     BattleSpeedPopupView(const BattleSpeedPopupView& other) = default;
 
-    void SetAdButton(ButtonView* button) { _adButton = button; }
-    void SetCloseButton(ButtonView* button) { _closeButton = button; }
-    // Indexed by BattleSpeedPopupTextKind.
-    void SetTexts(std::vector<Engine::Ref<Engine::Text>> texts) { _texts = std::move(texts); }
-    Engine::Text* TextOf(BattleSpeedPopupTextKind kind) const;
-    ButtonView* AdButton() const { return _adButton.Get(); }
-    ButtonView* CloseButton() const { return _closeButton.Get(); }
-
-    Engine::Observable<Engine::Unit> OnAdButtonClicked();
-    Engine::Observable<Engine::Unit> OnCloseButtonClicked();
-    void Show();
-    void Hide();
+    Engine::Text* TextOf(BattleSpeedPopupTextKind kind) const { return TextAt(static_cast<size_t>(kind)); }
 
     void Start() override;
-
-private:
-    Engine::Ref<ButtonView> _adButton;
-    Engine::Ref<ButtonView> _closeButton;
-    std::vector<Engine::Ref<Engine::Text>> _texts;
 };

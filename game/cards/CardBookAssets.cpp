@@ -106,29 +106,14 @@ GameObject* NoticeMark(Transform* parent, float x, float y, float size) {
     return mark->GetGameObject();
 }
 
-// A gold burst, stopped until played.
-ParticleController* RankUpParticle(Transform* parent) {
-    RectTransform* rect = UiBuildUtil::Box("RankUpParticle", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0, 0});
-    GameObject* go = rect->GetGameObject();
-    go->AddComponent<Engine::UIParticle>();
-    auto* ps = go->AddComponent<Engine::ParticleSystem>();
-    auto& main = ps->Main();
-    main.Duration = 0.6f;
-    main.Loop = false;
-    main.PlayOnAwake = false;
-    main.StartLifetime = {0.4f, 0.8f};
-    main.StartSpeed = {260.0f, 560.0f};
-    main.StartSize = {18.0f, 34.0f};
-    main.StartColor = kGold;
-    auto& emission = ps->Emission();
-    emission.RateOverTime = 0.0f;
-    emission.Bursts = {{0.0f, 32}};
-    ps->Shape().Radius = 50.0f;
-    ps->Renderer().Sprite = UiBuildUtil::LoadSprite("Sprite/Effect/HitSpark");
-    auto* controller = go->AddComponent<ParticleController>();
-    controller->Reset();
-    return controller;
-}
+const CardListAssets::BurstParticlePreset kRankUpBurst{.name = "RankUpParticle",
+                                                       .duration = 0.6f,
+                                                       .lifetime = {0.4f, 0.8f},
+                                                       .speed = {260.0f, 560.0f},
+                                                       .size = {18.0f, 34.0f},
+                                                       .color = kGold,
+                                                       .count = 32,
+                                                       .radius = 50.0f};
 
 // A "RANK UP" tag that pops in over the card and fades; each activation plays it from the start.
 GameObject* RankUpTag(Transform* parent) {
@@ -281,7 +266,7 @@ GameObject* CardBookAssets::BuildCardBookCard() {
     Engine::Text* expText =
         Label(At("ExpText", rect, kCellWidth / 2.0f + 20.0f, gaugeY + 36.0f, {150.0f, 40.0f}), "", 36, true, kText);
 
-    ParticleController* particle = RankUpParticle(cardRoot);
+    ParticleController* particle = CardListAssets::BuildBurstParticle(cardRoot, kRankUpBurst);
     GameObject* rankUp = RankUpTag(cardRoot);
 
     auto* view = root->AddComponent<CardBookCardView>();

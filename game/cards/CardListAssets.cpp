@@ -51,29 +51,14 @@ RectTransform* At(const char* name, Transform* parent, float x, float y, Vector2
     return UiBuildUtil::Box(name, parent, {0.0f, 1.0f}, {0.5f, 0.5f}, {x, -y}, size);
 }
 
-// A short gold burst, stopped until played.
-ParticleController* BuildLevelUpParticle(Transform* parent) {
-    RectTransform* rect = UiBuildUtil::Box("LevelUpParticle", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0, 0});
-    Engine::GameObject* go = rect->GetGameObject();
-    go->AddComponent<Engine::UIParticle>();
-    auto* ps = go->AddComponent<Engine::ParticleSystem>();
-    auto& main = ps->Main();
-    main.Duration = 0.6f;
-    main.Loop = false;
-    main.PlayOnAwake = false;
-    main.StartLifetime = {0.4f, 0.7f};
-    main.StartSpeed = {300.0f, 600.0f};
-    main.StartSize = {18.0f, 32.0f};
-    main.StartColor = kSpark;
-    auto& emission = ps->Emission();
-    emission.RateOverTime = 0.0f;
-    emission.Bursts = {{0.0f, 28}};
-    ps->Shape().Radius = 40.0f;
-    ps->Renderer().Sprite = UiBuildUtil::LoadSprite("Sprite/Effect/HitSpark");
-    auto* controller = go->AddComponent<ParticleController>();
-    controller->Reset();
-    return controller;
-}
+const CardListAssets::BurstParticlePreset kLevelUpBurst{.name = "LevelUpParticle",
+                                                        .duration = 0.6f,
+                                                        .lifetime = {0.4f, 0.7f},
+                                                        .speed = {300.0f, 600.0f},
+                                                        .size = {18.0f, 32.0f},
+                                                        .color = kSpark,
+                                                        .count = 28,
+                                                        .radius = 40.0f};
 
 }  // namespace
 
@@ -81,6 +66,29 @@ void CardListAssets::Register(Engine::AssetCatalog& catalog) {
     catalog.AddTemplate(ReadCardListKey, BuildReadCardList);
     catalog.AddTemplate(ReadCardKey, BuildReadCard);
     catalog.AddTemplate(SelectCardKey, BuildSelectCard);
+}
+
+ParticleController* CardListAssets::BuildBurstParticle(Transform* parent, const BurstParticlePreset& preset) {
+    RectTransform* rect = UiBuildUtil::Box(preset.name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0, 0});
+    Engine::GameObject* go = rect->GetGameObject();
+    go->AddComponent<Engine::UIParticle>();
+    auto* ps = go->AddComponent<Engine::ParticleSystem>();
+    auto& main = ps->Main();
+    main.Duration = preset.duration;
+    main.Loop = false;
+    main.PlayOnAwake = false;
+    main.StartLifetime = preset.lifetime;
+    main.StartSpeed = preset.speed;
+    main.StartSize = preset.size;
+    main.StartColor = preset.color;
+    auto& emission = ps->Emission();
+    emission.RateOverTime = 0.0f;
+    emission.Bursts = {{0.0f, preset.count}};
+    ps->Shape().Radius = preset.radius;
+    ps->Renderer().Sprite = UiBuildUtil::LoadSprite("Sprite/Effect/HitSpark");
+    auto* controller = go->AddComponent<ParticleController>();
+    controller->Reset();
+    return controller;
 }
 
 CardListAssets::CardGrid CardListAssets::BuildCardGrid(Transform* parent, const CardGridLayout& layout) {
@@ -153,13 +161,18 @@ ToggleView* CardListAssets::BuildToggle(Transform* parent, float x, float y) {
     return view;
 }
 
-Engine::GameObject* CardListAssets::BuildReadCardList() {
-    Engine::GameObject* root = Engine::GameObject::CreateTemplate("ReadCardList", true);
+Engine::GameObject* CardListAssets::BuildListRoot(const char* name) {
+    Engine::GameObject* root = Engine::GameObject::CreateTemplate(name, true);
     auto* canvas = root->AddComponent<Engine::Canvas>();
     canvas->SetSortingOrder(kListSortingOrder);
     auto* scaler = root->AddComponent<Engine::CanvasScaler>();
     scaler->SetMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({1080.0f, 1920.0f});
+    return root;
+}
+
+Engine::GameObject* CardListAssets::BuildReadCardList() {
+    Engine::GameObject* root = BuildListRoot("ReadCardList");
     // The view hides its own object: it sits below the root, which keeps the list's scope awake.
     RectTransform* popup = UiBuildUtil::Stretch("Popup", root->GetTransform(), {0, 0}, {1, 1});
     Transform* top = popup;
@@ -222,7 +235,7 @@ Engine::GameObject* CardListAssets::BuildSelectCard() {
     RectTransform* cardRoot = UiBuildUtil::Stretch("CardRoot", rect, {0, 0}, {1, 1});
     Engine::Image* mask = UiBuildUtil::AddImage(UiBuildUtil::Stretch("DisableMask", rect, {0, 0}, {1, 1}), "", kDim);
     mask->SetEnabled(false);
-    ParticleController* particle = BuildLevelUpParticle(rect);
+    ParticleController* particle = BuildBurstParticle(rect, kLevelUpBurst);
 
     RectTransform* overlay = UiBuildUtil::Stretch("Unlock", rect, {0, 0}, {1, 1});
     UiBuildUtil::AddImage(overlay, "", kDim)->SetRaycastTarget(true);

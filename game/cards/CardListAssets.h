@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/LayoutGroup.h"
@@ -13,6 +14,7 @@ class ScrollRect;
 class Transform;
 }  // namespace Engine
 
+class ParticleController;
 class SortButtonView;
 class ToggleView;
 
@@ -38,6 +40,8 @@ struct CardListAssets {
     // A full-screen overlay: dimmed backdrop, window with title, sort button, detail switch, the scrolling card
     // grid and the close button. The ReadCardListView sits on the root's one child, "Popup".
     static Engine::GameObject* BuildReadCardList();
+    // A list's template root: an overlay canvas of its own, above the battle's canvas and HUD.
+    static Engine::GameObject* BuildListRoot(const char* name);
     static Engine::GameObject* BuildReadCard();
     static Engine::GameObject* BuildSelectCard();
     // A grid of cards scrolling up and down inside a well (`wellColor`) stretched over `parent` to the offsets
@@ -64,4 +68,18 @@ struct CardListAssets {
     static SortButtonView* BuildSortButton(Engine::Transform* parent, float x, float y);
     // A detail switch of 140 x 64 centred at `x, y` from the parent's top-left corner, its caption at its left.
     static ToggleView* BuildToggle(Engine::Transform* parent, float x, float y);
+
+    // A one-shot burst of sparks from a circle, the cards' answer to a level or rank going up.
+    struct BurstParticlePreset {
+        const char* name;
+        float duration;
+        Engine::MinMaxCurve lifetime;
+        Engine::MinMaxCurve speed;
+        Engine::MinMaxCurve size;
+        Engine::Color color;
+        int count;
+        float radius;
+    };
+    // The burst centred on `parent`, stopped until played.
+    static ParticleController* BuildBurstParticle(Engine::Transform* parent, const BurstParticlePreset& preset);
 };

@@ -7,8 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics2d/BoxCollider2D.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -42,8 +40,6 @@ using Engine::Transform;
 using Engine::Vector2;
 using namespace BattleUiColors;
 
-// Above the battle's camera canvas and its HUD, like the other card lists.
-constexpr int kListSortingOrder = 20;
 constexpr float kPanelHeight = 1500.0f;
 constexpr float kToolRowY = 64.0f;
 constexpr float kWellTop = 120.0f;
@@ -153,12 +149,7 @@ void MergeCardListAssets::Register(Engine::AssetCatalog& catalog) {
 }
 
 Engine::GameObject* MergeCardListAssets::BuildMergeCardList() {
-    Engine::GameObject* root = Engine::GameObject::CreateTemplate("MergeCardList", true);
-    auto* canvas = root->AddComponent<Engine::Canvas>();
-    canvas->SetSortingOrder(kListSortingOrder);
-    auto* scaler = root->AddComponent<Engine::CanvasScaler>();
-    scaler->SetMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1080.0f, 1920.0f});
+    Engine::GameObject* root = CardListAssets::BuildListRoot("MergeCardList");
 
     // The view hides its own object: it sits below the root, which keeps the list's scope awake.
     PopupPanel popup = PopupPanelBuilder::Build("Popup", root->GetTransform(), kPanelHeight);

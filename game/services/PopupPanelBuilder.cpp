@@ -57,6 +57,17 @@ Engine::RectTransform* Frame(Engine::GameObject* root, Engine::Vector2 size, boo
 
 }  // namespace
 
+Engine::RectTransform* PopupPanelBuilder::BuildHolder(const char* name, Engine::Transform* parent) {
+    Engine::GameObject* go =
+        parent ? Engine::GameObject::CreateUI(name, parent) : Engine::GameObject::CreateTemplate(name, true);
+    Engine::RectTransform* rect = go->GetRectTransform();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    return rect;
+}
+
 PopupPanel PopupPanelBuilder::Build(const char* name, Engine::Transform* parent, float panelHeight) {
     PopupPanel popup;
     popup.root = DimmedRoot(name, parent);

@@ -28,6 +28,8 @@ public:
     static constexpr float kTitleBandHeight = 150.0f;
     static constexpr Engine::Vector2 kButtonSize{380.0f, 130.0f};
 
+    // A popup's holder, stretched over `parent`, or a template without one; its scope lives here.
+    static Engine::RectTransform* BuildHolder(const char* name, Engine::Transform* parent);
     static PopupPanel Build(const char* name, Engine::Transform* parent, float panelHeight);
     // A full-width band across the middle of the screen, for a banner with one header and no buttons.
     static PopupPanel BuildBanner(const char* name, Engine::Transform* parent, float bandHeight);

@@ -17,6 +17,7 @@
 #include "game/app/BattleSaveData.h"
 #include "game/app/RecordSaveData.h"
 #include "game/app/SaveData.h"
+#include "game/app/UiTextTable.h"
 #include "game/cards/CardView.h"
 #include "game/cards/CardViewModel.h"
 #include "game/cards/MergeCardListAssets.h"
@@ -139,6 +140,13 @@ TEST_F(MergeCardListBenchTest, DraggingACardOntoItsTwinMergesThePairAndTheListHa
     DismissTutorial();
     Step(30);
     EXPECT_EQ(Shown(), (std::vector<int>{1, 1, 5, 9, 9, 13, 2, 49}));
+
+    // The window's header and its button read the merge list's own words.
+    const Engine::Text* header = List()->WindowObject()->GetComponentInChildren<Engine::Text>(true);
+    const Engine::Text* caption = List()->CloseButton()->GetGameObject()->GetComponentInChildren<Engine::Text>(true);
+    ASSERT_TRUE(header && caption);
+    EXPECT_EQ(header->GetText(), UiTextTable::GetText(UiTextKey::Merge));
+    EXPECT_EQ(caption->GetText(), UiTextTable::GetText(UiTextKey::OK));
     RenderScreenshot("/tmp/h54-merge-before.png");
 
     std::vector<int> owned;

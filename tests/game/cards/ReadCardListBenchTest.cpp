@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/app/UiTextTable.h"
 #include "game/cards/CardListAssets.h"
 #include "game/cards/CardView.h"
 #include "game/cards/ReadCardListModel.h"
@@ -75,6 +76,13 @@ TEST_F(ReadCardListBenchTest, TheSavedDeckShowsOneFacePerCardByLevelAndIdAndTheS
     EXPECT_EQ(List()->CardRoot()->GetGameObject()->GetComponentsInChildren<CardView>(true).size(), ascending.size());
 
     Step(3);  // the window, and its sort button with it, comes after the faces
+
+    // The window's header and its button read the deck list's own words.
+    const Engine::Text* header = List()->WindowObject()->GetComponentInChildren<Engine::Text>(true);
+    const Engine::Text* caption = List()->CloseButton()->GetGameObject()->GetComponentInChildren<Engine::Text>(true);
+    ASSERT_TRUE(header && caption);
+    EXPECT_EQ(header->GetText(), UiTextTable::GetText(UiTextKey::CardList));
+    EXPECT_EQ(caption->GetText(), UiTextTable::GetText(UiTextKey::Close));
     const auto sort = Live<SortButtonView>();
     ASSERT_EQ(sort.size(), 1u);
     sort.front()->GetButton()->Press();
