@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Application.h"
 #include "engine/core/DurableFile.h"
@@ -25,6 +26,12 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
 bool IsPlainFileName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
            name.find('\0') == std::string_view::npos;
+}
+
+// Numbered across the process, so that a save of a store opened later never takes the number of an earlier one.
+uint64_t NextSaveSequence() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
 }
 
 uint32_t& NewStoreIterations() {
@@ -362,7 +369,7 @@ bool EncryptedPrefs::Save() {
     Bytes file;
     if (!EncodeForSave(file)) return false;
     PrefsWriteOutcome outcome;
-    outcome.sequence = ++_saveSequence;
+    outcome.sequence = NextSaveSequence();
     WriteFile(file, _stop, outcome);
     Apply(outcome);
     _lastSaveError = outcome.error;
@@ -373,7 +380,7 @@ uint64_t EncryptedPrefs::SaveInBackground() {
     Bytes file;
     if (!EncodeForSave(file)) return 0;
     if (!_queue) _queue = std::make_unique<PrefsSaveQueue>();
-    const uint64_t sequence = ++_saveSequence;
+    const uint64_t sequence = NextSaveSequence();
     _queue->Push(sequence, [this, file = std::move(file), stop = _stop] {
         PrefsWriteOutcome outcome;
         WriteFile(file, stop, outcome);

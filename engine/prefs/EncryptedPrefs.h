@@ -158,7 +158,6 @@ private:
     std::shared_future<std::shared_ptr<const Bytes>> _keyAhead;
     uint32_t _iterations = PrefsFile::DefaultIterations;
     SaveStop _stop = SaveStop::None;
-    uint64_t _saveSequence = 0;
     // Last: it ends (and with it any write using this store) before anything else goes.
     std::unique_ptr<PrefsSaveQueue> _queue;
 };
