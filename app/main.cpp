@@ -175,6 +175,12 @@ int main(int argc, char** argv) {
 
     // A stored document that does not read would start a new game: the boot asks the player first.
     BrelFramework::Fw::PrefsStore::SetProgressCheck(&SaveDataService::UnreadableStoredDocument);
+    // Saves write off the frame's thread; whichever way this ends, what was asked for is on disk first (before
+    // the runtime goes, whose frames tell the outcomes).
+    BrelFramework::Fw::PrefsStore::SetBackgroundSaves(true);
+    struct SavesFlushed {
+        ~SavesFlushed() { BrelFramework::Fw::PrefsStore::SetBackgroundSaves(false); }
+    } savesFlushed;
 
     // What keeps the game from starting at all is said before anything of it runs.
     std::string startError;
@@ -211,6 +217,8 @@ int main(int argc, char** argv) {
         }
     }
     Engine::Log::Info("Ran " + std::to_string(frames) + " frames");
+    // Every write's outcome is known before anything is judged by it.
+    BrelFramework::Fw::PrefsStore::FlushSaves();
 
     // A boot that failed and was retried from its error screen counts as booted.
     bool ok = BrelFramework::Fw::Context::Instance() != nullptr;
@@ -247,6 +255,7 @@ int main(int argc, char** argv) {
             ok = false;
     }
     Engine::HostEvents::Get().NotifyQuitting();
+    BrelFramework::Fw::PrefsStore::FlushSaves();
     runtime.GetService<Engine::UiSystem>().SetDrawListConsumer(nullptr);
     return ok ? App::kExitOk : App::kExitFailed;
 }

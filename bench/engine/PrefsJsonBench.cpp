@@ -100,6 +100,28 @@ void BM_PrefsSave(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsSave)->Unit(benchmark::kMicrosecond);
 
+// What the frame's thread pays for the same save written in the background: sealing it and handing it over (the
+// write itself is waited for outside the timing, so that every save is a whole one).
+void BM_PrefsSaveInBackground(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vessin-prefs-bench-bg-" + std::to_string(::getpid()));
+    EncryptedPrefs prefs;
+    prefs.Open(folder, "bench.dat", "passphrase");
+    prefs.SetString("SaveData", std::string(16 << 10, 'x'));
+    prefs.Save();  // the key, derived once
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(prefs.SaveInBackground());
+        state.PauseTiming();
+        prefs.WaitForSaves();
+        prefs.TakeFinishedSaves();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(folder);
+    Log::SetConsoleEnabled(true);
+}
+BENCHMARK(BM_PrefsSaveInBackground)->Unit(benchmark::kMicrosecond);
+
 void BM_FormatFixed(benchmark::State& state) {
     const NumberFormat english;
     double value = 1234567.891;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Application.h"
 #include "engine/core/DurableFile.h"
@@ -25,6 +26,12 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
 bool IsPlainFileName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
            name.find('\0') == std::string_view::npos;
+}
+
+// Numbered across the process, so that a save of a store opened later never takes the number of an earlier one.
+uint64_t NextSaveSequence() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
 }
 
 uint32_t& NewStoreIterations() {
@@ -64,10 +71,16 @@ const char* PrefsStatusText(PrefsStatus status) {
 }
 
 EncryptedPrefs::~EncryptedPrefs() {
+    // The writer's last job uses this store: it ends first.
+    _queue.reset();
     SecureWipe(_key);
 }
 
 void EncryptedPrefs::Close() {
+    // What is being written still goes to the old file; what it tells is logged, and nothing more.
+    WaitForSaves();
+    TakeFinishedSaves();
+    _queue.reset();
     SecureWipe(_key);
     _key.clear();
     _keyAhead = {};
@@ -277,21 +290,42 @@ void EncryptedPrefs::DeleteKey(std::string_view key) {
     if (it != _entries.end()) _entries.erase(it);
 }
 
-bool EncryptedPrefs::SetAside(const fs::path& path) {
+bool EncryptedPrefs::SetAside(const fs::path& path, PrefsWriteOutcome& outcome) {
     std::string error;
     std::optional<fs::path> aside = DurableFile::KeepAside(path, "unreadable", error);
     if (!error.empty()) {
-        Log::Error(fmt::format("Prefs: cannot keep {} aside: {}", path.string(), error));
+        outcome.log.emplace_back(LogLevel::Error, fmt::format("Prefs: cannot keep {} aside: {}", path.string(), error));
         return false;
     }
     if (aside) {
-        _keptAside.push_back(*aside);
-        Log::Warning(fmt::format("Prefs: kept the unusable {} as {}", path.string(), aside->string()));
+        outcome.keptAside.push_back(*aside);
+        outcome.log.emplace_back(LogLevel::Warning,
+                                 fmt::format("Prefs: kept the unusable {} as {}", path.string(), aside->string()));
     }
     return true;
 }
 
+bool EncryptedPrefs::SetAside(const fs::path& path) {
+    PrefsWriteOutcome outcome;
+    const bool kept = SetAside(path, outcome);
+    Apply(outcome);
+    return kept;
+}
+
+void EncryptedPrefs::Apply(const PrefsWriteOutcome& outcome) {
+    for (const auto& [level, text] : outcome.log) {
+        if (level == LogLevel::Error)
+            Log::Error(text);
+        else if (level == LogLevel::Warning)
+            Log::Warning(text);
+        else
+            Log::Info(text);
+    }
+    _keptAside.insert(_keptAside.end(), outcome.keptAside.begin(), outcome.keptAside.end());
+}
+
 bool EncryptedPrefs::KeepUnreadableAside() {
+    WaitForSaves();
     if (_status != PrefsStatus::Unreadable || IsReadOnly()) return true;
     if (_fileState == FileState::Unreadable && SetAside(_path)) _fileState = FileState::None;
     if (_backupUnreadable && SetAside(WithSuffix(_path, ".bak"))) _backupUnreadable = false;
@@ -312,14 +346,10 @@ bool EncryptedPrefs::CheckWritable(std::string& error) const {
     return false;
 }
 
-bool EncryptedPrefs::Save() {
+bool EncryptedPrefs::EncodeForSave(Bytes& file) {
     _lastSaveError.clear();
     if (!IsOpen()) return SaveFailed("Save before Open");
     if (IsReadOnly()) return SaveFailed("not saved: " + _readOnlyReason);
-    std::error_code ec;
-    fs::create_directories(_folder, ec);
-    if (ec) return SaveFailed(fmt::format("cannot make the data folder {}: {}", _folder.string(), ec.message()));
-    Bytes file;
     try {
         if (_key.empty() && _keyAhead.valid()) {
             const PrefsKeyCache::Key key = _keyAhead.get();
@@ -330,39 +360,101 @@ bool EncryptedPrefs::Save() {
     } catch (const std::exception& e) {
         return SaveFailed(fmt::format("cannot encrypt the store: {}", e.what()));
     }
+    return true;
+}
+
+bool EncryptedPrefs::Save() {
+    // A background write still running owns the files until it ends.
+    WaitForSaves();
+    Bytes file;
+    if (!EncodeForSave(file)) return false;
+    PrefsWriteOutcome outcome;
+    outcome.sequence = NextSaveSequence();
+    WriteFile(file, _stop, outcome);
+    Apply(outcome);
+    _lastSaveError = outcome.error;
+    return outcome.saved;
+}
+
+uint64_t EncryptedPrefs::SaveInBackground() {
+    Bytes file;
+    if (!EncodeForSave(file)) return 0;
+    if (!_queue) _queue = std::make_unique<PrefsSaveQueue>();
+    const uint64_t sequence = NextSaveSequence();
+    _queue->Push(sequence, [this, file = std::move(file), stop = _stop] {
+        PrefsWriteOutcome outcome;
+        WriteFile(file, stop, outcome);
+        return outcome;
+    });
+    return sequence;
+}
+
+bool EncryptedPrefs::HasFinishedSaves() const {
+    return _queue && _queue->HasFinished();
+}
+
+std::vector<PrefsWriteOutcome> EncryptedPrefs::TakeFinishedSaves() {
+    if (!HasFinishedSaves()) return {};
+    std::vector<PrefsWriteOutcome> finished = _queue->TakeFinished();
+    for (const PrefsWriteOutcome& outcome : finished) Apply(outcome);
+    if (!finished.empty()) _lastSaveError = finished.back().error;
+    return finished;
+}
+
+void EncryptedPrefs::WaitForSaves() {
+    if (_queue) _queue->Wait();
+}
+
+namespace {
+
+bool WriteFailed(PrefsWriteOutcome& outcome, std::string why) {
+    outcome.log.emplace_back(LogLevel::Error, "Prefs: " + why);
+    outcome.error = std::move(why);
+    return false;
+}
+
+}  // namespace
+
+bool EncryptedPrefs::WriteFile(const Bytes& file, SaveStop stop, PrefsWriteOutcome& outcome) {
+    std::error_code ec;
+    fs::create_directories(_folder, ec);
+    if (ec)
+        return WriteFailed(outcome, fmt::format("cannot make the data folder {}: {}", _folder.string(), ec.message()));
 
     const fs::path temp = WithSuffix(_path, ".tmp");
     const fs::path backup = WithSuffix(_path, ".bak");
     std::string error;
     if (!DurableFile::WriteSynced(temp, file, error)) {
         fs::remove(temp, ec);
-        return SaveFailed(fmt::format("cannot write {}: {}", temp.string(), error));
+        return WriteFailed(outcome, fmt::format("cannot write {}: {}", temp.string(), error));
     }
-    if (_stop == SaveStop::AfterWrite) return false;
+    if (stop == SaveStop::AfterWrite) return false;
 
     // Only a file known to be good becomes the backup; an unusable one is kept aside and the good backup stays.
     if (_backupUnreadable || _backupNewer) {
-        if (!SetAside(backup)) return SaveFailed(fmt::format("cannot keep {} aside", backup.string()));
+        if (!SetAside(backup, outcome))
+            return WriteFailed(outcome, fmt::format("cannot keep {} aside", backup.string()));
         _backupUnreadable = false;
         _backupNewer = false;
     }
     if (_fileState == FileState::Unreadable || _fileState == FileState::NotUsed) {
-        if (!SetAside(_path)) return SaveFailed(fmt::format("cannot keep {} aside", _path.string()));
+        if (!SetAside(_path, outcome)) return WriteFailed(outcome, fmt::format("cannot keep {} aside", _path.string()));
         _fileState = FileState::None;
     } else if (_fileState == FileState::Good) {
         fs::rename(_path, backup, ec);
         std::error_code statusError;
         if (ec && fs::status(_path, statusError).type() != fs::file_type::not_found)
-            return SaveFailed(fmt::format("cannot move {} to its backup: {}", _path.string(), ec.message()));
+            return WriteFailed(outcome, fmt::format("cannot move {} to its backup: {}", _path.string(), ec.message()));
         _fileState = FileState::None;
-        if (!DurableFile::SyncFolder(_folder, error)) Log::Warning(fmt::format("Prefs: {}", error));
+        if (!DurableFile::SyncFolder(_folder, error)) outcome.log.emplace_back(LogLevel::Warning, "Prefs: " + error);
     }
-    if (_stop == SaveStop::AfterBackup) return false;
+    if (stop == SaveStop::AfterBackup) return false;
 
     fs::rename(temp, _path, ec);
-    if (ec) return SaveFailed(fmt::format("cannot rename {} into place: {}", temp.string(), ec.message()));
+    if (ec) return WriteFailed(outcome, fmt::format("cannot rename {} into place: {}", temp.string(), ec.message()));
     _fileState = FileState::Good;
-    if (!DurableFile::SyncFolder(_folder, error)) return SaveFailed(fmt::format("saved, but {}", error));
+    if (!DurableFile::SyncFolder(_folder, error)) return WriteFailed(outcome, fmt::format("saved, but {}", error));
+    outcome.saved = true;
     return true;
 }
 

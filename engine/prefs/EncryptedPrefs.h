@@ -12,6 +12,7 @@
 #include "engine/crypto/Bytes.h"
 #include "engine/prefs/BigInteger.h"
 #include "engine/prefs/PrefsFile.h"
+#include "engine/prefs/PrefsSaveQueue.h"
 
 namespace Engine {
 
@@ -89,8 +90,21 @@ public:
     // Writes every value to the file. False (error logged) when anything fails; the files on disk then still hold
     // the last good state, and LastSaveError says why.
     bool Save();
-    // Why the latest Save failed; empty when it succeeded.
+    // Why the latest Save failed (or, after TakeFinishedSaves, the latest background write); empty when it
+    // succeeded.
     const std::string& LastSaveError() const { return _lastSaveError; }
+
+    // Save without waiting for the disk: the values are sealed now and written by a thread of the store's own, in
+    // the order asked for (a newer save replaces one that has not started). The save's number, whose outcome
+    // TakeFinishedSaves gives later; 0 when it failed now (LastSaveError says why). Save, Open and
+    // KeepUnreadableAside wait for what is being written; outcomes not yet taken stay for TakeFinishedSaves.
+    uint64_t SaveInBackground();
+    bool HasFinishedSaves() const;
+    // The outcomes of the background writes that ended since the last take, oldest first (their log lines are
+    // written now, on this thread).
+    std::vector<PrefsWriteOutcome> TakeFinishedSaves();
+    // Until no background write waits or runs.
+    void WaitForSaves();
 
     // Test hook: the next Saves stop where a crash could: once the new file is written (nothing renamed yet), or
     // once the current file has been moved to the backup (the new one not yet in its place).
@@ -115,6 +129,12 @@ private:
     PrefsFault TryLoad(const std::filesystem::path& path, std::string_view passphrase, DerivedKey& cache,
                        PrefsEntries& entries);
     bool SetAside(const std::filesystem::path& path);
+    bool SetAside(const std::filesystem::path& path, PrefsWriteOutcome& outcome);
+    void Apply(const PrefsWriteOutcome& outcome);
+    bool EncodeForSave(Bytes& file);
+    // The file's steps on disk. Runs on the writer's thread for background saves: it alone touches the file
+    // states below until the write has ended.
+    bool WriteFile(const Bytes& file, SaveStop stop, PrefsWriteOutcome& outcome);
     void SetAsideAtOpen(const std::filesystem::path& backup);
     bool SaveFailed(std::string why);
     void Close();
@@ -138,6 +158,8 @@ private:
     std::shared_future<std::shared_ptr<const Bytes>> _keyAhead;
     uint32_t _iterations = PrefsFile::DefaultIterations;
     SaveStop _stop = SaveStop::None;
+    // Last: it ends (and with it any write using this store) before anything else goes.
+    std::unique_ptr<PrefsSaveQueue> _queue;
 };
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/DurableFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/prefs/PrefsKeyCache.h"
 
@@ -32,6 +33,11 @@ struct State {
     std::function<std::string()> progressCheck;
     std::string lastSaveError;
     std::string firstSaveError;
+    bool background = false;
+    uint64_t lastQueued = 0;
+    Engine::Runtime* pollRuntime = nullptr;
+    Engine::Runtime::HookId pollHook = 0;
+    Engine::Event<const PrefsStore::SaveResult&> saveFinished;
 };
 
 State& S() {
@@ -78,6 +84,8 @@ void PrefsStore::Prefetch() {
 
 void PrefsStore::Init() {
     State& s = S();
+    // The store about to be replaced finishes its writes first, and tells them.
+    FlushSaves();
     s.store = std::make_unique<Engine::EncryptedPrefs>();
     s.openError.clear();
     s.savingProblem.clear();
@@ -204,15 +212,71 @@ bool PrefsStore::Save() {
         return false;
     }
     State& s = S();
-    if (s.store->Save()) {
+    if (s.background) {
+        if (const uint64_t sequence = s.store->SaveInBackground(); sequence != 0) {
+            s.lastQueued = sequence;
+            return true;
+        }
+    } else if (s.store->Save()) {
         s.lastSaveError.clear();
         return true;
     }
-    s.lastSaveError =
-        s.store->LastSaveError().empty() ? std::string("the store was not written") : s.store->LastSaveError();
+    NoteFailedSave(s.store->LastSaveError());
+    return false;
+}
+
+void PrefsStore::SetBackgroundSaves(bool on) {
+    State& s = S();
+    if (!on) {
+        FlushSaves();
+        if (s.pollHook != 0 && Engine::Runtime::TryCurrent() == s.pollRuntime) s.pollRuntime->RemoveHook(s.pollHook);
+        s.pollHook = 0;
+        s.pollRuntime = nullptr;
+        s.background = false;
+        return;
+    }
+    if (s.background) return;
+    s.background = true;
+    if (Engine::Runtime* runtime = Engine::Runtime::TryCurrent()) {
+        s.pollRuntime = runtime;
+        s.pollHook = runtime->AddHook(Engine::FramePhase::Input, [] { PollSaves(); });
+    }
+}
+
+bool PrefsStore::BackgroundSaves() {
+    return S().background;
+}
+
+uint64_t PrefsStore::LastQueuedSave() {
+    return S().lastQueued;
+}
+
+Engine::Event<const PrefsStore::SaveResult&>& PrefsStore::SaveFinished() {
+    return S().saveFinished;
+}
+
+void PrefsStore::PollSaves() {
+    State& s = S();
+    if (!s.store->HasFinishedSaves()) return;
+    for (const Engine::PrefsWriteOutcome& outcome : s.store->TakeFinishedSaves()) {
+        if (outcome.saved)
+            s.lastSaveError.clear();
+        else
+            NoteFailedSave(outcome.error);
+        s.saveFinished.Invoke(SaveResult{outcome.sequence, outcome.saved, s.lastSaveError});
+    }
+}
+
+void PrefsStore::FlushSaves() {
+    S().store->WaitForSaves();
+    PollSaves();
+}
+
+void PrefsStore::NoteFailedSave(const std::string& error) {
+    State& s = S();
+    s.lastSaveError = error.empty() ? std::string("the store was not written") : error;
     if (s.firstSaveError.empty()) s.firstSaveError = s.lastSaveError;
     Engine::Log::Error("Prefs: the player's data was not saved; it is kept in memory and the next save tries again");
-    return false;
 }
 
 const std::string& PrefsStore::LastSaveError() {
@@ -227,6 +291,8 @@ Engine::EncryptedPrefs& PrefsStore::Store() {
 }
 
 void PrefsStore::Reset() {
+    SetBackgroundSaves(false);
+    S().lastQueued = 0;
     S().store = std::make_unique<Engine::EncryptedPrefs>();
     S().initialized = false;
     S().openError.clear();

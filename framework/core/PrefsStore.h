@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/prefs/BigInteger.h"
 #include "engine/prefs/EncryptedPrefs.h"
 
@@ -60,8 +61,30 @@ public:
     static void SetBigInteger(std::string_view key, const Engine::BigInteger& value);
     static void DeleteKey(std::string_view key);
     // Writes every value to the file. A failed write is logged as an error; the values stay in memory and the
-    // next Save writes them again.
+    // next Save writes them again. With background saves, true means the values are sealed and on their way: the
+    // write's outcome comes on SaveFinished, and false only tells of a failure known at once.
     static bool Save();
+
+    // What became of one write of the store (the number LastQueuedSave gave for it; a write also stands for the
+    // older saves it replaced).
+    struct SaveResult {
+        uint64_t sequence = 0;
+        bool saved = false;
+        std::string error;
+    };
+    // Saves write on the store's own thread from now on, and their outcomes come back each frame (the runtime's
+    // input phase) through PollSaves. Off waits for what is being written and tells its outcome.
+    static void SetBackgroundSaves(bool on);
+    static bool BackgroundSaves();
+    // The number of the latest save handed to the background writer; 0 when none.
+    static uint64_t LastQueuedSave();
+    // Every background write's outcome, on the frame's thread, after LastSaveError and FirstSaveError took it.
+    static Engine::Event<const SaveResult&>& SaveFinished();
+    // Tells the outcomes of the background writes that have ended; cheap when none has.
+    static void PollSaves();
+    // Waits until every save asked for is on disk (or has failed) and tells the outcomes: before the application
+    // may be killed or ends.
+    static void FlushSaves();
     // Why the latest Save failed; empty once one succeeds.
     static const std::string& LastSaveError();
     // Why the first failed Save of this run failed; it stays set for the run, so that a run that lost progress at
@@ -72,6 +95,9 @@ public:
     static Engine::EncryptedPrefs& Store();
     // Closes the store and forgets everything in memory (tests start each case afresh).
     static void Reset();
+
+private:
+    static void NoteFailedSave(const std::string& error);
 };
 
 }  // namespace BrelFramework::Fw

@@ -10,7 +10,9 @@
 #include "engine/core/Log.h"
 #include "framework/core/Context.h"
 #include "framework/core/ErrorScreen.h"
+#include "framework/core/PrefsStore.h"
 #include "framework/core/SceneManager.h"
+#include "framework/services/FrameworkAssets.h"
 #include "framework/services/MediationManager.h"
 #include "game/master/MasterManager.h"
 #include "game/services/AdsManager.h"
@@ -136,8 +138,14 @@ Engine::Task<void> ApplicationManager::LoadScene(std::string sceneName) {
     return LoadSceneAsync(this, std::move(sceneName), Engine::GetCancellationTokenOnDestroy(this));
 }
 
+void ApplicationManager::OnApplicationPause(bool paused) {
+    if (paused) BrelFramework::Fw::PrefsStore::FlushSaves();
+}
+
 Engine::Task<void> ApplicationManager::LoadSceneAsync(ApplicationManager* self, std::string sceneName,
                                                       Engine::CancellationToken destroyed) {
+    // The boot starts over from what is on disk.
+    if (sceneName == BrelFramework::Fw::FrameworkAssets::BootScene) BrelFramework::Fw::PrefsStore::FlushSaves();
     self->SetProcessingMask(true);
     if (FadeController* fade = self->_fadeController.Get()) {
         Engine::Task<void> fadeIn = fade->FadeIn(destroyed);

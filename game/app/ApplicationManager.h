@@ -34,6 +34,8 @@ public:
     std::vector<std::type_index> GetInstanceTypes() override { return TypesOf<ApplicationManager>(); }
     void Initialize(BrelFramework::Fw::Context* context) override;
     void OnDestroy() override;
+    // A hidden app may be killed without another frame: what is being saved gets to disk first.
+    void OnApplicationPause(bool paused) override;
 
     // None while no instance exists (or it was destroyed).
     static ApplicationManager* Instance();

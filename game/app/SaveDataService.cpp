@@ -13,6 +13,17 @@
 
 using BrelFramework::Fw::PrefsStore;
 
+SaveDataService::SaveDataService() : SaveDataService(nullptr) {}
+
+SaveDataService::SaveDataService(const MasterManager* masters) : _masters(masters) {
+    _writeListener =
+        PrefsStore::SaveFinished().Add([this](const PrefsStore::SaveResult& result) { OnWriteFinished(result); });
+}
+
+SaveDataService::~SaveDataService() {
+    PrefsStore::SaveFinished().Remove(_writeListener);
+}
+
 const MasterManager* SaveDataService::Masters() const {
     if (_masters) return _masters;
     ApplicationManager* app = ApplicationManager::Instance();
@@ -79,13 +90,28 @@ bool SaveDataService::SaveSaveData() {
     if (!_saveData) return false;
     PrefsStore::SetString(SaveData::SaveDataKey, _saveData->ToText());
     if (PrefsStore::Save()) {
-        _saved.OnNext({true, {}});
+        if (PrefsStore::BackgroundSaves())
+            _awaited.push_back(PrefsStore::LastQueuedSave());
+        else
+            _saved.OnNext({true, {}});
         return true;
     }
     Engine::Log::Error("The player's progress could not be saved now; the next save tries again");
     _saved.OnNext({false, PrefsStore::LastSaveError().empty() ? std::string("the store was not written")
                                                               : PrefsStore::LastSaveError()});
     return false;
+}
+
+void SaveDataService::OnWriteFinished(const PrefsStore::SaveResult& result) {
+    // A write of another's save tells nothing of ours; one that replaced ours tells of it.
+    if (_awaited.empty() || _awaited.front() > result.sequence) return;
+    while (!_awaited.empty() && _awaited.front() <= result.sequence) _awaited.pop_front();
+    if (result.saved) {
+        _saved.OnNext({true, {}});
+    } else {
+        Engine::Log::Error("The player's progress could not be saved now; the next save tries again");
+        _saved.OnNext({false, result.error.empty() ? std::string("the store was not written") : result.error});
+    }
 }
 
 std::string SaveDataService::UnreadableStoredDocument() {

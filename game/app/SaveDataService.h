@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/reactive/Subject.h"
+#include "framework/core/PrefsStore.h"
 #include "game/app/SaveData.h"
 
 class MasterManager;
@@ -18,16 +21,20 @@ public:
     static constexpr const char* DamagedSaveDataKeyPrefix = "SaveData.Damaged.";
     static constexpr size_t KeptDamagedTexts = 5;
 
-    SaveDataService() = default;
+    SaveDataService();
     // Tests give their own masters; the game's come from the application manager.
-    explicit SaveDataService(const MasterManager* masters) : _masters(masters) {}
+    explicit SaveDataService(const MasterManager* masters);
+    ~SaveDataService();
+    SaveDataService(const SaveDataService&) = delete;
+    SaveDataService& operator=(const SaveDataService&) = delete;
 
     // Reads the stored document (storing a new one first when there is none) and holds it. A member that does not
     // read starts afresh and the rest is kept; a text that is no JSON object starts a new document. Either way the
     // stored text is first kept aside and the mended document saved.
     void LoadSaveData();
     // Writes the held document and flushes the store. False (logged) when the write failed: the document stays in
-    // memory and the next save writes it again. Every outcome goes out on Saved().
+    // memory and the next save writes it again. Every outcome goes out on Saved(): with the store's background
+    // saves, once the write has ended (true then only says it is on its way).
     bool SaveSaveData();
     bool IsLoaded() const { return static_cast<bool>(_saveData); }
 
@@ -62,8 +69,12 @@ private:
     }
     const MasterManager* Masters() const;
     static void KeepDamagedText(const std::string& text);
+    void OnWriteFinished(const BrelFramework::Fw::PrefsStore::SaveResult& result);
 
     const MasterManager* _masters = nullptr;
     std::shared_ptr<SaveData> _saveData;
     Engine::Subject<SaveOutcome> _saved;
+    // This service's saves on their way, oldest first: a write's outcome tells of every one up to its number.
+    std::deque<uint64_t> _awaited;
+    int _writeListener = 0;
 };

@@ -479,3 +479,86 @@ TEST_F(EncryptedPrefsTest, TheStoreReadsAndWritesTheSameFilesAsADirectDerivation
 }
 
 }  // namespace
+
+namespace {
+
+// Saves written by the store's thread keep the order they were asked in and tell every outcome when taken.
+TEST_F(EncryptedPrefsTest, BackgroundSavesLeaveTheNewestOnDiskInOrder) {
+    EncryptedPrefs prefs;
+    prefs.Open(kFile, kPassphrase);
+    prefs.SetInt("coins", 1);
+    ASSERT_TRUE(prefs.Save());
+    prefs.SetInt("coins", 2);
+    const uint64_t second = prefs.SaveInBackground();
+    prefs.SetInt("coins", 3);
+    const uint64_t third = prefs.SaveInBackground();
+    ASSERT_NE(second, 0u);
+    EXPECT_GT(third, second);
+    prefs.WaitForSaves();
+    const std::vector<PrefsWriteOutcome> finished = prefs.TakeFinishedSaves();
+    ASSERT_FALSE(finished.empty());
+    EXPECT_EQ(finished.back().sequence, third) << "the newest save is written last";
+    for (const PrefsWriteOutcome& outcome : finished) EXPECT_TRUE(outcome.saved) << outcome.error;
+    EXPECT_FALSE(fs::exists(File(".tmp")));
+
+    EncryptedPrefs reopened;
+    EXPECT_EQ(reopened.Open(kFile, kPassphrase), PrefsStatus::Loaded);
+    EXPECT_EQ(reopened.GetInt("coins"), 3);
+    // The backup holds the save before: the second, or the first when the third replaced it before it began.
+    EncryptedPrefs backup;
+    EXPECT_EQ(backup.Open(folder, std::string(kFile) + ".bak", kPassphrase), PrefsStatus::Loaded);
+    const int backupCoins = backup.GetInt("coins");
+    EXPECT_TRUE(backupCoins == 1 || backupCoins == 2) << backupCoins;
+}
+
+TEST_F(EncryptedPrefsTest, ABackgroundSaveThatFailsIsToldWhenTakenAndASyncSaveWaitsForIt) {
+    EncryptedPrefs prefs;
+    prefs.Open(kFile, kPassphrase);
+    prefs.SetInt("coins", 1);
+    ASSERT_TRUE(prefs.Save());
+    fs::create_directories(File(".tmp") / "in the way");
+    prefs.SetInt("coins", 2);
+    const uint64_t failing = prefs.SaveInBackground();
+    ASSERT_NE(failing, 0u) << "sealed and on its way; the disk says no later";
+    prefs.WaitForSaves();
+    ASSERT_TRUE(prefs.HasFinishedSaves());
+    const std::vector<PrefsWriteOutcome> failed = prefs.TakeFinishedSaves();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].sequence, failing);
+    EXPECT_FALSE(failed[0].saved);
+    EXPECT_NE(failed[0].error.find(File(".tmp").string()), std::string::npos) << failed[0].error;
+    EXPECT_EQ(prefs.LastSaveError(), failed[0].error);
+
+    fs::remove_all(File(".tmp"));
+    prefs.SetInt("coins", 3);
+    ASSERT_NE(prefs.SaveInBackground(), 0u);
+    prefs.SetInt("coins", 4);
+    ASSERT_TRUE(prefs.Save()) << "after the background write, never beside it";
+    const std::vector<PrefsWriteOutcome> later = prefs.TakeFinishedSaves();
+    ASSERT_EQ(later.size(), 1u) << "a sync save leaves the background outcome to be taken";
+    EXPECT_TRUE(later[0].saved) << later[0].error;
+    EncryptedPrefs reopened;
+    EXPECT_EQ(reopened.Open(kFile, kPassphrase), PrefsStatus::Loaded);
+    EXPECT_EQ(reopened.GetInt("coins"), 4);
+}
+
+TEST_F(EncryptedPrefsTest, ABackgroundSaveOfAClosedOrReadOnlyStoreFailsAtOnce) {
+    EncryptedPrefs prefs;
+    EXPECT_EQ(prefs.SaveInBackground(), 0u);
+    EXPECT_FALSE(prefs.LastSaveError().empty());
+    EXPECT_FALSE(prefs.HasFinishedSaves());
+}
+
+TEST_F(EncryptedPrefsTest, ClosingAStoreWaitsForItsBackgroundWrite) {
+    {
+        EncryptedPrefs prefs;
+        prefs.Open(kFile, kPassphrase);
+        prefs.SetInt("coins", 7);
+        ASSERT_NE(prefs.SaveInBackground(), 0u);
+    }
+    EncryptedPrefs reopened;
+    EXPECT_EQ(reopened.Open(kFile, kPassphrase), PrefsStatus::Loaded);
+    EXPECT_EQ(reopened.GetInt("coins"), 7);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <vector>
 
 #include "framework/core/PrefsStore.h"
 #include "framework/core/SafeBool.h"
@@ -211,6 +212,41 @@ TEST_F(PrefsStoreTest, AFailedSaveSaysWhyAndTheRunRemembersIt) {
     ASSERT_TRUE(PrefsStore::Save());
     EXPECT_TRUE(PrefsStore::LastSaveError().empty());
     EXPECT_EQ(PrefsStore::FirstSaveError(), why) << "the run did lose progress once";
+}
+
+// As at the end of a run: turning background saves off waits for the write under way and tells its failure, with
+// no frame in between; the frame's poll tells the next ones.
+TEST_F(PrefsStoreTest, BackgroundSavesAreFlushedAndToldWhenTurnedOffOrPolled) {
+    PrefsStore::Init();
+    PrefsStore::SetBackgroundSaves(true);
+    std::vector<PrefsStore::SaveResult> told;
+    const int listener = PrefsStore::SaveFinished().Add([&](const PrefsStore::SaveResult& r) { told.push_back(r); });
+    std::filesystem::create_directories(File(".tmp") / "in the way");
+    PrefsStore::SetInt("coins", 1);
+    EXPECT_TRUE(PrefsStore::Save()) << "on its way";
+    const uint64_t failing = PrefsStore::LastQueuedSave();
+    PrefsStore::SetBackgroundSaves(false);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].sequence, failing);
+    EXPECT_FALSE(told[0].saved);
+    EXPECT_NE(PrefsStore::FirstSaveError().find(File(".tmp").string()), std::string::npos)
+        << PrefsStore::FirstSaveError();
+    EXPECT_EQ(PrefsStore::LastSaveError(), told[0].error);
+
+    std::filesystem::remove_all(File(".tmp"));
+    PrefsStore::SetBackgroundSaves(true);
+    PrefsStore::SetInt("coins", 2);
+    ASSERT_TRUE(PrefsStore::Save());
+    PrefsStore::Store().WaitForSaves();
+    EXPECT_EQ(told.size(), 1u) << "told on the frame's thread only";
+    Frames(1);
+    ASSERT_EQ(told.size(), 2u) << "the frame's poll";
+    EXPECT_TRUE(told[1].saved) << told[1].error;
+    EXPECT_TRUE(PrefsStore::LastSaveError().empty());
+    PrefsStore::SaveFinished().Remove(listener);
+    PrefsStore::Reset();
+    PrefsStore::Init();
+    EXPECT_EQ(PrefsStore::GetInt("coins"), 2);
 }
 
 TEST(SafeValuesTest, GiveThePlainValueBack) {

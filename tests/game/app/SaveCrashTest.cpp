@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -20,7 +21,9 @@ namespace {
 
 // A child process saves the document in a loop and is killed with SIGKILL at a random moment; the next start must
 // read the last document the child confirmed or the one it was writing, never a reset or damaged one.
-class SaveCrashTest : public Testing::GameFixture {
+// The child saves as the test asks: each save written before SaveSaveData returns, or handed to the store's writer
+// thread (the child then counts a save as confirmed once its outcome came back).
+class SaveCrashTest : public Testing::GameFixture, public ::testing::WithParamInterface<bool> {
 protected:
     SaveCrashTest() : masters(LoadMasters()) {
         // Two hundred starts: the key derivation at its cheapest.
@@ -38,10 +41,29 @@ protected:
         }
     }
 
+    [[noreturn]] static void SaveForeverInBackground(SaveDataService& service, int money, int reportFd) {
+        PrefsStore::SetBackgroundSaves(true);
+        std::map<uint64_t, int> asked;  // the money of each save on its way
+        PrefsStore::SaveFinished().Add([&](const PrefsStore::SaveResult& result) {
+            const auto written = asked.find(result.sequence);
+            if (written == asked.end()) ::_exit(4);
+            const int done = written->second;
+            asked.erase(asked.begin(), std::next(written));
+            if (result.saved && ::write(reportFd, &done, sizeof done) != sizeof done) ::_exit(3);
+        });
+        for (;;) {
+            ++money;
+            service.GetCommonSaveData()->SetOwnMoney(money);
+            if (service.SaveSaveData()) asked[PrefsStore::LastQueuedSave()] = money;
+            PrefsStore::PollSaves();
+        }
+    }
+
     std::unique_ptr<MasterManager> masters;
 };
 
-TEST_F(SaveCrashTest, AStartAfterAKillReadsThePreviousOrTheNewDocument) {
+TEST_P(SaveCrashTest, AStartAfterAKillReadsThePreviousOrTheNewDocument) {
+    const bool background = GetParam();
     constexpr int kRuns = 200;
     std::mt19937 random(20261230);
     std::uniform_int_distribution<int> delayMicros(0, 6000);
@@ -64,7 +86,8 @@ TEST_F(SaveCrashTest, AStartAfterAKillReadsThePreviousOrTheNewDocument) {
             const bool intact =
                 (status == Engine::PrefsStatus::Loaded || status == Engine::PrefsStatus::RestoredFromBackup) &&
                 PrefsStore::Store().KeptAside().empty() && SaveDataService::DamagedSaveDataKeys().empty() &&
-                (money == confirmed || money == confirmed + 1);
+                // In the background, the write under way may be of any save asked for after the confirmed one.
+                (money == confirmed || money == confirmed + 1 || (background && money > confirmed));
             if (!intact) {
                 ++lost;
                 ADD_FAILURE() << "run " << run << ": status " << Engine::PrefsStatusText(status) << ", money " << money
@@ -82,6 +105,7 @@ TEST_F(SaveCrashTest, AStartAfterAKillReadsThePreviousOrTheNewDocument) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(reports[0]);
+            if (background) SaveForeverInBackground(service, money, reports[1]);
             SaveForever(service, money, reports[1]);
         }
         ::close(reports[1]);
@@ -101,5 +125,8 @@ TEST_F(SaveCrashTest, AStartAfterAKillReadsThePreviousOrTheNewDocument) {
     EXPECT_EQ(lost, 0);
     EXPECT_GT(confirmed, 0) << "the children saved between the kills";
 }
+
+INSTANTIATE_TEST_SUITE_P(Saves, SaveCrashTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "InTheBackground" : "OnTheCallersThread"; });
 
 }  // namespace

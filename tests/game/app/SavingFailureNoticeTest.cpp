@@ -3,9 +3,11 @@
 
 #include <filesystem>
 
+#include "engine/core/Runtime.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/ui/Text.h"
 #include "framework/core/PrefsStore.h"
+#include "game/app/ApplicationManager.h"
 #include "game/app/SaveDataService.h"
 #include "game/app/SavingFailureNotice.h"
 #include "game/battle_menus/CardPickupModel.h"
@@ -90,6 +92,61 @@ TEST_F(SavingFailureNoticeTest, AFailedSavePointShowsTheNoticeOnceAndASuccessful
     Step(1);
     EXPECT_EQ(Shown(), "") << "a save that succeeds clears it";
     EXPECT_EQ(BrelFramework::Fw::PrefsStore::LastSaveError(), "");
+}
+
+// As the game runs: saves are written off the frame's thread and each outcome comes back at the next frame.
+TEST_F(SavingFailureNoticeTest, BackgroundWritesTellTheSameAtTheNextFrameOrWhenTheAppIsHidden) {
+    using BrelFramework::Fw::PrefsStore;
+    Start({.stage = 2, .data = Testing::BattleData::Shipped, .battleScene = true});
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForBattlePrepare();
+    ASSERT_NE(ApplicationManager::Instance(), nullptr);
+    struct BackgroundSaves {
+        BackgroundSaves() { PrefsStore::SetBackgroundSaves(true); }
+        ~BackgroundSaves() { PrefsStore::SetBackgroundSaves(false); }
+    } background;
+    std::vector<PrefsStore::SaveResult> told;
+    const int listener = PrefsStore::SaveFinished().Add([&](const PrefsStore::SaveResult& r) { told.push_back(r); });
+    struct Unlisten {
+        int id;
+        ~Unlisten() { PrefsStore::SaveFinished().Remove(id); }
+    } unlisten{listener};
+
+    BlockWrites(true);
+    ASSERT_TRUE(ClearWave()) << Errors();
+    PrefsStore::Store().WaitForSaves();
+    Step(1);
+    const std::string shown = Shown();
+    EXPECT_NE(shown.find("not being saved"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("savedata.dat.tmp"), std::string::npos) << "the reason\n" << shown;
+    EXPECT_NE(PrefsStore::FirstSaveError().find("savedata.dat.tmp"), std::string::npos) << "for the run's end";
+
+    // Further failures tell nothing new.
+    Engine::GameObject* first = Notice()->Shown();
+    EXPECT_TRUE(Saves()->SaveSaveData()) << "on its way";
+    PrefsStore::Store().WaitForSaves();
+    Step(1);
+    EXPECT_EQ(Notice()->Shown(), first);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back().sequence, PrefsStore::LastQueuedSave());
+    EXPECT_FALSE(told.back().saved);
+
+    // Hidden, the app may be killed before another frame: the write ends and is told at once.
+    BlockWrites(false);
+    ASSERT_TRUE(Saves()->SaveSaveData());
+    Engine::Runtime::Current().NotifyApplicationPause(true);
+    EXPECT_EQ(told.back().sequence, PrefsStore::LastQueuedSave());
+    EXPECT_TRUE(told.back().saved) << told.back().error;
+    EXPECT_EQ(Shown(), "") << "a save that succeeds clears it";
+    EXPECT_EQ(PrefsStore::LastSaveError(), "");
+    Engine::Runtime::Current().NotifyApplicationPause(false);
+
+    // The next failure is told again.
+    BlockWrites(true);
+    EXPECT_TRUE(Saves()->SaveSaveData());
+    PrefsStore::FlushSaves();
+    EXPECT_NE(Shown().find("not being saved"), std::string::npos);
+    BlockWrites(false);
 }
 
 }  // namespace
