@@ -61,7 +61,8 @@ int AtlasPixelSize(float size) {
     if (!(rounded >= 1.0)) return 1;
     if (rounded <= 20.0) return static_cast<int>(rounded);
     const double step = std::log(1.125);
-    const double stepped = std::exp(std::nearbyint(std::log(std::min(static_cast<double>(size), 1024.0)) / step) * step);
+    const double stepped =
+        std::exp(std::nearbyint(std::log(std::min(static_cast<double>(size), 1024.0)) / step) * step);
     return static_cast<int>(std::nearbyint(stepped));
 }
 
@@ -167,7 +168,8 @@ void SdlDrawListRenderer::Draw(const DrawList& list, const Letterbox& box, Color
             continue;
         }
         if (!_masks.empty() && _masks.back().skip) {
-            if (std::holds_alternative<DrawMaskBegin>(item.content)) _masks.push_back({{}, nullptr, _origin, nullptr, true});
+            if (std::holds_alternative<DrawMaskBegin>(item.content))
+                _masks.push_back({{}, nullptr, _origin, nullptr, true});
             continue;
         }
         if (const auto* mask = std::get_if<DrawMaskBegin>(&item.content)) {
@@ -207,6 +209,7 @@ bool SdlDrawListRenderer::ClipFor(int clip, const DrawList& list, SDL_Rect& out)
 
 void SdlDrawListRenderer::SetClip(const SDL_Rect& rect) {
     if (_clipSet && SDL_RectEquals(&rect, &_clip)) return;
+    if (!_vertices.empty()) ++_stats.clipBreaks;
     Flush();
     _clip = rect;
     _clipSet = true;
@@ -218,6 +221,12 @@ void SdlDrawListRenderer::Push(SDL_Texture* texture, SDL_BlendMode blend, const 
     // SDL's software renderer blends plain geometry by alpha whatever the mode: add through a white texel instead.
     if (!texture && blend != SDL_BLENDMODE_BLEND) texture = WhiteTexel();
     if (texture != _batchTexture || blend != _batchBlend || _vertices.size() >= kMaxBatchQuads * 4) {
+        if (!_vertices.empty()) {
+            if (texture != _batchTexture)
+                ++_stats.textureBreaks;
+            else if (blend != _batchBlend)
+                ++_stats.blendBreaks;
+        }
         Flush();
         _batchTexture = texture;
         _batchBlend = blend;
@@ -253,8 +262,8 @@ void SdlDrawListRenderer::Flush() {
         SDL_SetTextureBlendMode(_batchTexture, _batchBlend);
     else
         SDL_SetRenderDrawBlendMode(_renderer, _batchBlend);
-    SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), static_cast<int>(_vertices.size()),
-                       _indices.data(), static_cast<int>(_indices.size()));
+    SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+                       static_cast<int>(_indices.size()));
     ++_stats.drawCalls;
     _vertices.clear();
     _indices.clear();
@@ -336,7 +345,7 @@ void SdlDrawListRenderer::DrawQuad(const Engine::DrawQuad& quad) {
 }
 
 SdlDrawListRenderer::GlyphAtlas* SdlDrawListRenderer::AtlasFor(const std::shared_ptr<const Font>& font, bool bold,
-                                                                int pixelSize, int outline) {
+                                                               int pixelSize, int outline) {
     for (auto& a : _atlases)
         if (a->key == font.get() && a->bold == bold && a->pixelSize == pixelSize && a->outline == outline &&
             !a->font.expired()) {

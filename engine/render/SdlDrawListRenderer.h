@@ -32,6 +32,10 @@ public:
         int quads = 0;      // quads sent, glyphs and the copies of outlines included
         int culled = 0;     // turned-away items not drawn
         int masks = 0;
+        // Why batches ended before the frame's end (a full batch, a mask or the end of the list not counted).
+        int textureBreaks = 0;  // another texture: sprite pages, glyph atlases, plain colour
+        int blendBreaks = 0;
+        int clipBreaks = 0;
     };
 
     // The renderer must outlive this object.
