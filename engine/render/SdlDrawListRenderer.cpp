@@ -128,8 +128,7 @@ SdlDrawListRenderer::~SdlDrawListRenderer() {
         if (cached.texture) SDL_DestroyTexture(cached.texture);
         if (cached.silhouette) SDL_DestroyTexture(cached.silhouette);
     }
-    for (auto& atlas : _atlases)
-        if (atlas->texture) SDL_DestroyTexture(atlas->texture);
+    if (_glyphPage.texture) SDL_DestroyTexture(_glyphPage.texture);
     if (_white) SDL_DestroyTexture(_white);
     for (TargetPair& t : _targetPool) {
         if (t.target) SDL_DestroyTexture(t.target);
@@ -358,7 +357,6 @@ SdlDrawListRenderer::GlyphAtlas* SdlDrawListRenderer::AtlasFor(const std::shared
         Flush();  // the batch may use the atlas let go
         auto oldest = std::min_element(_atlases.begin(), _atlases.end(),
                                        [](const auto& x, const auto& y) { return x->lastUsed < y->lastUsed; });
-        if ((*oldest)->texture) SDL_DestroyTexture((*oldest)->texture);
         _atlases.erase(oldest);
     }
     auto atlas = std::make_unique<GlyphAtlas>();
@@ -368,18 +366,9 @@ SdlDrawListRenderer::GlyphAtlas* SdlDrawListRenderer::AtlasFor(const std::shared
     atlas->pixelSize = pixelSize;
     atlas->outline = outline;
     atlas->height = TTF_FontHeight(face);
-    int side = 256;
-    while (side < (pixelSize + 2 * outline) * 12 && side < 2048) side *= 2;
-    if (_maxTextureWidth > 0) side = std::min(side, _maxTextureWidth);
-    if (_maxTextureHeight > 0) side = std::min(side, _maxTextureHeight);
-    atlas->side = side;
-    atlas->texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
-    if (atlas->texture) {
-        SDL_SetTextureBlendMode(atlas->texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(atlas->texture, SDL_ScaleModeLinear);
-    } else {
-        Log::Error(std::string("Renderer: no glyph atlas: ") + SDL_GetError());
-    }
+    GlyphPageTexture();
+    atlas->texture = _glyphPage.texture;
+    atlas->side = _glyphPage.side;
     atlas->lastUsed = _frame;
     _atlases.push_back(std::move(atlas));
     return _atlases.back().get();
@@ -405,23 +394,24 @@ const SdlDrawListRenderer::Glyph& SdlDrawListRenderer::GlyphFor(GlyphAtlas& atla
                                     ? s
                                     : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             if (argb && argb->w > 0 && argb->h > 0 && argb->w + 2 <= atlas.side && argb->h + 2 <= atlas.side) {
-                if (atlas.penX + argb->w + 1 > atlas.side) {
-                    atlas.penX = 0;
-                    atlas.penY += atlas.rowHeight + 1;
-                    atlas.rowHeight = 0;
+                GlyphPage& page = _glyphPage;
+                if (page.penX + argb->w + 1 > page.side) {
+                    page.penX = 0;
+                    page.penY += page.rowHeight + 1;
+                    page.rowHeight = 0;
                 }
-                if (atlas.penY + argb->h + 1 > atlas.side) {
+                if (page.penY + argb->h + 1 > page.side) {
                     // Full: start again. Queued glyphs go out first, as their places are about to be reused.
                     Flush();
-                    atlas.glyphs.clear();
-                    atlas.penX = atlas.penY = atlas.rowHeight = 0;
+                    for (auto& a : _atlases) a->glyphs.clear();
+                    page.penX = page.penY = page.rowHeight = 0;
                 }
-                glyph.rect = {atlas.penX, atlas.penY, argb->w, argb->h};
+                glyph.rect = {page.penX, page.penY, argb->w, argb->h};
                 SDL_LockSurface(argb);
-                SDL_UpdateTexture(atlas.texture, &glyph.rect, argb->pixels, argb->pitch);
+                SDL_UpdateTexture(page.texture, &glyph.rect, argb->pixels, argb->pitch);
                 SDL_UnlockSurface(argb);
-                atlas.penX += argb->w + 1;
-                atlas.rowHeight = std::max(atlas.rowHeight, argb->h);
+                page.penX += argb->w + 1;
+                page.rowHeight = std::max(page.rowHeight, argb->h);
             }
             if (argb && argb != s) SDL_FreeSurface(argb);
             SDL_FreeSurface(s);
@@ -501,6 +491,22 @@ void SdlDrawListRenderer::DrawText(const Engine::DrawText& text, std::string_vie
             DrawTextPass(*atlas, *outlines, chars, text.corners, {}, text.outlineColor, total);
     }
     if (atlas) DrawTextPass(*atlas, *atlas, chars, text.corners, {}, text.color, total);
+}
+
+SDL_Texture* SdlDrawListRenderer::GlyphPageTexture() {
+    if (_glyphPage.texture) return _glyphPage.texture;
+    int side = 2048;
+    if (_maxTextureWidth > 0) side = std::min(side, _maxTextureWidth);
+    if (_maxTextureHeight > 0) side = std::min(side, _maxTextureHeight);
+    _glyphPage.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
+    if (!_glyphPage.texture) {
+        Log::Error(std::string("Renderer: no glyph atlas: ") + SDL_GetError());
+        return nullptr;
+    }
+    _glyphPage.side = side;
+    SDL_SetTextureBlendMode(_glyphPage.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(_glyphPage.texture, SDL_ScaleModeLinear);
+    return _glyphPage.texture;
 }
 
 SDL_Texture* SdlDrawListRenderer::WhiteTexel() {
@@ -717,7 +723,6 @@ void SdlDrawListRenderer::Prune() {
     }
     for (auto it = _atlases.begin(); it != _atlases.end();) {
         if ((*it)->font.expired() || _frame - (*it)->lastUsed > kAtlasKeepFrames) {
-            if ((*it)->texture) SDL_DestroyTexture((*it)->texture);
             it = _atlases.erase(it);
         } else {
             ++it;
