@@ -72,6 +72,10 @@ struct DrawFigures {
     double meanMs = 0;
     int drawCalls = 0;
     int quads = 0;
+    int masks = 0;
+    int textureBreaks = 0;
+    int blendBreaks = 0;
+    int clipBreaks = 0;
     int width = 0;
     int height = 0;
 };
@@ -96,6 +100,10 @@ void DrawThroughSdl(const Engine::DrawList& list, DrawFigures& out) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
         out.drawCalls = drawer.LastFrameStats().drawCalls;
         out.quads = drawer.LastFrameStats().quads;
+        out.masks = drawer.LastFrameStats().masks;
+        out.textureBreaks = drawer.LastFrameStats().textureBreaks;
+        out.blendBreaks = drawer.LastFrameStats().blendBreaks;
+        out.clipBreaks = drawer.LastFrameStats().clipBreaks;
         SDL_DestroyRenderer(renderer);
     }
     if (surface) SDL_FreeSurface(surface);
@@ -302,11 +310,14 @@ void Report(const std::string& what, const Figures& f, double goalPercent) {
                 f.allocationsMedian, f.allocationsMean, f.quietFrames * 100.0);
     std::printf("%-34s fight: %ld kills, %ld coins, %ld attacks; %.0f enemies on the field (mean)\n", "", f.kills,
                 f.coins, f.attacks, f.liveEnemies);
-    if (f.drawn.width > 0)
+    if (f.drawn.width > 0) {
         std::printf("%-34s one frame drawn by SDL's software renderer at %dx%d: %.2f ms, %d draw calls, %d quads\n", "",
                     f.drawn.width, f.drawn.height, f.drawn.meanMs, f.drawn.drawCalls, f.drawn.quads);
-    else
+        std::printf("%-34s its batches broken by: a texture change %d, a blend change %d, a clip change %d; %d masks\n",
+                    "", f.drawn.textureBreaks, f.drawn.blendBreaks, f.drawn.clipBreaks, f.drawn.masks);
+    } else {
         std::printf("%-34s no frame was sampled for SDL's software renderer\n", "");
+    }
     std::fflush(stdout);
 }
 

@@ -61,7 +61,8 @@ int AtlasPixelSize(float size) {
     if (!(rounded >= 1.0)) return 1;
     if (rounded <= 20.0) return static_cast<int>(rounded);
     const double step = std::log(1.125);
-    const double stepped = std::exp(std::nearbyint(std::log(std::min(static_cast<double>(size), 1024.0)) / step) * step);
+    const double stepped =
+        std::exp(std::nearbyint(std::log(std::min(static_cast<double>(size), 1024.0)) / step) * step);
     return static_cast<int>(std::nearbyint(stepped));
 }
 
@@ -127,8 +128,7 @@ SdlDrawListRenderer::~SdlDrawListRenderer() {
         if (cached.texture) SDL_DestroyTexture(cached.texture);
         if (cached.silhouette) SDL_DestroyTexture(cached.silhouette);
     }
-    for (auto& atlas : _atlases)
-        if (atlas->texture) SDL_DestroyTexture(atlas->texture);
+    if (_glyphPage.texture) SDL_DestroyTexture(_glyphPage.texture);
     if (_white) SDL_DestroyTexture(_white);
     for (TargetPair& t : _targetPool) {
         if (t.target) SDL_DestroyTexture(t.target);
@@ -167,7 +167,8 @@ void SdlDrawListRenderer::Draw(const DrawList& list, const Letterbox& box, Color
             continue;
         }
         if (!_masks.empty() && _masks.back().skip) {
-            if (std::holds_alternative<DrawMaskBegin>(item.content)) _masks.push_back({{}, nullptr, _origin, nullptr, true});
+            if (std::holds_alternative<DrawMaskBegin>(item.content))
+                _masks.push_back({{}, nullptr, _origin, nullptr, true});
             continue;
         }
         if (const auto* mask = std::get_if<DrawMaskBegin>(&item.content)) {
@@ -207,6 +208,7 @@ bool SdlDrawListRenderer::ClipFor(int clip, const DrawList& list, SDL_Rect& out)
 
 void SdlDrawListRenderer::SetClip(const SDL_Rect& rect) {
     if (_clipSet && SDL_RectEquals(&rect, &_clip)) return;
+    if (!_vertices.empty()) ++_stats.clipBreaks;
     Flush();
     _clip = rect;
     _clipSet = true;
@@ -218,6 +220,12 @@ void SdlDrawListRenderer::Push(SDL_Texture* texture, SDL_BlendMode blend, const 
     // SDL's software renderer blends plain geometry by alpha whatever the mode: add through a white texel instead.
     if (!texture && blend != SDL_BLENDMODE_BLEND) texture = WhiteTexel();
     if (texture != _batchTexture || blend != _batchBlend || _vertices.size() >= kMaxBatchQuads * 4) {
+        if (!_vertices.empty()) {
+            if (texture != _batchTexture)
+                ++_stats.textureBreaks;
+            else if (blend != _batchBlend)
+                ++_stats.blendBreaks;
+        }
         Flush();
         _batchTexture = texture;
         _batchBlend = blend;
@@ -253,8 +261,8 @@ void SdlDrawListRenderer::Flush() {
         SDL_SetTextureBlendMode(_batchTexture, _batchBlend);
     else
         SDL_SetRenderDrawBlendMode(_renderer, _batchBlend);
-    SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), static_cast<int>(_vertices.size()),
-                       _indices.data(), static_cast<int>(_indices.size()));
+    SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+                       static_cast<int>(_indices.size()));
     ++_stats.drawCalls;
     _vertices.clear();
     _indices.clear();
@@ -336,7 +344,7 @@ void SdlDrawListRenderer::DrawQuad(const Engine::DrawQuad& quad) {
 }
 
 SdlDrawListRenderer::GlyphAtlas* SdlDrawListRenderer::AtlasFor(const std::shared_ptr<const Font>& font, bool bold,
-                                                                int pixelSize, int outline) {
+                                                               int pixelSize, int outline) {
     for (auto& a : _atlases)
         if (a->key == font.get() && a->bold == bold && a->pixelSize == pixelSize && a->outline == outline &&
             !a->font.expired()) {
@@ -349,7 +357,6 @@ SdlDrawListRenderer::GlyphAtlas* SdlDrawListRenderer::AtlasFor(const std::shared
         Flush();  // the batch may use the atlas let go
         auto oldest = std::min_element(_atlases.begin(), _atlases.end(),
                                        [](const auto& x, const auto& y) { return x->lastUsed < y->lastUsed; });
-        if ((*oldest)->texture) SDL_DestroyTexture((*oldest)->texture);
         _atlases.erase(oldest);
     }
     auto atlas = std::make_unique<GlyphAtlas>();
@@ -359,18 +366,9 @@ SdlDrawListRenderer::GlyphAtlas* SdlDrawListRenderer::AtlasFor(const std::shared
     atlas->pixelSize = pixelSize;
     atlas->outline = outline;
     atlas->height = TTF_FontHeight(face);
-    int side = 256;
-    while (side < (pixelSize + 2 * outline) * 12 && side < 2048) side *= 2;
-    if (_maxTextureWidth > 0) side = std::min(side, _maxTextureWidth);
-    if (_maxTextureHeight > 0) side = std::min(side, _maxTextureHeight);
-    atlas->side = side;
-    atlas->texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
-    if (atlas->texture) {
-        SDL_SetTextureBlendMode(atlas->texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(atlas->texture, SDL_ScaleModeLinear);
-    } else {
-        Log::Error(std::string("Renderer: no glyph atlas: ") + SDL_GetError());
-    }
+    GlyphPageTexture();
+    atlas->texture = _glyphPage.texture;
+    atlas->side = _glyphPage.side;
     atlas->lastUsed = _frame;
     _atlases.push_back(std::move(atlas));
     return _atlases.back().get();
@@ -396,23 +394,24 @@ const SdlDrawListRenderer::Glyph& SdlDrawListRenderer::GlyphFor(GlyphAtlas& atla
                                     ? s
                                     : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             if (argb && argb->w > 0 && argb->h > 0 && argb->w + 2 <= atlas.side && argb->h + 2 <= atlas.side) {
-                if (atlas.penX + argb->w + 1 > atlas.side) {
-                    atlas.penX = 0;
-                    atlas.penY += atlas.rowHeight + 1;
-                    atlas.rowHeight = 0;
+                GlyphPage& page = _glyphPage;
+                if (page.penX + argb->w + 1 > page.side) {
+                    page.penX = 0;
+                    page.penY += page.rowHeight + 1;
+                    page.rowHeight = 0;
                 }
-                if (atlas.penY + argb->h + 1 > atlas.side) {
+                if (page.penY + argb->h + 1 > page.side) {
                     // Full: start again. Queued glyphs go out first, as their places are about to be reused.
                     Flush();
-                    atlas.glyphs.clear();
-                    atlas.penX = atlas.penY = atlas.rowHeight = 0;
+                    for (auto& a : _atlases) a->glyphs.clear();
+                    page.penX = page.penY = page.rowHeight = 0;
                 }
-                glyph.rect = {atlas.penX, atlas.penY, argb->w, argb->h};
+                glyph.rect = {page.penX, page.penY, argb->w, argb->h};
                 SDL_LockSurface(argb);
-                SDL_UpdateTexture(atlas.texture, &glyph.rect, argb->pixels, argb->pitch);
+                SDL_UpdateTexture(page.texture, &glyph.rect, argb->pixels, argb->pitch);
                 SDL_UnlockSurface(argb);
-                atlas.penX += argb->w + 1;
-                atlas.rowHeight = std::max(atlas.rowHeight, argb->h);
+                page.penX += argb->w + 1;
+                page.rowHeight = std::max(page.rowHeight, argb->h);
             }
             if (argb && argb != s) SDL_FreeSurface(argb);
             SDL_FreeSurface(s);
@@ -492,6 +491,22 @@ void SdlDrawListRenderer::DrawText(const Engine::DrawText& text, std::string_vie
             DrawTextPass(*atlas, *outlines, chars, text.corners, {}, text.outlineColor, total);
     }
     if (atlas) DrawTextPass(*atlas, *atlas, chars, text.corners, {}, text.color, total);
+}
+
+SDL_Texture* SdlDrawListRenderer::GlyphPageTexture() {
+    if (_glyphPage.texture) return _glyphPage.texture;
+    int side = 2048;
+    if (_maxTextureWidth > 0) side = std::min(side, _maxTextureWidth);
+    if (_maxTextureHeight > 0) side = std::min(side, _maxTextureHeight);
+    _glyphPage.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
+    if (!_glyphPage.texture) {
+        Log::Error(std::string("Renderer: no glyph atlas: ") + SDL_GetError());
+        return nullptr;
+    }
+    _glyphPage.side = side;
+    SDL_SetTextureBlendMode(_glyphPage.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(_glyphPage.texture, SDL_ScaleModeLinear);
+    return _glyphPage.texture;
 }
 
 SDL_Texture* SdlDrawListRenderer::WhiteTexel() {
@@ -708,7 +723,6 @@ void SdlDrawListRenderer::Prune() {
     }
     for (auto it = _atlases.begin(); it != _atlases.end();) {
         if ((*it)->font.expired() || _frame - (*it)->lastUsed > kAtlasKeepFrames) {
-            if ((*it)->texture) SDL_DestroyTexture((*it)->texture);
             it = _atlases.erase(it);
         } else {
             ++it;

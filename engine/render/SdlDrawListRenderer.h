@@ -22,7 +22,8 @@ class Texture;
 
 // Draws a frame's draw list through an SDL_Renderer (a window's or a software one on a surface). Quads that follow
 // one another with the same texture, blend mode and clip go out as one SDL_RenderGeometry call; text is drawn
-// from a glyph atlas per font and pixel size, so a new string costs no rasterising once its characters are known;
+// from a glyph atlas per font and pixel size, so a new string costs no rasterising once its characters are known
+// (all atlases and their outlines share one texture, so text of any size does not break a batch of text);
 // masks by a sprite's shape draw their content into a render target and keep it where the shape is opaque.
 // Uploaded textures are cached and let go once nobody holds them; atlases not drawn for a while are freed.
 class SdlDrawListRenderer {
@@ -32,6 +33,10 @@ public:
         int quads = 0;      // quads sent, glyphs and the copies of outlines included
         int culled = 0;     // turned-away items not drawn
         int masks = 0;
+        // Why batches ended before the frame's end (a full batch, a mask or the end of the list not counted).
+        int textureBreaks = 0;  // another texture: sprite pages, glyph atlases, plain colour
+        int blendBreaks = 0;
+        int clipBreaks = 0;
     };
 
     // The renderer must outlive this object.
@@ -68,15 +73,20 @@ private:
         const Font* key = nullptr;
         bool bold = false;
         int pixelSize = 0;
-        int outline = 0;  // pixels of outline around each glyph: an atlas of outlines
+        int outline = 0;                 // pixels of outline around each glyph: an atlas of outlines
+        SDL_Texture* texture = nullptr;  // the shared glyph page
+        int side = 0;
+        int height = 0;  // the face's line height in pixels
+        std::unordered_map<uint32_t, Glyph> glyphs;
+        uint64_t lastUsed = 0;
+    };
+    // The texture every glyph atlas draws its glyphs on.
+    struct GlyphPage {
         SDL_Texture* texture = nullptr;
         int side = 0;
         int penX = 0;
         int penY = 0;
         int rowHeight = 0;
-        int height = 0;  // the face's line height in pixels
-        std::unordered_map<uint32_t, Glyph> glyphs;
-        uint64_t lastUsed = 0;
     };
     struct MaskLevel {
         SDL_Rect bounds{};  // in output pixels
@@ -115,6 +125,8 @@ private:
     void SetClip(const SDL_Rect& rect);
     TargetPair* TargetsFor(size_t level, int w, int h);
     SDL_Texture* WhiteTexel();
+    // Made on first use; null when the renderer cannot make it.
+    SDL_Texture* GlyphPageTexture();
     void Prune();
 
     SDL_Renderer* _renderer;
@@ -134,6 +146,7 @@ private:
 
     std::unordered_map<uint64_t, CachedTexture> _textures;
     std::vector<std::unique_ptr<GlyphAtlas>> _atlases;
+    GlyphPage _glyphPage;
     std::vector<MaskLevel> _masks;
     std::vector<TargetPair> _targetPool;
     SDL_Texture* _white = nullptr;

@@ -126,6 +126,43 @@ void Image::EmitSliced(CanvasDrawContext& context, const PieceStyle& style, bool
         }
 }
 
+void Image::EmitFilledWithBorder(CanvasDrawContext& context, const PieceStyle& style) const {
+    const Rect r = style.rect;
+    const bool horizontal = _fillMethod == FillMethod::Horizontal;
+    const SpriteBorder b = _sprite->Border();
+    const float pixels = horizontal ? _sprite->PixelSize().x : _sprite->PixelSize().y;
+    const float start = horizontal ? r.x : r.y;
+    const float length = horizontal ? r.width : r.height;
+    const float u0 = horizontal ? _sprite->UvMin().x : _sprite->UvMin().y;
+    const float u1 = horizontal ? _sprite->UvMax().x : _sprite->UvMax().y;
+    const float du = u1 - u0;
+    const bool fromStart = _fillOrigin == 0;
+    const float originBorder = (fromStart ? (horizontal ? b.left : b.bottom) : (horizontal ? b.right : b.top));
+    const float cutBorder = (fromStart ? (horizontal ? b.right : b.top) : (horizontal ? b.left : b.bottom));
+    // The borders stretch with the sprite; a part shorter than both ends shows a share of each.
+    const float shown = length * _fillAmount;
+    float cut = cutBorder / pixels * length;
+    const float ends = (originBorder + cutBorder) / pixels * length;
+    if (ends > shown && ends > 0.0f) cut *= shown / ends;
+    auto piece = [&](float lo, float hi, float uvLo, float uvHi) {
+        if (!(hi > lo)) return;
+        const Vector2 uvMin = horizontal ? Vector2{uvLo, _sprite->UvMin().y} : Vector2{_sprite->UvMin().x, uvLo};
+        const Vector2 uvMax = horizontal ? Vector2{uvHi, _sprite->UvMax().y} : Vector2{_sprite->UvMax().x, uvHi};
+        const Rect part = horizontal ? Rect{lo, r.y, hi - lo, r.height} : Rect{r.x, lo, r.width, hi - lo};
+        AddPiece(context, style, part, uvMin, uvMax);
+    };
+    const float body = (shown - cut) / length * du;
+    const float border = cut / length * du;
+    if (fromStart) {
+        piece(start, start + shown - cut, u0, u0 + body);
+        piece(start + shown - cut, start + shown, u1 - border, u1);
+    } else {
+        const float end = start + length;
+        piece(end - shown, end - shown + cut, u0, u0 + border);
+        piece(end - shown + cut, end, u1 - body, u1);
+    }
+}
+
 void Image::EmitDrawItems(CanvasDrawContext& context) const {
     const RectTransform* rt = GetRectTransform();
     if (!rt || !context.list) return;
@@ -134,6 +171,12 @@ void Image::EmitDrawItems(CanvasDrawContext& context) const {
     const PieceStyle style = Style(context, *rt);
     if ((_type == Type::Sliced || _type == Type::Tiled) && _sprite) {
         EmitSliced(context, style, _type == Type::Tiled);
+        return;
+    }
+    if (_type == Type::Filled && _fillKeepsBorder && _fillAmount < 1.0f && _sprite &&
+        (_fillMethod == FillMethod::Horizontal ? r.width > 0.0f && _sprite->PixelSize().x > 0.0f
+                                               : r.height > 0.0f && _sprite->PixelSize().y > 0.0f)) {
+        EmitFilledWithBorder(context, style);
         return;
     }
     Vector2 uvMin = _sprite ? _sprite->UvMin() : Vector2{0, 0};

@@ -9,8 +9,10 @@
 namespace Engine {
 
 // A sprite (or a plain colour without one) stretched over the rect. A filled image shows only the part of it given
-// by FillAmount, cut along the fill method's axis from the fill origin. A sliced image keeps the sprite's borders
-// at their size and stretches the middle (panels, buttons); a tiled one repeats the middle at the sprite's size.
+// by FillAmount, cut along the fill method's axis from the fill origin; one that keeps its border ends the cut
+// with the sprite's own border of that side (a bar's rounded end), stretched as the rest. A sliced image keeps the
+// sprite's borders at their size and stretches the middle (panels, buttons); a tiled one repeats the middle at the
+// sprite's size.
 class Image : public Graphic, public ILayoutElement {
 public:
     enum class Type { Simple, Filled, Sliced, Tiled };
@@ -35,6 +37,8 @@ public:
     float FillAmount() const { return _fillAmount; }
     // Clamped to 0..1.
     void SetFillAmount(float amount);
+    bool FillKeepsBorder() const { return _fillKeepsBorder; }
+    void SetFillKeepsBorder(bool keep) { _fillKeepsBorder = keep; }
 
     // The sprite's pixel size (scaled by its pixels per unit), or zero without a sprite.
     Vector2 NativeSize() const;
@@ -70,12 +74,15 @@ private:
     void AddPiece(CanvasDrawContext& context, const PieceStyle& style, Rect r, Vector2 uvMin, Vector2 uvMax) const;
     DrawQuad Piece(const PieceStyle& style, Rect r, Vector2 uvMin, Vector2 uvMax) const;
     void EmitSliced(CanvasDrawContext& context, const PieceStyle& style, bool tiled) const;
+    // A filled image that ends its cut with the sprite's border: the part from the origin, then that border.
+    void EmitFilledWithBorder(CanvasDrawContext& context, const PieceStyle& style) const;
 
     std::shared_ptr<Sprite> _sprite;
     Type _type = Type::Simple;
     FillMethod _fillMethod = FillMethod::Horizontal;
     int _fillOrigin = 0;
     float _fillAmount = 1.0f;
+    bool _fillKeepsBorder = false;
     bool _fillCenter = true;
     BlendMode _blend = BlendMode::Alpha;
 };

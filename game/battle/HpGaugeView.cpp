@@ -23,6 +23,8 @@ void HpGaugeView::Place(Engine::Image* gauge, float ratio) const {
     const float x = (1.0f - ratio) * -_gaugeWidth;
     rect->SetOffsetMin({x, rect->OffsetMin().y});
     rect->SetOffsetMax({x, rect->OffsetMax().y});
+    // A filled bar shows only its share, the part of it still over the track.
+    if (gauge->GetType() == Engine::Image::Type::Filled) gauge->SetFillAmount(ratio);
 }
 
 void HpGaugeView::SetGauge(int value, float ratio, bool keepDamageGauge) {

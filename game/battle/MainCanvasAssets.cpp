@@ -13,7 +13,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleBgView.h"
@@ -237,20 +236,26 @@ HpGaugeView* MainCanvasAssets::BuildHpGauge(Transform* parent, float width, floa
     const float inset = height / 6.0f;
     RectTransform* inner =
         UiBuildUtil::Stretch("Inner", root, {0.0f, 0.0f}, {1.0f, 1.0f}, {inset, inset}, {-inset, -inset});
-    // The bars show only inside the fill's rounded shape: a sprite mask one unit square, scaled to the inner rect
-    // once the layout has sized it. The bars fill the mask's unit rect, so their offsets are shares of one unit.
-    RectTransform* maskRect = UiBuildUtil::Box("GaugeMask", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1.0f, 1.0f});
-    UiBuildUtil::AddImage(maskRect, "Sprite/UI/GaugeFill");
-    auto* mask = maskRect->GetGameObject()->AddComponent<Engine::Mask>();
-    mask->SetShowMaskGraphic(false);
-    auto* maskView = root->GetGameObject()->AddComponent<SpriteMaskView>();
-    maskView->SetSpriteMask(mask);
-    maskView->SetSpriteRectTransform(maskRect);
-    maskView->SetSizeSyncTarget(inner);
-    Engine::Image* damage = UiBuildUtil::AddImage(UiBuildUtil::Stretch("DamageGauge", maskRect, {0, 0}, {1, 1}),
-                                                  "Sprite/UI/GaugeFill", kDanger);
-    Engine::Image* current = UiBuildUtil::AddImage(UiBuildUtil::Stretch("CurrentGauge", maskRect, {0, 0}, {1, 1}),
-                                                   "Sprite/UI/GaugeFill", isPlayer ? kHeal : kGold);
+    // The bars fill a unit rect scaled to the inner rect once the layout has sized it, so their offsets are shares
+    // of one unit. Each slides left by its missing share and shows only the part inside the track, its cut ended
+    // by the fill's own rounded end: the look of the fill's shape masking it, without a mask per gauge (one batch
+    // for every gauge on the field).
+    RectTransform* fillArea = UiBuildUtil::Box("GaugeFillArea", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1.0f, 1.0f});
+    auto* sizeSync = root->GetGameObject()->AddComponent<SpriteMaskView>();
+    sizeSync->SetSpriteRectTransform(fillArea);
+    sizeSync->SetSizeSyncTarget(inner);
+    const auto bar = [fillArea](const char* name, Engine::Color color) {
+        // Sliced first: that gives the shared sprite its border.
+        Engine::Image* image = UiBuildUtil::AddSlicedImage(UiBuildUtil::Stretch(name, fillArea, {0, 0}, {1, 1}),
+                                                           "Sprite/UI/GaugeFill", color);
+        image->SetType(Engine::Image::Type::Filled);
+        image->SetFillMethod(Engine::Image::FillMethod::Horizontal);
+        image->SetFillOrigin(Engine::Image::Right);
+        image->SetFillKeepsBorder(true);
+        return image;
+    };
+    Engine::Image* damage = bar("DamageGauge", kDanger);
+    Engine::Image* current = bar("CurrentGauge", isPlayer ? kHeal : kGold);
 
     // The numbers read at the least text size, outlined where they stand out of a thin bar. A gauge too thin
     // for that and not the player's (an enemy's) shows the bar alone.

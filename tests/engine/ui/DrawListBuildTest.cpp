@@ -99,6 +99,48 @@ TEST_F(DrawListBuildTest, FilledImagesAndMaterialOffsetsShapeTheQuad) {
     EXPECT_EQ(Build().Size(), 2u);
 }
 
+// A bar with rounded ends: the cut ends with the sprite's border of that side, stretched as the whole sprite is.
+TEST_F(DrawListBuildTest, AFillThatKeepsItsBorderEndsTheCutWithTheSpritesEnd) {
+    auto texture = Texture::FromPixels(8, 2, std::vector<uint8_t>(64, 255));
+    auto sprite = Sprite::Create(texture);
+    sprite->SetBorder({.left = 2, .bottom = 0, .right = 2, .top = 0});  // a quarter of the width each
+    Image* bar = MakeBox("Bar", canvas, {0, 0}, {400, 40});             // 170 .. 370 on the screen
+    bar->SetSprite(sprite);
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillKeepsBorder(true);
+
+    struct Piece {
+        float x0, x1, u0, u1;
+    };
+    struct Case {
+        int origin;
+        float amount;
+        std::vector<Piece> pieces;
+    } cases[] = {
+        // Half from the left: the left part of the sprite, then its right end moved to the cut.
+        {Image::Left, 0.5f, {{170, 220, 0, 0.25f}, {220, 270, 0.75f, 1}}},
+        // A quarter from the right, shorter than both ends: half of each end, the left one at the cut.
+        {Image::Right, 0.25f, {{320, 345, 0, 0.125f}, {345, 370, 0.875f, 1}}},
+        {Image::Left, 1.0f, {{170, 370, 0, 1}}},
+        {Image::Left, 0.0f, {}},
+    };
+    for (const Case& c : cases) {
+        bar->SetFillOrigin(c.origin);
+        bar->SetFillAmount(c.amount);
+        const DrawList list = Build();
+        ASSERT_EQ(list.Size(), c.pieces.size()) << c.amount;
+        for (size_t i = 0; i < c.pieces.size(); ++i) {
+            const DrawQuad& q = Quad(list, i);
+            const Piece& p = c.pieces[i];
+            ExpectPoint(q.corners[0], {p.x0, 470});
+            ExpectPoint(q.corners[2], {p.x1, 490});
+            ExpectPoint(q.uvs[0], {p.u0, 0});
+            ExpectPoint(q.uvs[2], {p.u1, 1});
+            EXPECT_EQ(q.texture, texture);
+        }
+    }
+}
+
 TEST_F(DrawListBuildTest, TextRunsAndTurnedCardsCarryTheirScreenPlacement) {
     RectTransform* card = MakeRect("Card", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {300, 400});
     card->GetGameObject()->AddComponent<Image>();

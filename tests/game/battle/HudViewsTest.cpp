@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <variant>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
+#include "game/battle/BattleUiColors.h"
 #include "game/battle/BeltConveyorView.h"
 #include "game/battle/GameClocks.h"
 #include "game/battle/HpGaugeView.h"
@@ -70,6 +74,47 @@ TEST_F(HudViewsTest, TheDamageBarTrailsTheCurrentBarByAFixedStepPerFrame) {
     gauge->SetGauge(60, 0.6f, false);
     EXPECT_FLOAT_EQ(gauge->DamageRatio(), 0.6f);
     EXPECT_FLOAT_EQ(BarX(gauge, "DamageGauge"), -0.4f * width);
+}
+
+// Each bar shows its share of the track, ended by the fill's rounded end, with no mask: every gauge on the field
+// then draws in the batch of the sprites around it.
+TEST_F(HudViewsTest, TheBarsDrawTheirShareOfTheTrackWithoutAMask) {
+    HpGaugeView* gauge = MakeGauge(true);
+    gauge->SetGauge(50, 0.5f, false);
+    gauge->SetGauge(25, 0.25f, true);
+    const Engine::DrawList list = Build();
+    float trackLeft = 1e9f, trackRight = -1e9f;
+    struct Extent {
+        float left = 1e9f, right = -1e9f;
+        int quads = 0;
+    } current, damage;
+    for (const Engine::DrawItem& item : list.Items()) {
+        EXPECT_FALSE(std::holds_alternative<Engine::DrawMaskBegin>(item.content));
+        const auto* quad = std::get_if<Engine::DrawQuad>(&item.content);
+        if (!quad) continue;
+        Extent* bar = quad->color.r == BattleUiColors::kHeal.r && quad->color.g == BattleUiColors::kHeal.g ? &current
+                      : quad->color.r == BattleUiColors::kDanger.r && quad->color.g == BattleUiColors::kDanger.g
+                          ? &damage
+                          : nullptr;
+        for (const Engine::Vector2& c : quad->corners) {
+            if (bar) {
+                bar->left = std::min(bar->left, c.x);
+                bar->right = std::max(bar->right, c.x);
+            } else {
+                trackLeft = std::min(trackLeft, c.x);
+                trackRight = std::max(trackRight, c.x);
+            }
+        }
+        if (bar) ++bar->quads;
+    }
+    // The track (the other quads) is 200 units wide; the bars fill its inner 190 units.
+    const float unit = (trackRight - trackLeft) / 200.0f;
+    const float inner = trackLeft + 5.0f * unit;
+    EXPECT_GE(current.quads, 1);
+    EXPECT_NEAR(current.left, inner, 0.01f);
+    EXPECT_NEAR(current.right, inner + 0.25f * 190.0f * unit, 0.01f);
+    EXPECT_NEAR(damage.left, inner, 0.01f);
+    EXPECT_NEAR(damage.right, inner + 0.5f * 190.0f * unit, 0.01f);
 }
 
 TEST_F(HudViewsTest, AnAlwaysVisibleGaugeShowsAtFullHpAndTheShieldHidesAtZero) {
