@@ -31,7 +31,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/SdlDrawListRenderer.h"
-#include "game/battle/IMainCanvas.h"
+#include "game/battle_shared/IMainCanvas.h"
 #include "game/combat/EnemyService.h"
 #include "game/combat/MoneyModel.h"
 #include "tests/support/CountingOperatorNew.h"

@@ -73,6 +73,10 @@ void ApplicationManager::OnDestroy() {
 Engine::Task<void> ApplicationManager::StartupAsync(ApplicationManager* self, BrelFramework::Fw::Context* context,
                                                     Engine::CancellationToken destroyed) {
     Single() = self;
+    ApplicationServices::SetSoundsQuery([] {
+        ApplicationManager* app = Instance();
+        return app ? app->SoundManager() : nullptr;
+    });
     Engine::Application::SetTargetFrameRate(60);
     try {
         Engine::OperationHandle init = Engine::AssetSystem::Current().InitializeAsync();

@@ -1,7 +1,7 @@
 #include "game/app/BattleTextTable.h"
 
-#include "game/app/LocalizedText.h"
-#include "game/app/TextKeyLookup.h"
+#include "game/services/LocalizedText.h"
+#include "game/services/TextKeyLookup.h"
 
 std::string BattleTextTable::GetText(BattleTextKey key) {
     return TextOfKey("BattleTextTable", TableName, EntryKeys, key);

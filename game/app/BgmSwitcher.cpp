@@ -1,6 +1,6 @@
 #include "game/app/BgmSwitcher.h"
 
-#include "game/app/SoundUtil.h"
+#include "game/services/SoundUtil.h"
 
 void BgmSwitcher::Play(BgmId id) {
     if (id == _currentBgm) return;

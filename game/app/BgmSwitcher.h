@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/reactive/Disposable.h"
-#include "game/master/BgmId.h"
+#include "game/services/BgmId.h"
 
 // Remembers the music track that plays and switches tracks with a short fade, so that the battle and the boss
 // challenge only say which music they want. An application-wide singleton of the root scope.

@@ -1,7 +1,7 @@
 #include "game/app/MessageTextTable.h"
 
-#include "game/app/LocalizedText.h"
-#include "game/app/TextKeyLookup.h"
+#include "game/services/LocalizedText.h"
+#include "game/services/TextKeyLookup.h"
 
 std::string MessageTextTable::GetText(MessageTextKey key) {
     return TextOfKey("MessageTextTable", TableName, EntryKeys, key);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "game/battle/BattleConstants.h"
+#include "game/battle_shared/BattleConstants.h"
 #include "game/combat/CombatArithmetic.h"
 
 ActivationRule::Result ActivationRule::Resolve(const CardData& card, int rank, const CardActivation& activation,

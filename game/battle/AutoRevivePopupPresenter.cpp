@@ -2,26 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/reactive/AddTo.h"
-#include "game/app/ApplicationManager.h"
-#include "game/app/BattleSaveData.h"
-#include "game/app/SaveDataService.h"
 #include "game/battle/AutoRevivePopupView.h"
-#include "game/battle/BattlePlayTimeCounter.h"
-#include "game/services/AdsManager.h"
-#include "game/services/PlayTimeCounter.h"
+#include "game/battle_shared/RewardedOfferAd.h"
 
 AutoRevivePopupPresenter::AutoRevivePopupPresenter(Engine::Ref<AutoRevivePopupView> view,
                                                    std::shared_ptr<AutoRevivePopupModel> model,
-                                                   std::shared_ptr<SaveDataService> saveDataService,
-                                                   std::shared_ptr<PlayTimeCounter> playTimeCounter,
-                                                   std::shared_ptr<BattlePlayTimeCounter> battlePlayTimeCounter,
+                                                   std::shared_ptr<RewardedOfferAd> ad,
                                                    std::shared_ptr<PlayerModel> playerModel)
-    : _view(std::move(view)),
-      _model(std::move(model)),
-      _saveDataService(std::move(saveDataService)),
-      _playTimeCounter(std::move(playTimeCounter)),
-      _battlePlayTimeCounter(std::move(battlePlayTimeCounter)),
-      _playerModel(std::move(playerModel)) {
+    : _view(std::move(view)), _model(std::move(model)), _ad(std::move(ad)), _playerModel(std::move(playerModel)) {
     AutoRevivePopupView* v = _view.Get();
     if (!v || !_model) {
         Engine::Log::Error("The revive popup is missing its view or its model");
@@ -50,16 +38,8 @@ void AutoRevivePopupPresenter::OnVisibilityChanged(AutoRevivePopupVisibility vis
 }
 
 void AutoRevivePopupPresenter::OnAdButtonClicked() {
-    if (_disposed) return;
-    AdsManager* ads = ApplicationManager::AdsManager();
-    if (!ads) return;
-    const auto battle = _saveDataService ? _saveDataService->GetBattleSaveData() : nullptr;
-    // Without a ready ad nothing happens and the offer stays open; another tap tries again.
-    ads->ShowRewardedAd(RewardedAdPlacement::AutoRevive, _playTimeCounter ? _playTimeCounter->Seconds : 0,
-                        _battlePlayTimeCounter ? _battlePlayTimeCounter->Seconds() : 0,
-                        battle ? battle->BattleSpeedIndex() : 0, [this, alive = _cancellationTokenSource.Token()] {
-                            if (!alive.IsCancellationRequested()) Answer(AutoReviveResult::Revived);
-                        });
+    if (_disposed || !_ad) return;
+    _ad->Show(RewardedAdPlacement::AutoRevive, [this] { Answer(AutoReviveResult::Revived); });
 }
 
 void AutoRevivePopupPresenter::Answer(AutoReviveResult result) {
@@ -69,7 +49,6 @@ void AutoRevivePopupPresenter::Answer(AutoReviveResult result) {
 void AutoRevivePopupPresenter::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    _cancellationTokenSource.Cancel();
-    _cancellationTokenSource.Dispose();
+    if (_ad) _ad->Cancel();
     if (_model) _model->Visibility.Dispose();
 }

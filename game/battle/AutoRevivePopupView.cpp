@@ -1,6 +1,6 @@
 #include "game/battle/AutoRevivePopupView.h"
 
-#include "game/app/UiTextTable.h"
+#include "game/services/UiTextTable.h"
 
 AutoRevivePopupView::AutoRevivePopupView()
     : RewardedOfferPopupView({.title = UiTextKey::Revive,

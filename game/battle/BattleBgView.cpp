@@ -7,7 +7,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "game/battle/GameClocks.h"
+#include "game/battle_shared/GameClocks.h"
 #include "game/services/AddressableLoadUtil.h"
 #include "game/services/ProgressTimer.h"
 

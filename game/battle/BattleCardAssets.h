@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/battle_shared/BattleSharedAssets.h"
+
 namespace Engine {
 class AssetCatalog;
 class Transform;
@@ -10,10 +12,8 @@ class BattleCardView;
 // The battle card's template: a card root that turns to show the face or the back, and the firing particle.
 struct BattleCardAssets {
     static constexpr const char* BattleCardKey = "Battle/BattleCard";
-    // A lane card's size in canvas units; its face fits this width: three quarters, the smallest a screen shows a
-    // face (its labels are laid out to read there).
-    static constexpr float kCardWidth = 180.0f;
-    static constexpr float kCardHeight = 240.0f;
+    static constexpr float kCardWidth = BattleSharedAssets::kBattleCardWidth;
+    static constexpr float kCardHeight = BattleSharedAssets::kBattleCardHeight;
 
     static void Register(Engine::AssetCatalog& catalog);
     static BattleCardView* BuildBattleCard(Engine::Transform* parent);

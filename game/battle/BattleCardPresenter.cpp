@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/reactive/AddTo.h"
 #include "game/app/CardBookSaveData.h"
-#include "game/app/SoundUtil.h"
 #include "game/cards/CardViewInitParam.h"
+#include "game/services/SoundUtil.h"
 
 BattleCardPresenter::BattleCardPresenter(Engine::Ref<BattleCardView> view, std::shared_ptr<BattleCardModel> model,
                                          std::shared_ptr<CardLaneModel> lane,
@@ -34,7 +34,8 @@ BattleCardPresenter::BattleCardPresenter(Engine::Ref<BattleCardView> view, std::
     view_->Setup(_initParam->FaceUp);
     Engine::AddTo(_model->StateChanged().Subscribe([this](BattleCardState state) { OnStateChanged(state); }), view_);
     if (_attackBuffs)
-        Engine::AddTo(_attackBuffs->WeaponPowerProperty().AsObservable().Subscribe([this](int bonus) { OnWeaponPowerChanged(bonus); }),
+        Engine::AddTo(_attackBuffs->WeaponPowerProperty().AsObservable().Subscribe(
+                          [this](int bonus) { OnWeaponPowerChanged(bonus); }),
                       view_);
 }
 
@@ -82,8 +83,8 @@ void BattleCardPresenter::BindCardFace(const std::shared_ptr<CardViewModel>& fac
     std::shared_ptr<CardBookSaveData> book = _saveData ? _saveData->GetCardBookSaveData() : nullptr;
     std::shared_ptr<CardBookEntry> entry = book ? book->GetEntry(_model->CardId()) : nullptr;
     if (!entry) {
-        Engine::Log::Error(
-            fmt::format("BattleCardPresenter: card {} has no card book entry; its face keeps rank 0", _model->CardId()));
+        Engine::Log::Error(fmt::format("BattleCardPresenter: card {} has no card book entry; its face keeps rank 0",
+                                       _model->CardId()));
         return;
     }
     CardViewModel* face_ = face.get();

@@ -11,7 +11,7 @@
 #include "game/battle/BattleCardInitParam.h"
 #include "game/battle/BattleCardModel.h"
 #include "game/battle/BattleCardView.h"
-#include "game/battle/CardLaneModel.h"
+#include "game/battle_shared/CardLaneModel.h"
 #include "game/cards/CardViewModel.h"
 #include "game/cards/ICardViewFactory.h"
 #include "game/combat/PlayerAttackBuffModel.h"
@@ -30,8 +30,7 @@ public:
     BattleCardPresenter(Engine::Ref<BattleCardView> view, std::shared_ptr<BattleCardModel> model,
                         std::shared_ptr<CardLaneModel> lane, std::shared_ptr<BattleCardInitParam> initParam,
                         std::shared_ptr<ICardViewFactory> cardViewFactory,
-                        std::shared_ptr<PlayerAttackBuffModel> attackBuffs,
-                        std::shared_ptr<SaveDataService> saveData);
+                        std::shared_ptr<PlayerAttackBuffModel> attackBuffs, std::shared_ptr<SaveDataService> saveData);
 
     const std::shared_ptr<CardViewModel>& CardFace() const { return _cardFace; }
     void Dispose() override;

@@ -6,7 +6,7 @@
 
 #include "engine/async/Async.h"
 #include "engine/core/Quaternion.h"
-#include "game/battle/GameClocks.h"
+#include "game/battle_shared/GameClocks.h"
 #include "game/services/GameTimeScale.h"
 #include "game/services/ProgressTimer.h"
 
@@ -170,8 +170,8 @@ Engine::Task<void> BattleCardView::MoveToDeckAsync(float duration, Engine::Vecto
             SetCardRootEuler(BlendEuler(kFaceUp, kFaceDown, t));
         },
         nullptr, CardClockDelta);
-    auto reorder = ProgressTimer::Start(duration * kDeckReorderShare, ct, nullptr, [this] { BringToFront(); },
-                                        CardClockDelta);
+    auto reorder = ProgressTimer::Start(
+        duration * kDeckReorderShare, ct, nullptr, [this] { BringToFront(); }, CardClockDelta);
     auto waitMove = WaitForTimer(move, ct);
     co_await waitMove;
     auto waitReorder = WaitForTimer(reorder, ct);

@@ -14,9 +14,9 @@
 #include "engine/di/EntryPoints.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "game/app/SceneEntryPointBase.h"
-#include "game/battle/BattlePhase.h"
-#include "game/battle/BattlePhaseModel.h"
-#include "game/battle/CardLaneState.h"
+#include "game/battle_shared/BattlePhase.h"
+#include "game/battle_shared/BattlePhaseModel.h"
+#include "game/battle_shared/CardLaneState.h"
 #include "game/master/StageWaveInfo.h"
 
 class AdsManager;

@@ -1,17 +1,17 @@
 #include "game/battle/BattleRunSetup.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "game/app/PlayerSaveData.h"
-#include "game/battle/CardLaneModel.h"
-#include "game/battle/GameClocks.h"
-#include "game/battle/IMainCanvas.h"
 #include "game/battle_menus/PlayerGrowthModel.h"
+#include "game/battle_shared/CardLaneModel.h"
+#include "game/battle_shared/GameClocks.h"
+#include "game/battle_shared/IMainCanvas.h"
+#include "game/battle_shared/PlayerHpRule.h"
 #include "game/master/BattleDeckMaster.h"
 #include "game/master/MasterManager.h"
 #include "game/master/PlayerCarryOverMaster.h"
@@ -63,8 +63,7 @@ int BattleRunSetup::BaseHp(const MasterManager& masters, const char* who) {
 }
 
 int BattleRunSetup::FullHp(int baseHp, int bonusHp) {
-    const long long sum = static_cast<long long>(baseHp) + bonusHp;
-    return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+    return PlayerHpRule::FullHp(baseHp, bonusHp);
 }
 
 void BattleRunSetup::ApplyDeckLevel(const MasterManager* masters, int deckLevel, CardLaneModel& lane,

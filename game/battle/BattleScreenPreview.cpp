@@ -1,9 +1,9 @@
 #include "game/battle/BattleScreenPreview.h"
 
 #include "engine/core/RectTransform.h"
-#include "game/battle/HpGaugeView.h"
 #include "game/battle/MainCanvas.h"
-#include "game/battle/MainCanvasAssets.h"
+#include "game/battle_shared/BattleSharedAssets.h"
+#include "game/battle_shared/HpGaugeView.h"
 #include "game/services/UiBuildUtil.h"
 
 HpGaugeView* BattleScreenPreview::Populate(MainCanvas& canvas) {
@@ -15,7 +15,7 @@ HpGaugeView* BattleScreenPreview::Populate(MainCanvas& canvas) {
     Engine::RectTransform* knight =
         UiBuildUtil::Box("Knight", player, {0.5f, 0.5f}, {0.5f, 0.0f}, {0.0f, -12.0f}, {200.0f, 200.0f});
     UiBuildUtil::AddImage(knight, "Sprite/Player/Knight");
-    HpGaugeView* gauge = MainCanvasAssets::BuildHpGauge(player, 180.0f, 30.0f, true);
+    HpGaugeView* gauge = BattleSharedAssets::BuildHpGauge(player, 180.0f, 30.0f, true);
     gauge->GetRectTransform()->SetAnchoredPosition({0.0f, 215.0f});
     return gauge;
 }

@@ -1,7 +1,7 @@
 #include "game/battle/BeltConveyorView.h"
 
 #include "engine/core/RectTransform.h"
-#include "game/battle/GameClocks.h"
+#include "game/battle_shared/GameClocks.h"
 
 void BeltConveyorView::SetArrowScrollTime(float seconds) {
     if (UIObjectScroll* scroll = _arrowScroll.Get()) scroll->SetScrollTime(seconds);

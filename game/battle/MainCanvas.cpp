@@ -6,10 +6,10 @@
 #include "engine/core/RectTransform.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/reactive/AddTo.h"
-#include "game/app/LocalizedText.h"
-#include "game/app/SoundUtil.h"
 #include "game/battle/BattleBgPresenter.h"
 #include "game/master/CardPickupSettings.h"
+#include "game/services/LocalizedText.h"
+#include "game/services/SoundUtil.h"
 
 void MainCanvas::SetMenuButtons(ButtonView* levelUp, ButtonView* cardBook, ButtonView* bossChallenge,
                                 ButtonView* config) {

@@ -16,15 +16,16 @@
 #include "game/battle/BattleBgView.h"
 #include "game/battle/BattleTitleView.h"
 #include "game/battle/BeltConveyorView.h"
-#include "game/battle/IMainCanvas.h"
 #include "game/battle/MainCanvasTextKind.h"
+#include "game/battle_shared/IMainCanvas.h"
+#include "game/battle_shared/IMainCanvasHud.h"
 #include "game/services/ButtonView.h"
 
 class BattleBgPresenter;
 
 // The battle screen's root: hands out its anchors, forwards the HUD buttons' taps to the battle's callbacks and
 // writes the title, the belt's pace and the information texts.
-class MainCanvas : public Engine::Component, public IMainCanvas, public Engine::IInjectable {
+class MainCanvas : public Engine::Component, public IMainCanvas, public IMainCanvasHud, public Engine::IInjectable {
 public:
     static constexpr const char* kInterstitialTimeFormat = "Ad in {}s";
     // The clear count, the clear count that brings the next rare card, and how many waves each block of one rare
@@ -48,12 +49,13 @@ public:
     void SetTexts(std::vector<Engine::Ref<Engine::Text>> texts) { _texts = std::move(texts); }
     void SetBattleBgView(BattleBgView* view) { _battleBgView = view; }
     void SetMenuButtonListObject(Engine::GameObject* object) { _menuButtonListObject = object; }
-    void SetMenuButtons(ButtonView* levelUp, ButtonView* cardBook, ButtonView* bossChallenge, ButtonView* config);
+    void SetMenuButtons(ButtonView* levelUp, ButtonView* cardBook, ButtonView* bossChallenge,
+                        ButtonView* config) override;
     // Where the battle menus' HUD widgets go: the speed toggle in the controls row, the wave gauge in the HUD bar.
     void SetBattleSpeedSlot(Engine::RectTransform* slot) { _battleSpeedSlot = slot; }
     void SetWaveProgressSlot(Engine::RectTransform* slot) { _waveProgressSlot = slot; }
-    Engine::RectTransform* BattleSpeedSlot() const { return _battleSpeedSlot.Get(); }
-    Engine::RectTransform* WaveProgressSlot() const { return _waveProgressSlot.Get(); }
+    Engine::RectTransform* BattleSpeedSlot() const override { return _battleSpeedSlot.Get(); }
+    Engine::RectTransform* WaveProgressSlot() const override { return _waveProgressSlot.Get(); }
     // Where the scene's popups go: over the whole screen in its own space, drawn over everything of the battle
     // (field, HUD, boss gauge and banners, the world's particles).
     void SetPopupLayer(Engine::RectTransform* layer) { _popupLayer = layer; }
@@ -61,10 +63,10 @@ public:
 
     BattleBgView* GetBattleBgView() const { return _battleBgView.Get(); }
     Engine::Button* DeckButton() const { return _deckButton.Get(); }
-    ButtonView* LevelUpMenuButtonView() const { return _levelUpMenuButtonView.Get(); }
-    ButtonView* CardBookButtonView() const { return _cardBookButtonView.Get(); }
-    ButtonView* BossChallengeButtonView() const { return _bossChallengeButtonView.Get(); }
-    ButtonView* ConfigButtonView() const { return _configButtonView.Get(); }
+    ButtonView* LevelUpMenuButtonView() const override { return _levelUpMenuButtonView.Get(); }
+    ButtonView* CardBookButtonView() const override { return _cardBookButtonView.Get(); }
+    ButtonView* BossChallengeButtonView() const override { return _bossChallengeButtonView.Get(); }
+    ButtonView* ConfigButtonView() const override { return _configButtonView.Get(); }
     Engine::GameObject* MenuButtonListObject() const { return _menuButtonListObject.Get(); }
     Engine::Text* TextOf(MainCanvasTextKind kind) const;
 

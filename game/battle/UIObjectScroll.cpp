@@ -2,7 +2,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "game/battle/GameClocks.h"
+#include "game/battle_shared/GameClocks.h"
 
 void UIObjectScroll::Awake() {
     _rectTransform = GetRectTransform();

@@ -13,8 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
-#include "game/battle/BattleUiColors.h"
-#include "game/battle/MainCanvas.h"
 #include "game/battle_menus/BattleProgressLifetimeScope.h"
 #include "game/battle_menus/BattleProgressView.h"
 #include "game/battle_menus/BattleSpeedPopupLifetimeScope.h"
@@ -22,6 +20,8 @@
 #include "game/battle_menus/BattleSpeedView.h"
 #include "game/battle_menus/GameOverLifetimeScope.h"
 #include "game/battle_menus/GameOverView.h"
+#include "game/battle_shared/BattleUiColors.h"
+#include "game/battle_shared/IMainCanvasHud.h"
 #include "game/services/ButtonViewBuilder.h"
 #include "game/services/PopupPanelBuilder.h"
 #include "game/services/RewardedOfferPopupBuilder.h"
@@ -104,7 +104,7 @@ BattleProgressLifetimeScope* BattleMenusAssets::BuildBattleProgress(RectTransfor
     return scope;
 }
 
-BattleSpeedView* BattleMenusAssets::PlaceInMainCanvas(MainCanvas& canvas) {
+BattleSpeedView* BattleMenusAssets::PlaceInMainCanvas(IMainCanvasHud& canvas) {
     if (RectTransform* slot = canvas.WaveProgressSlot()) BuildBattleProgress(slot);
     RectTransform* slot = canvas.BattleSpeedSlot();
     return slot ? BuildBattleSpeedView(slot) : nullptr;

@@ -10,7 +10,7 @@ class BattleProgressLifetimeScope;
 class BattleSpeedPopupLifetimeScope;
 class BattleSpeedView;
 class GameOverLifetimeScope;
-class MainCanvas;
+class IMainCanvasHud;
 
 // The battle menus' objects: the speed toggle and the wave gauge for the main canvas's slots, and the speed-up and
 // game-over popups, each popup's view and scope on its root (inactive until shown).
@@ -26,7 +26,7 @@ struct BattleMenusAssets {
     static BattleSpeedView* BuildBattleSpeedView(Engine::RectTransform* slot);
     static BattleProgressLifetimeScope* BuildBattleProgress(Engine::RectTransform* slot);
     // Both HUD widgets into their slots of `canvas`; the speed view, or none when the canvas lacks its slot.
-    static BattleSpeedView* PlaceInMainCanvas(MainCanvas& canvas);
+    static BattleSpeedView* PlaceInMainCanvas(IMainCanvasHud& canvas);
 
     // Under `parent`, or as a template without one.
     static BattleSpeedPopupLifetimeScope* BuildBattleSpeedPopup(Engine::Transform* parent);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/battle/BattleConstants.h"
+#include "game/battle_shared/BattleConstants.h"
 
 namespace {
 constexpr int kStepCount = static_cast<int>(BattleConstants::BattleSpeedSteps.size());

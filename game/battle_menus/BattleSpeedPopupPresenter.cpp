@@ -1,27 +1,18 @@
 #include "game/battle_menus/BattleSpeedPopupPresenter.h"
 
 #include "engine/reactive/AddTo.h"
-#include "game/app/ApplicationManager.h"
-#include "game/app/BattleSaveData.h"
-#include "game/app/SaveDataService.h"
-#include "game/battle/BattlePlayTimeCounter.h"
-#include "game/battle/GameClocks.h"
 #include "game/battle_menus/BattleSpeedModel.h"
 #include "game/battle_menus/BattleSpeedPopupView.h"
-#include "game/services/AdsManager.h"
-#include "game/services/PlayTimeCounter.h"
+#include "game/battle_shared/GameClocks.h"
+#include "game/battle_shared/RewardedOfferAd.h"
 
 BattleSpeedPopupPresenter::BattleSpeedPopupPresenter(Engine::Ref<BattleSpeedPopupView> view,
                                                      std::shared_ptr<BattleSpeedPopupModel> model,
-                                                     std::shared_ptr<SaveDataService> saveDataService,
-                                                     std::shared_ptr<PlayTimeCounter> playTimeCounter,
-                                                     std::shared_ptr<BattlePlayTimeCounter> battlePlayTimeCounter,
+                                                     std::shared_ptr<RewardedOfferAd> ad,
                                                      std::shared_ptr<BattleSpeedModel> battleSpeedModel)
     : _view(std::move(view)),
       _model(std::move(model)),
-      _saveDataService(std::move(saveDataService)),
-      _playTimeCounter(std::move(playTimeCounter)),
-      _battlePlayTimeCounter(std::move(battlePlayTimeCounter)),
+      _ad(std::move(ad)),
       _battleSpeedModel(std::move(battleSpeedModel)) {
     BattleSpeedPopupView* v = _view.Get();
     if (!v || !_model) return;
@@ -54,16 +45,8 @@ void BattleSpeedPopupPresenter::OnVisibilityChanged(BattleSpeedPopupVisibility v
 }
 
 void BattleSpeedPopupPresenter::OnClaim() {
-    if (_disposed) return;
-    AdsManager* ads = ApplicationManager::AdsManager();
-    if (!ads) return;
-    const auto battle = _saveDataService ? _saveDataService->GetBattleSaveData() : nullptr;
-    // Without a ready ad nothing happens and the offer stays open.
-    ads->ShowRewardedAd(RewardedAdPlacement::BattleSpeedUp, _playTimeCounter ? _playTimeCounter->Seconds : 0,
-                        _battlePlayTimeCounter ? _battlePlayTimeCounter->Seconds() : 0,
-                        battle ? battle->BattleSpeedIndex() : 0, [this, alive = _cancellationTokenSource.Token()] {
-                            if (!alive.IsCancellationRequested()) Close(BattleSpeedPopupResult::Revived);
-                        });
+    if (_disposed || !_ad) return;
+    _ad->Show(RewardedAdPlacement::BattleSpeedUp, [this] { Close(BattleSpeedPopupResult::Revived); });
 }
 
 void BattleSpeedPopupPresenter::Close(BattleSpeedPopupResult result) {
@@ -73,8 +56,7 @@ void BattleSpeedPopupPresenter::Close(BattleSpeedPopupResult result) {
 void BattleSpeedPopupPresenter::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    _cancellationTokenSource.Cancel();
-    _cancellationTokenSource.Dispose();
+    if (_ad) _ad->Cancel();
     _disposables.Dispose();
     if (_model) _model->Visibility.Dispose();
 }

@@ -1,6 +1,6 @@
 #include "game/battle_menus/BattleSpeedPopupView.h"
 
-#include "game/app/UiTextTable.h"
+#include "game/services/UiTextTable.h"
 
 BattleSpeedPopupView::BattleSpeedPopupView()
     : RewardedOfferPopupView({.title = UiTextKey::BattleSpeedUp,

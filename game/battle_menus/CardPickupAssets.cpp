@@ -8,10 +8,10 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/BattleCardAssets.h"
-#include "game/battle/BattleUiColors.h"
 #include "game/battle_menus/CardPickupLifetimeScope.h"
 #include "game/battle_menus/CardPickupView.h"
+#include "game/battle_shared/BattleSharedAssets.h"
+#include "game/battle_shared/BattleUiColors.h"
 #include "game/cards/CardListAssets.h"
 #include "game/cards/CardsAssets.h"
 #include "game/cards/ToggleView.h"
@@ -33,7 +33,7 @@ constexpr float kPanelHeight = 880.0f;
 constexpr float kBodyWidth = PopupPanelBuilder::kPanelWidth;
 // The candidates' row is drawn at the battle cards' size: a selectable card scaled by the pickup's scale
 // looks as large as a battle card at that scale, so a picked card keeps its size as it flies to the deck.
-constexpr float kCardRootScale = BattleCardAssets::kCardWidth / CardListAssets::kCellWidth;
+constexpr float kCardRootScale = BattleSharedAssets::kBattleCardWidth / CardListAssets::kCellWidth;
 constexpr float kCardRowY = 320.0f;
 
 Engine::GameObject* Root(const char* name, Transform* parent) {

@@ -11,10 +11,9 @@
 #include "game/app/ApplicationManager.h"
 #include "game/app/BattleSaveData.h"
 #include "game/app/SaveDataService.h"
-#include "game/app/SoundUtil.h"
-#include "game/battle/BattlePhaseModel.h"
-#include "game/battle/BattlePlayTimeCounter.h"
 #include "game/battle_menus/CardPickupView.h"
+#include "game/battle_shared/BattlePhaseModel.h"
+#include "game/battle_shared/BattlePlayTimeCounter.h"
 #include "game/cards/ISelectCardFactory.h"
 #include "game/cards/ReadCardListModel.h"
 #include "game/cards/SelectCardInitParam.h"
@@ -26,6 +25,7 @@
 #include "game/services/GameRemoteConfig.h"
 #include "game/services/GameTimeScale.h"
 #include "game/services/PlayTimeCounter.h"
+#include "game/services/SoundUtil.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "engine/async/DestroyToken.h"
 #include "engine/reactive/AddTo.h"
 #include "engine/ui/UiEventStream.h"
-#include "game/app/UiTextTable.h"
 #include "game/battle_menus/TextSlots.h"
+#include "game/services/UiTextTable.h"
 
 namespace {
 

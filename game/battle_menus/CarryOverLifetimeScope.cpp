@@ -2,11 +2,11 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "game/app/SaveDataService.h"
-#include "game/battle/BattlePlayTimeCounter.h"
 #include "game/battle_menus/CarryOverEntryPoint.h"
 #include "game/battle_menus/CarryOverModel.h"
 #include "game/battle_menus/CarryOverPresenter.h"
 #include "game/battle_menus/CarryOverView.h"
+#include "game/battle_shared/BattlePlayTimeCounter.h"
 #include "game/cards/ISelectCardFactory.h"
 #include "game/cards/SortButtonPresenter.h"
 #include "game/cards/SortButtonView.h"

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reactive/AddTo.h"
 #include "engine/ui/UiEventStream.h"
-#include "game/app/UiTextTable.h"
+#include "game/services/UiTextTable.h"
 
 CarryOverView::CarryOverView(const CarryOverView& other)
     : Component(other),

@@ -1,7 +1,7 @@
 #include "game/battle_menus/GameOverView.h"
 
 #include "engine/core/GameObject.h"
-#include "game/app/UiTextTable.h"
+#include "game/services/UiTextTable.h"
 
 Engine::Text* GameOverView::TextOf(GameOverTextKind kind) const {
     const auto i = static_cast<size_t>(kind);

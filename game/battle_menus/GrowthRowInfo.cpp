@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "game/battle/BattleRunSetup.h"
 #include "game/battle_menus/PlayerGrowthModel.h"
+#include "game/battle_shared/PlayerHpRule.h"
 #include "game/master/MasterManager.h"
 
 namespace {
@@ -49,7 +49,7 @@ GrowthRowInfo GrowthRowInfo::Of(GrowthKind kind, const PlayerGrowthModel& growth
                 const auto* base = players ? players->GetRowAt(0) : nullptr;
                 const int baseHp = base ? base->Hp : 0;
                 return Fill(masters->PlayerHpMaster(), growth.HpLevel(), kHpFormat,
-                            [baseHp](const PlayerHpMasterRow& row) { return BattleRunSetup::FullHp(baseHp, row.Hp); });
+                            [baseHp](const PlayerHpMasterRow& row) { return PlayerHpRule::FullHp(baseHp, row.Hp); });
             }
             case GrowthKind::Deck:
                 return Fill(masters->BattleDeckMaster(), growth.DeckLevel(), kDeckPowerFormat,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/battle/BattleConstants.h"
+#include "game/battle_shared/BattleConstants.h"
 
 class MasterManager;
 class PlayerGrowthModel;

@@ -11,9 +11,6 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/BattleUiColors.h"
-#include "game/battle/MainCanvas.h"
-#include "game/battle/MainCanvasAssets.h"
 #include "game/battle_menus/LevelUpMenuButtonLifetimeScope.h"
 #include "game/battle_menus/LevelUpMenuButtonView.h"
 #include "game/battle_menus/LevelUpMenuBuyView.h"
@@ -21,6 +18,9 @@
 #include "game/battle_menus/LevelUpMenuItemView.h"
 #include "game/battle_menus/LevelUpMenuLifetimeScope.h"
 #include "game/battle_menus/LevelUpMenuView.h"
+#include "game/battle_shared/BattleSharedAssets.h"
+#include "game/battle_shared/BattleUiColors.h"
+#include "game/battle_shared/IMainCanvasHud.h"
 #include "game/services/ButtonView.h"
 #include "game/services/ButtonViewBuilder.h"
 #include "game/services/UiBuildUtil.h"
@@ -32,8 +32,8 @@ using Engine::RectTransform;
 using Engine::Transform;
 using Engine::Vector2;
 
-constexpr float W = MainCanvasAssets::kCanvasWidth;
-constexpr float H = MainCanvasAssets::kCanvasHeight;
+constexpr float W = BattleSharedAssets::kCanvasWidth;
+constexpr float H = BattleSharedAssets::kCanvasHeight;
 constexpr float kPopupWidth = 960.0f;
 constexpr Vector2 kButtonSize{380.0f, 130.0f};
 
@@ -215,7 +215,7 @@ Engine::GameObject* LevelUpMenuAssets::BuildLevelUpMenuItem() {
     return root;
 }
 
-void LevelUpMenuAssets::AttachHudButton(MainCanvas& canvas) {
+void LevelUpMenuAssets::AttachHudButton(IMainCanvasHud& canvas) {
     ButtonView* old = canvas.LevelUpMenuButtonView();
     if (!old || dynamic_cast<LevelUpMenuButtonView*>(old)) return;
     Engine::GameObject* object = old->GetGameObject();

@@ -5,7 +5,7 @@ class AssetCatalog;
 class GameObject;
 }  // namespace Engine
 
-class MainCanvas;
+class IMainCanvasHud;
 
 // The level-up screens' object templates: the menu with its buy popup (one overlay canvas, with the menu's
 // scope), and one row of the menu. Laid out on the 1080 x 1920 portrait canvas; popups are 960 wide over a 60%
@@ -21,5 +21,5 @@ struct LevelUpMenuAssets {
     static Engine::GameObject* BuildLevelUpMenu();
     static Engine::GameObject* BuildLevelUpMenuItem();
     // Turns the main canvas's level-up button into the level-up button view, with its notice mark and scope.
-    static void AttachHudButton(MainCanvas& canvas);
+    static void AttachHudButton(IMainCanvasHud& canvas);
 };

@@ -5,7 +5,7 @@
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/reactive/Subject.h"
-#include "game/battle/BattleConstants.h"
+#include "game/battle_shared/BattleConstants.h"
 
 enum class LevelUpMenuBuyVisibility : int { Hide = 0, Show = 1 };
 

@@ -4,11 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reactive/AddTo.h"
-#include "game/app/SoundUtil.h"
-#include "game/app/UiTextTable.h"
 #include "game/battle_menus/LevelUpIconLoader.h"
 #include "game/battle_menus/TextSlots.h"
 #include "game/services/ButtonView.h"
+#include "game/services/SoundUtil.h"
+#include "game/services/UiTextTable.h"
 
 namespace {
 constexpr const char* kTitleFormat = "{}  Lv.{}";

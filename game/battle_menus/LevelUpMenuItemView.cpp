@@ -2,10 +2,10 @@
 
 #include "engine/core/Transform.h"
 #include "engine/reactive/AddTo.h"
-#include "game/app/UiTextTable.h"
 #include "game/battle_menus/LevelUpIconLoader.h"
 #include "game/battle_menus/TextSlots.h"
 #include "game/services/ButtonView.h"
+#include "game/services/UiTextTable.h"
 
 void LevelUpMenuItemView::SetButton(ButtonView* button) {
     _button = button;

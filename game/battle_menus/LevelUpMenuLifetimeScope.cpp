@@ -1,7 +1,6 @@
 #include "game/battle_menus/LevelUpMenuLifetimeScope.h"
 
 #include "game/app/SaveDataService.h"
-#include "game/battle/BattlePlayTimeCounter.h"
 #include "game/battle_menus/IMoneyBox.h"
 #include "game/battle_menus/LevelUpMenuBuyModel.h"
 #include "game/battle_menus/LevelUpMenuBuyPresenter.h"
@@ -12,6 +11,7 @@
 #include "game/battle_menus/LevelUpMenuPresenter.h"
 #include "game/battle_menus/LevelUpMenuView.h"
 #include "game/battle_menus/PlayerGrowthModel.h"
+#include "game/battle_shared/BattlePlayTimeCounter.h"
 #include "game/services/PlayTimeCounter.h"
 
 void LevelUpMenuLifetimeScope::Configure(Engine::ContainerBuilder& builder) {

@@ -10,11 +10,11 @@
 #include "engine/di/Deps.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/Disposable.h"
-#include "game/app/UiTextTable.h"
-#include "game/battle/BattleConstants.h"
 #include "game/battle_menus/GrowthRowInfo.h"
 #include "game/battle_menus/ILevelUpMenuItemFactory.h"
 #include "game/battle_menus/LevelUpMenuView.h"
+#include "game/battle_shared/BattleConstants.h"
+#include "game/services/UiTextTable.h"
 
 class IMoneyBox;
 class LevelUpMenuBuyModel;

@@ -3,9 +3,9 @@
 #include "engine/async/Async.h"
 #include "engine/async/DestroyToken.h"
 #include "engine/reactive/AddTo.h"
-#include "game/app/UiTextTable.h"
 #include "game/battle_menus/TextSlots.h"
 #include "game/services/ButtonView.h"
+#include "game/services/UiTextTable.h"
 
 void LevelUpMenuView::Show(std::function<void()> onClose, LevelUpMenuDisplayType type) {
     _onClose = std::move(onClose);

@@ -5,7 +5,7 @@
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/reactive/Subject.h"
-#include "game/battle/BattleConstants.h"
+#include "game/battle_shared/BattleConstants.h"
 
 // A request to move one growth ladder to a level.
 struct GrowthLevelRequest {

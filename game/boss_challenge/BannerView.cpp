@@ -1,7 +1,7 @@
 #include "game/boss_challenge/BannerView.h"
 
 #include "engine/core/GameObject.h"
-#include "game/app/SoundUtil.h"
+#include "game/services/SoundUtil.h"
 
 void BannerView::Show(std::function<void()> onEnd) {
     _onEnd = std::move(onEnd);

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "game/master/SoundId.h"
+#include "game/services/SoundId.h"
 
 // A banner that its animation runs and ends: Show activates it (which starts the animation) and plays its sound;
 // the animation calls OnAnimationEnd when it is over. The banners differ only by their sound.

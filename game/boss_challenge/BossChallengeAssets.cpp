@@ -11,9 +11,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/BattleUiColors.h"
-#include "game/battle/HpGaugeView.h"
-#include "game/battle/MainCanvasAssets.h"
+#include "game/battle_shared/BattleSharedAssets.h"
+#include "game/battle_shared/BattleUiColors.h"
+#include "game/battle_shared/HpGaugeView.h"
 #include "game/boss_challenge/BannerAnimation.h"
 #include "game/boss_challenge/BossChallengeButtonLifetimeScope.h"
 #include "game/boss_challenge/BossChallengeButtonView.h"
@@ -33,8 +33,8 @@ using Engine::RectTransform;
 using Engine::Transform;
 using Engine::Vector2;
 
-constexpr float W = MainCanvasAssets::kCanvasWidth;
-constexpr float H = MainCanvasAssets::kCanvasHeight;
+constexpr float W = BattleSharedAssets::kCanvasWidth;
+constexpr float H = BattleSharedAssets::kCanvasHeight;
 
 using namespace BattleUiColors;
 constexpr Color kDim = Color::FromHex(0x1B2240, 0.6f);
@@ -156,7 +156,7 @@ Engine::GameObject* BossChallengeAssets::BuildBossHpGauge() {
     UiBuildUtil::AddSlicedImage(name, "Sprite/UI/Panel", kNotice);
     UiBuildUtil::AddLabel(Fill("NameText", name), "BOSS", 36.0f, true, kText);
     RectTransform* bar = UiBuildUtil::Stretch("Bar", rect, {0.0f, 0.0f}, {1.0f, 1.0f}, {152.0f, 6.0f}, {0.0f, -6.0f});
-    HpGaugeView* gauge = MainCanvasAssets::BuildHpGauge(bar, 748.0f, 60.0f, false);
+    HpGaugeView* gauge = BattleSharedAssets::BuildHpGauge(bar, 748.0f, 60.0f, false);
     gauge->SetAlwaysVisible(true);
 
     auto* view = rect->GetGameObject()->AddComponent<BossHpGaugeView>();

@@ -1,9 +1,9 @@
 #include "game/boss_challenge/BossChallengeButtonPresenter.h"
 
 #include "engine/reactive/AddTo.h"
+#include "game/app/BossChallengeKeyModel.h"
 #include "game/boss_challenge/BossChallengeButtonModel.h"
 #include "game/boss_challenge/BossChallengeButtonView.h"
-#include "game/boss_challenge/BossChallengeKeyModel.h"
 
 BossChallengeButtonPresenter::BossChallengeButtonPresenter(Engine::Ref<BossChallengeButtonView> view,
                                                            std::shared_ptr<BossChallengeButtonModel> model,

@@ -1,9 +1,9 @@
 #include "game/boss_challenge/BossChallengeMenuLifetimeScope.h"
 
+#include "game/app/BossChallengeKeyModel.h"
 #include "game/app/SaveDataService.h"
-#include "game/battle/BattlePlayTimeCounter.h"
 #include "game/battle_menus/PlayerGrowthModel.h"
-#include "game/boss_challenge/BossChallengeKeyModel.h"
+#include "game/battle_shared/BattlePlayTimeCounter.h"
 #include "game/boss_challenge/BossChallengeMenuModel.h"
 #include "game/boss_challenge/BossChallengeMenuPresenter.h"
 #include "game/services/PlayTimeCounter.h"

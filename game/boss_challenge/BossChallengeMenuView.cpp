@@ -8,14 +8,14 @@
 #include "engine/render/Sprite.h"
 #include "framework/core/ErrorScreen.h"
 #include "game/app/ApplicationManager.h"
-#include "game/app/LocalizedText.h"
-#include "game/app/UiTextTable.h"
 #include "game/boss_challenge/BossChallengeMenuModel.h"
 #include "game/master/BossChallengeMaster.h"
 #include "game/master/EnemyMaster.h"
 #include "game/master/MasterManager.h"
 #include "game/services/AddressableLoadUtil.h"
+#include "game/services/LocalizedText.h"
 #include "game/services/StringParseUtility.h"
+#include "game/services/UiTextTable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/boss_challenge/BossHpGaugeLifetimeScope.h"
 
-#include "game/boss_challenge/BossHpGaugeModel.h"
+#include "game/battle_shared/BossHpGaugeModel.h"
 #include "game/boss_challenge/BossHpGaugePresenter.h"
 
 void BossHpGaugeLifetimeScope::Configure(Engine::ContainerBuilder& builder) {

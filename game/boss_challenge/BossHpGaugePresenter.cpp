@@ -1,7 +1,7 @@
 #include "game/boss_challenge/BossHpGaugePresenter.h"
 
 #include "engine/reactive/AddTo.h"
-#include "game/boss_challenge/BossHpGaugeModel.h"
+#include "game/battle_shared/BossHpGaugeModel.h"
 #include "game/boss_challenge/BossHpGaugeView.h"
 
 BossHpGaugePresenter::BossHpGaugePresenter(Engine::Ref<BossHpGaugeView> view, std::shared_ptr<BossHpGaugeModel> model)

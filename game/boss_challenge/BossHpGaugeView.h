@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/battle/HpGaugeView.h"
+#include "game/battle_shared/HpGaugeView.h"
 
 enum class BossHpGaugeTextKind : int {
     HP = 0,

@@ -29,8 +29,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticle.h"
-#include "game/battle/BattleUiColors.h"
-#include "game/battle/MainCanvas.h"
+#include "game/battle_shared/BattleUiColors.h"
+#include "game/battle_shared/IMainCanvasHud.h"
 #include "game/cards/CardBookButtonLifetimeScope.h"
 #include "game/cards/CardBookButtonView.h"
 #include "game/cards/CardBookCardView.h"
@@ -415,7 +415,7 @@ GameObject* CardBookAssets::BuildCardDetail() {
     return root;
 }
 
-void CardBookAssets::AttachHudButton(MainCanvas& canvas) {
+void CardBookAssets::AttachHudButton(IMainCanvasHud& canvas) {
     ButtonView* old = canvas.CardBookButtonView();
     if (!old || dynamic_cast<CardBookButtonView*>(old)) return;
     GameObject* object = old->GetGameObject();

@@ -5,7 +5,7 @@ class AssetCatalog;
 class GameObject;
 }  // namespace Engine
 
-class MainCanvas;
+class IMainCanvasHud;
 
 // The card book's object templates for the battle scenes: the book (an overlay canvas carrying its scope), its
 // tab and its cell, and the card detail popup (an overlay canvas above the book and the deck list, carrying its
@@ -30,5 +30,5 @@ struct CardBookAssets {
     static Engine::GameObject* BuildCardBookCard();
     static Engine::GameObject* BuildCardDetail();
     // Turns the main canvas's card book button into the card book button view, with its badge and its scope.
-    static void AttachHudButton(MainCanvas& canvas);
+    static void AttachHudButton(IMainCanvasHud& canvas);
 };

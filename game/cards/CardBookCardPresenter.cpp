@@ -6,7 +6,6 @@
 #include "engine/reactive/AddTo.h"
 #include "game/app/CardBookSaveData.h"
 #include "game/app/SaveDataService.h"
-#include "game/app/SoundUtil.h"
 #include "game/cards/CardBookCardInitParam.h"
 #include "game/cards/CardBookCardModel.h"
 #include "game/cards/CardBookCardView.h"
@@ -14,6 +13,7 @@
 #include "game/cards/CardViewInitParam.h"
 #include "game/cards/CardViewModel.h"
 #include "game/cards/ICardViewFactory.h"
+#include "game/services/SoundUtil.h"
 
 CardBookCardPresenter::CardBookCardPresenter(Engine::Ref<CardBookCardView> view,
                                              std::shared_ptr<CardBookCardModel> model,

@@ -3,8 +3,8 @@
 #include "engine/async/DestroyToken.h"
 #include "engine/reactive/AddTo.h"
 #include "engine/render/Sprite.h"
-#include "game/app/SoundUtil.h"
 #include "game/services/AddressableLoadUtil.h"
+#include "game/services/SoundUtil.h"
 
 void CardBookTabView::Awake() {
     _rectTransform = GetRectTransform();

@@ -6,10 +6,10 @@
 
 #include "engine/async/DestroyToken.h"
 #include "game/app/ApplicationManager.h"
-#include "game/app/UiTextTable.h"
 #include "game/master/CardBookSettingsMaster.h"
 #include "game/master/MasterManager.h"
 #include "game/services/ProgressTimer.h"
+#include "game/services/UiTextTable.h"
 
 void CardBookView::Start() {
     GetGameObject()->SetActive(false);

@@ -13,11 +13,11 @@
 #include "engine/ui/UiEventStream.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/BattleTextTable.h"
-#include "game/app/UiTextTable.h"
 #include "game/cards/CardCategoryIconView.h"
 #include "game/cards/CardRankExplanationView.h"
 #include "game/master/MasterManager.h"
 #include "game/services/AddressableLoadUtil.h"
+#include "game/services/UiTextTable.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/async/DestroyToken.h"
 #include "engine/reactive/AddTo.h"
 #include "engine/ui/UiEventStream.h"
-#include "game/app/UiTextTable.h"
+#include "game/services/UiTextTable.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "game/app/SaveDataService.h"
-#include "game/battle/CardLaneModel.h"
+#include "game/battle_shared/CardLaneModel.h"
 #include "game/cards/CardDetailModel.h"
 #include "game/cards/CardView.h"
 #include "game/cards/CardViewInitParam.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/battle/BattleUiColors.h"
+#include "game/battle_shared/BattleUiColors.h"
 #include "game/cards/ConfigLifetimeScope.h"
 #include "game/cards/ConfigView.h"
 #include "game/services/ButtonViewBuilder.h"

@@ -5,9 +5,9 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/UiEventStream.h"
 #include "game/app/ApplicationManager.h"
-#include "game/app/LocalizedText.h"
-#include "game/app/UiTextTable.h"
+#include "game/services/LocalizedText.h"
 #include "game/services/SoundManager.h"
+#include "game/services/UiTextTable.h"
 
 float ConfigView::VolumeStep(float v) {
     if (v > 0.67f) return 1.0f;

@@ -14,7 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticle.h"
-#include "game/battle/BattleUiColors.h"
+#include "game/battle_shared/BattleUiColors.h"
 #include "game/cards/CardListAssets.h"
 #include "game/cards/CardsAssets.h"
 #include "game/cards/MergeCardListLifetimeScope.h"

@@ -1,6 +1,6 @@
 #include "game/cards/MergeCardListView.h"
 
-#include "game/app/UiTextTable.h"
+#include "game/services/UiTextTable.h"
 
 MergeCardListView::MergeCardListView() : CardListWindowView(UiTextKey::Merge, UiTextKey::OK) {}
 

@@ -7,7 +7,6 @@
 #include "engine/reactive/AddTo.h"
 #include "game/app/RecordSaveData.h"
 #include "game/app/SaveDataService.h"
-#include "game/app/SoundUtil.h"
 #include "game/cards/CardBookModel.h"
 #include "game/cards/CardViewInitParam.h"
 #include "game/cards/CardViewModel.h"
@@ -15,6 +14,7 @@
 #include "game/cards/MergeCardInitParam.h"
 #include "game/cards/MergeCardModel.h"
 #include "game/cards/MergeCardView.h"
+#include "game/services/SoundUtil.h"
 
 MergeCardPresenter::MergeCardPresenter(Engine::Ref<MergeCardView> view, std::shared_ptr<MergeCardModel> model,
                                        std::shared_ptr<MergeCardInitParam> param,

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/reactive/AddTo.h"
 #include "engine/ui/UiEventStream.h"
-#include "game/app/LocalizedText.h"
-#include "game/app/UiTextTable.h"
+#include "game/services/LocalizedText.h"
+#include "game/services/UiTextTable.h"
 
 void MergeTutorialView::Start() {
     if (ButtonView* ok = _okButton.Get()) {

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/reactive/AddTo.h"
-#include "game/battle/GameClocks.h"
-#include "game/battle/PausableClock.h"
+#include "game/battle_shared/GameClocks.h"
+#include "game/battle_shared/PausableClock.h"
 #include "game/cards/CardListSort.h"
 #include "game/cards/IReadCardFactory.h"
 #include "game/cards/ReadCardListModel.h"

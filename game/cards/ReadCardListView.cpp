@@ -1,7 +1,7 @@
 #include "game/cards/ReadCardListView.h"
 
 #include "engine/core/Object.h"
-#include "game/app/UiTextTable.h"
+#include "game/services/UiTextTable.h"
 
 ReadCardListView::ReadCardListView() : CardListWindowView(UiTextKey::CardList, UiTextKey::Close) {}
 

@@ -5,7 +5,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/reactive/AddTo.h"
 #include "game/app/SaveDataService.h"
-#include "game/battle/BattlePlayTimeCounter.h"
+#include "game/battle_shared/BattlePlayTimeCounter.h"
 #include "game/cards/CardListAssets.h"
 #include "game/cards/ICardViewFactory.h"
 #include "game/cards/SelectCardPresenter.h"

@@ -5,7 +5,7 @@
 #include "game/app/ApplicationManager.h"
 #include "game/app/BattleSaveData.h"
 #include "game/app/SaveDataService.h"
-#include "game/battle/BattlePlayTimeCounter.h"
+#include "game/battle_shared/BattlePlayTimeCounter.h"
 #include "game/cards/CardViewInitParam.h"
 #include "game/cards/CardViewModel.h"
 #include "game/cards/ICardViewFactory.h"

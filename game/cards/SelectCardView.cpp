@@ -4,7 +4,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/reactive/AddTo.h"
 #include "engine/ui/UiEventStream.h"
-#include "game/app/SoundUtil.h"
+#include "game/services/SoundUtil.h"
 
 SelectCardView::SelectCardView(const SelectCardView& other)
     : Component(other),

@@ -1,7 +1,7 @@
 #include "game/cards/SortButtonView.h"
 
 #include "engine/reactive/AddTo.h"
-#include "game/app/SoundUtil.h"
+#include "game/services/SoundUtil.h"
 
 void SortButtonView::SetSortType(SortOrder order) {
     const auto index = static_cast<size_t>(order);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/master/SoundId.h"
+#include "game/services/SoundId.h"
 
 // One hit's record, shared unchanged by the attack that carries it and every target it reaches.
 class AttackData {

@@ -1,6 +1,6 @@
 #include "game/combat/BoomerangMotion.h"
 
-#include "game/battle/GameClocks.h"
+#include "game/battle_shared/GameClocks.h"
 #include "game/services/ProgressTimer.h"
 
 BoomerangMotion::BoomerangMotion(IProjectileView* view, const AttackData& attackData, EventCallback motionEventCallback,

@@ -16,8 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticle.h"
-#include "game/battle/HpGaugeView.h"
-#include "game/battle/MainCanvasAssets.h"
+#include "game/battle_shared/BattleSharedAssets.h"
+#include "game/battle_shared/HpGaugeView.h"
 #include "game/combat/AttackCollision.h"
 #include "game/combat/CombatLayers.h"
 #include "game/combat/DamageTextDestroyer.h"
@@ -124,7 +124,7 @@ GameObject* BuildKnight() {
     auto* jump = root->GetGameObject()->AddComponent<PlayerJumpController>();
     jump->SetHeightRoot(height);
     // The gauge stays over the knight's head while it jumps.
-    HpGaugeView* gauge = MainCanvasAssets::BuildHpGauge(root, 200.0f, 30.0f, true);
+    HpGaugeView* gauge = BattleSharedAssets::BuildHpGauge(root, 200.0f, 30.0f, true);
     gauge->GetRectTransform()->SetAnchoredPosition({0, 150});
     view->SetParts({.hpGauge = gauge,
                     .animator = animator,

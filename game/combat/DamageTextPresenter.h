@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/di/Deps.h"
 #include "engine/reactive/Disposable.h"
-#include "game/battle/IMainCanvas.h"
+#include "game/battle_shared/IMainCanvas.h"
 #include "game/combat/DamageTextInitParam.h"
 #include "game/combat/DamageTextModel.h"
 #include "game/combat/DamageTextView.h"

@@ -14,8 +14,8 @@
 #include "engine/render/Material.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/battle/HpGaugeView.h"
-#include "game/battle/MainCanvasAssets.h"
+#include "game/battle_shared/BattleSharedAssets.h"
+#include "game/battle_shared/HpGaugeView.h"
 #include "game/combat/AttackCollision.h"
 #include "game/combat/DamageableCollision.h"
 #include "game/combat/EnemyAttackView.h"
@@ -112,7 +112,7 @@ Engine::GameObject* BuildEnemy(const EnemyArt& art) {
         parts.enemySpawnTransforms.push_back(
             Node("CallIn", self, {0.0f, 0.0f}, {-size * (0.9f + 0.5f * static_cast<float>(i)), i == 2 ? size : 0.0f}));
 
-    HpGaugeView* gauge = MainCanvasAssets::BuildHpGauge(self, size * 0.8f, 18.0f, false);
+    HpGaugeView* gauge = BattleSharedAssets::BuildHpGauge(self, size * 0.8f, 18.0f, false);
     gauge->GetRectTransform()->SetAnchoredPosition({0.0f, size * 0.5f + 14.0f});
     parts.hpGauge = gauge;
 

@@ -1,6 +1,6 @@
 #include "game/combat/EnemyAttackMotion.h"
 
-#include "game/battle/GameClocks.h"
+#include "game/battle_shared/GameClocks.h"
 
 EnemyAttackMotion::EnemyAttackMotion(Engine::RectTransform* self, Engine::RectTransform* image, Engine::Vector3 target,
                                      EnemyAttackPath path, Engine::CancellationToken ct)

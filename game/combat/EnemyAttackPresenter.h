@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/di/Deps.h"
 #include "engine/reactive/Disposable.h"
-#include "game/battle/BattlePhaseModel.h"
+#include "game/battle_shared/BattlePhaseModel.h"
 #include "game/combat/EnemyAttackInitParam.h"
 #include "game/combat/EnemyAttackModel.h"
 #include "game/combat/EnemyAttackView.h"

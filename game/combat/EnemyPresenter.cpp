@@ -12,7 +12,7 @@
 #include "engine/reactive/AddTo.h"
 #include "engine/reactive/EveryUpdate.h"
 #include "game/app/ApplicationManager.h"
-#include "game/battle/GameClocks.h"
+#include "game/battle_shared/GameClocks.h"
 #include "game/combat/CombatArithmetic.h"
 #include "game/master/MasterManager.h"
 #include "game/services/CollectionUtil.h"

@@ -8,11 +8,11 @@
 #include "engine/core/Ref.h"
 #include "engine/di/Deps.h"
 #include "engine/reactive/Disposable.h"
-#include "game/battle/IMainCanvas.h"
+#include "game/battle_shared/ICardActivationCount.h"
+#include "game/battle_shared/IMainCanvas.h"
 #include "game/combat/EnemyInitParam.h"
 #include "game/combat/EnemyModel.h"
 #include "game/combat/EnemyView.h"
-#include "game/combat/ICardActivationCount.h"
 #include "game/combat/IEnemyService.h"
 
 // One enemy's behaviour: places its view on the lane, runs its movement pattern (ground hops, a sky glide, or

@@ -10,11 +10,11 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "game/app/ApplicationManager.h"
-#include "game/app/SoundUtil.h"
-#include "game/battle/GameClocks.h"
+#include "game/battle_shared/GameClocks.h"
 #include "game/master/MasterManager.h"
 #include "game/services/AddressableLoadUtil.h"
 #include "game/services/ProgressTimer.h"
+#include "game/services/SoundUtil.h"
 
 EnemyView::EnemyView(const EnemyView& other)
     : Component(other),

@@ -17,7 +17,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/battle/IHpGauge.h"
+#include "game/battle_shared/IHpGauge.h"
 #include "game/combat/AttackData.h"
 #include "game/combat/DamageableCollision.h"
 

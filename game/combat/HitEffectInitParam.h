@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
-#include "game/master/SoundId.h"
+#include "game/services/SoundId.h"
 
 // One hit effect: under which anchor, where, which template and which sound.
 class HitEffectInitParam {

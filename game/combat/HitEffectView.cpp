@@ -1,9 +1,9 @@
 #include "game/combat/HitEffectView.h"
 
 #include "engine/core/GameObject.h"
-#include "game/app/SoundUtil.h"
 #include "game/services/ParticleController.h"
 #include "game/services/SafeDestroyUtility.h"
+#include "game/services/SoundUtil.h"
 
 void HitEffectView::SetParticle(ParticleController* particle) {
     _particle = particle;

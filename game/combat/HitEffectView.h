@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/master/SoundId.h"
 #include "game/services/ParticleController.h"
+#include "game/services/SoundId.h"
 
 // A burst at a point of contact with its sound. It removes its object once its particles have stopped; without a
 // particle controller it plays nothing and stays.

@@ -2,7 +2,7 @@
 
 #include "engine/async/DestroyToken.h"
 #include "engine/core/GameObject.h"
-#include "game/app/SoundUtil.h"
+#include "game/services/SoundUtil.h"
 
 void MoneyShootingView::SetParts(Engine::Transform* goalPoint, std::vector<MoneyBulletView*> bullets) {
     _goalPoint = goalPoint;

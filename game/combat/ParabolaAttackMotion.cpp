@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/battle/GameClocks.h"
+#include "game/battle_shared/GameClocks.h"
 #include "game/combat/ProjectileMath.h"
 
 namespace {

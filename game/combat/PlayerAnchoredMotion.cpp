@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
-#include "game/battle/GameClocks.h"
+#include "game/battle_shared/GameClocks.h"
 #include "game/services/ProgressTimer.h"
 
 namespace {

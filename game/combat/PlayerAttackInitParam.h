@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "game/combat/AttackData.h"
 #include "game/master/CardPalette.h"
-#include "game/master/SoundId.h"
+#include "game/services/SoundId.h"
 
 // What one player attack is made from: the card's attack template, spin, hit record, action, path and sound.
 class PlayerAttackInitParam {

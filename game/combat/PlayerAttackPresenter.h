@@ -7,7 +7,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/di/Deps.h"
 #include "engine/reactive/Disposable.h"
-#include "game/battle/IMainCanvas.h"
+#include "game/battle_shared/IMainCanvas.h"
 #include "game/combat/IDamageTextFactory.h"
 #include "game/combat/IHitEffectFactory.h"
 #include "game/combat/PlayerAttackInitParam.h"

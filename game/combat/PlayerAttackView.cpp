@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
-#include "game/app/SoundUtil.h"
-#include "game/battle/GameClocks.h"
+#include "game/battle_shared/GameClocks.h"
 #include "game/services/ParticleController.h"
+#include "game/services/SoundUtil.h"
 
 PlayerAttackView::PlayerAttackView(const PlayerAttackView& other)
     : Component(other),

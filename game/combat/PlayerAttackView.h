@@ -14,8 +14,8 @@
 #include "game/combat/AttackData.h"
 #include "game/combat/IProjectileView.h"
 #include "game/combat/ProjectileMotion.h"
-#include "game/master/SoundId.h"
 #include "game/services/ParticleController.h"
+#include "game/services/SoundId.h"
 
 // The object a fired card sends out. It spins its image on the combat clock, steps its motion every frame and
 // destroys itself when the motion ends; its trigger reports what it touches to the presenter's callbacks.

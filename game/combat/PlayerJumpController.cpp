@@ -3,7 +3,7 @@
 #include "engine/async/Async.h"
 #include "engine/async/DestroyToken.h"
 #include "engine/core/Application.h"
-#include "game/battle/GameClocks.h"
+#include "game/battle_shared/GameClocks.h"
 
 void PlayerJumpController::StartJump(float power, std::function<void()> onReachTop) {
     if (isJumping || !_heightRoot) return;

@@ -2,7 +2,7 @@
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "game/app/SoundUtil.h"
+#include "game/services/SoundUtil.h"
 
 PlayerView::PlayerView(const PlayerView& other)
     : Component(other),

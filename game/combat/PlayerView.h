@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/battle/IHpGauge.h"
+#include "game/battle_shared/IHpGauge.h"
 #include "game/combat/AttackData.h"
 #include "game/combat/IPlayerView.h"
 #include "game/combat/PlayerBodyCollision.h"

@@ -1,7 +1,7 @@
 #include "game/combat/ProjectileMotion.h"
 
 #include "engine/core/RectTransform.h"
-#include "game/battle/GameClocks.h"
+#include "game/battle_shared/GameClocks.h"
 #include "game/combat/BoomerangMotion.h"
 #include "game/combat/DirectMotion.h"
 #include "game/combat/ParabolaMotion.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
-#include "game/battle/GameClocks.h"
+#include "game/battle_shared/GameClocks.h"
 
 bool StraightAttackMotion::Step() {
     if (!selfTransform) return true;

@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "game/master/BgmId.h"
 #include "game/master/MasterTable.h"
+#include "game/services/BgmId.h"
 
 struct BattleAreaMasterRow {
     int ID = 0;

@@ -9,7 +9,7 @@
 #include "game/master/CardMaster.h"
 #include "game/master/CardPalette.h"
 #include "game/master/CardRankEffectData.h"
-#include "game/master/SoundId.h"
+#include "game/services/SoundId.h"
 
 // The card catalogue: one shared, unchanging record per CardMaster row, with the indexes by id, by category and
 // by merge chain, built once at the end of the master load.

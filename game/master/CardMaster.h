@@ -6,7 +6,7 @@
 #include "game/master/CardDefs.h"
 #include "game/master/CardPalette.h"
 #include "game/master/MasterTable.h"
-#include "game/master/SoundId.h"
+#include "game/services/SoundId.h"
 
 struct CardMasterRow {
     int ID = 0;

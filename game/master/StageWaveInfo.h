@@ -5,8 +5,8 @@
 
 #include "game/master/BattleAreaMaster.h"
 #include "game/master/BattleStageMaster.h"
-#include "game/master/BgmId.h"
 #include "game/master/MasterManager.h"
+#include "game/services/BgmId.h"
 
 // One wave of one stage: its BattleStageMaster row joined with the BattleAreaMaster row of its area and stage.
 // Made fresh on every lookup.

@@ -16,6 +16,7 @@ struct Held : Engine::RuntimeService {
     std::shared_ptr<EventLogManager> eventLog;
     std::shared_ptr<AdsManager> ads;
     std::function<bool()> isInitialized;
+    std::function<::SoundManager*()> sounds;
 
     ~Held() override {
         ads.reset();
@@ -51,6 +52,11 @@ bool ApplicationServices::IsApplicationInitialized() {
     return held && held->isInitialized && held->isInitialized();
 }
 
+::SoundManager* ApplicationServices::Sounds() {
+    Held* held = Current();
+    return held && held->sounds ? held->sounds() : nullptr;
+}
+
 void ApplicationServices::SetEventLog(std::shared_ptr<EventLogManager> eventLog) {
     if (Held* held = Current()) held->eventLog = std::move(eventLog);
 }
@@ -67,11 +73,16 @@ void ApplicationServices::SetInitializedQuery(std::function<bool()> isInitialize
     if (Held* held = Current()) held->isInitialized = std::move(isInitialized);
 }
 
+void ApplicationServices::SetSoundsQuery(std::function<::SoundManager*()> sounds) {
+    if (Held* held = Current()) held->sounds = std::move(sounds);
+}
+
 void ApplicationServices::Reset() {
     if (Held* held = Current()) {
         held->ads.reset();
         held->eventLog.reset();
         held->remoteConfig.reset();
         held->isInitialized = nullptr;
+        held->sounds = nullptr;
     }
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reactive/AddTo.h"
-#include "game/app/SoundUtil.h"
+#include "game/services/SoundUtil.h"
 
 void ButtonView::SetInteractable(bool interactable) {
     if (Engine::Image* mask = _disableMask.Get()) mask->GetGameObject()->SetActive(!interactable);

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiEventStream.h"
-#include "game/app/UiTextTable.h"
+#include "game/services/UiTextTable.h"
 
 Engine::Text* RewardedOfferPopupView::TextAt(size_t index) const {
     return index < _texts.size() ? _texts[index].Get() : nullptr;

@@ -42,8 +42,8 @@
 #include "game/app/GameAppAssets.h"
 #include "game/app/SaveData.h"
 #include "game/battle/BattleCardView.h"
-#include "game/battle/BattlePhaseModel.h"
 #include "game/battle/BattleSceneAssets.h"
+#include "game/battle_shared/BattlePhaseModel.h"
 #include "game/services/GameServicesAssets.h"
 #include "tools/autoplay/AutoplayBot.h"
 

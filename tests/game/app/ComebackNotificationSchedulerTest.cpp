@@ -9,8 +9,8 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "game/app/ComebackNotificationScheduler.h"
 #include "game/app/LocalNotificationService.h"
-#include "game/app/LocalizedText.h"
 #include "game/master/MasterManager.h"
+#include "game/services/LocalizedText.h"
 #include "tests/game/app/NotificationFixture.h"
 
 using BrelFramework::Fw::PrefsStore;

@@ -9,9 +9,9 @@
 
 #include "engine/text/Localization.h"
 #include "game/app/BattleTextTable.h"
-#include "game/app/LocalizedText.h"
 #include "game/app/MessageTextTable.h"
-#include "game/app/UiTextTable.h"
+#include "game/services/LocalizedText.h"
+#include "game/services/UiTextTable.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/battle/ActivationRule.h"
-#include "game/battle/BattleConstants.h"
+#include "game/battle_shared/BattleConstants.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include "framework/core/PrefsStore.h"
 #include "game/app/BgmSwitcher.h"
+#include "game/app/BossChallengeKeyModel.h"
 #include "game/app/SaveData.h"
 #include "game/battle/AutoRevivePopupModel.h"
 #include "game/battle/BattleDeckController.h"
@@ -22,7 +23,6 @@
 #include "game/battle_menus/CarryOverModel.h"
 #include "game/battle_menus/GameOverModel.h"
 #include "game/battle_menus/LevelUpMenuView.h"
-#include "game/boss_challenge/BossChallengeKeyModel.h"
 #include "game/boss_challenge/BossChallengeSceneAssets.h"
 #include "game/boss_challenge/BossDefeatedModel.h"
 #include "game/boss_challenge/BossWarningModel.h"

@@ -7,7 +7,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/EntryPoints.h"
 #include "engine/di/LifetimeScope.h"
-#include "game/battle/BattlePhaseModel.h"
+#include "game/battle_shared/BattlePhaseModel.h"
 #include "game/services/ChildLifetimeScopeBase.h"
 #include "game/services/SceneRootScopeFinder.h"
 #include "support/BattleBench.h"

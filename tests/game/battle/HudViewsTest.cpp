@@ -8,12 +8,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
-#include "game/battle/BattleUiColors.h"
 #include "game/battle/BeltConveyorView.h"
-#include "game/battle/GameClocks.h"
-#include "game/battle/HpGaugeView.h"
-#include "game/battle/MainCanvasAssets.h"
 #include "game/battle/UIObjectScroll.h"
+#include "game/battle_shared/BattleSharedAssets.h"
+#include "game/battle_shared/BattleUiColors.h"
+#include "game/battle_shared/GameClocks.h"
+#include "game/battle_shared/HpGaugeView.h"
 #include "game/services/GameTimeScale.h"
 
 namespace {
@@ -26,7 +26,7 @@ protected:
     // A gauge 200 units wide on a canvas; its parts are found by name.
     HpGaugeView* MakeGauge(bool alwaysVisible) {
         Engine::Canvas* canvas = MakeCanvas();
-        HpGaugeView* gauge = MainCanvasAssets::BuildHpGauge(canvas->GetTransform(), 200.0f, 30.0f, alwaysVisible);
+        HpGaugeView* gauge = BattleSharedAssets::BuildHpGauge(canvas->GetTransform(), 200.0f, 30.0f, alwaysVisible);
         Frames(1);
         return gauge;
     }

@@ -5,8 +5,8 @@
 
 #include "engine/di/LifetimeScope.h"
 #include "game/app/ApplicationManager.h"
-#include "game/battle/BattlePlayTimeCounter.h"
 #include "game/battle/InterstitialAdScheduler.h"
+#include "game/battle_shared/BattlePlayTimeCounter.h"
 #include "game/services/AdsManager.h"
 #include "game/services/GameRemoteConfig.h"
 #include "game/services/GameTimeScale.h"

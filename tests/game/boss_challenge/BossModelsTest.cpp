@@ -3,9 +3,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/battle_shared/BossHpGaugeModel.h"
 #include "game/boss_challenge/BossChallengeMenuModel.h"
 #include "game/boss_challenge/BossDefeatedModel.h"
-#include "game/boss_challenge/BossHpGaugeModel.h"
 #include "game/boss_challenge/BossWarningModel.h"
 
 namespace {

@@ -17,7 +17,6 @@
 #include "game/app/BattleSaveData.h"
 #include "game/app/RecordSaveData.h"
 #include "game/app/SaveData.h"
-#include "game/app/UiTextTable.h"
 #include "game/cards/CardView.h"
 #include "game/cards/CardViewModel.h"
 #include "game/cards/MergeCardListAssets.h"
@@ -30,6 +29,7 @@
 #include "game/cards/MergeTutorialModel.h"
 #include "game/cards/MergeTutorialView.h"
 #include "game/services/DragObject.h"
+#include "game/services/UiTextTable.h"
 #include "support/BattleBench.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/app/UiTextTable.h"
 #include "game/cards/CardListAssets.h"
 #include "game/cards/CardView.h"
 #include "game/cards/ReadCardListModel.h"
@@ -16,6 +15,7 @@
 #include "game/cards/SortButtonView.h"
 #include "game/master/CardData.h"
 #include "game/services/UiBuildUtil.h"
+#include "game/services/UiTextTable.h"
 #include "support/BattleBench.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
-#include "game/battle/GameClocks.h"
+#include "game/battle_shared/GameClocks.h"
 #include "game/combat/IProjectileView.h"
 #include "game/combat/ProjectileCollisionEvent.h"
 #include "game/services/GameTimeScale.h"

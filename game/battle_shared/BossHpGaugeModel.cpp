@@ -1,0 +1,6 @@
+#include "game/battle_shared/BossHpGaugeModel.h"
+
+void BossHpGaugeModel::Dispose() {
+    Visibility.Dispose();
+    HpUpdated.Dispose();
+}
