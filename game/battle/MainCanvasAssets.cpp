@@ -40,9 +40,6 @@ constexpr float H = MainCanvasAssets::kCanvasHeight;
 
 using namespace BattleUiColors;
 
-// The least size of a text a phone shows readably.
-constexpr float kMinTextSize = 36.0f;
-
 // The screen's bands, in canvas units from the top.
 constexpr float kHudBottom = 170.0f;
 constexpr float kFieldBottom = 1050.0f;
