@@ -1,9 +1,10 @@
 // What a battle frame costs as a player's window frame (the update and the draw list it builds), headless, with
 // the goals beside the figures: a typical wave of the shipped data, and stress battles of E = 25 ... 400 enemies
-// from a data set made here from the shipped one, in which the enemies die and the cards fire at a rate that
-// grows with E; the heap allocations of those frames; and one frame of each drawn through SDL's software
-// renderer. The game is played by the autoplay bot from a new player's start; only the frames of the fight (the
-// Battling phase) are measured, each on its own.
+// from a data set made from the shipped one (tools/common/StressBattle.h), in which the enemies die and the cards
+// fire at a rate that grows with E; the heap allocations of those frames; and one frame of each drawn through
+// SDL's software renderer. The game is played by the autoplay bot from a new player's start; only the frames of
+// the fight (the Battling phase) are measured, each on its own. The same fight in a real window, with the
+// renderer the game picks: screen-tour --stress E.
 //
 // Its own executable: it counts allocations with a global operator new. Run: build/default/bench/battle_bench, or
 // battle_bench E for one stress battle alone (for a profiler).
@@ -15,9 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -27,7 +26,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/di/LifetimeScope.h"
-#include "engine/json/Json.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/SdlDrawListRenderer.h"
@@ -36,6 +34,7 @@
 #include "game/combat/MoneyModel.h"
 #include "tests/support/CountingOperatorNew.h"
 #include "tools/autoplay/AutoplayRun.h"
+#include "tools/common/StressBattle.h"
 
 #ifndef VESSIN_ASSETS_DIR
 #error "the benchmarks need VESSIN_ASSETS_DIR"
@@ -242,55 +241,9 @@ Figures Play(const fs::path& assets, const fs::path& data, int stages) {
     return f;
 }
 
-Engine::Json ReadJson(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    Engine::Json doc;
-    Engine::ParseJson(text.str(), doc);
-    return doc;
-}
-
-void WriteJson(const fs::path& path, const Engine::Json& doc) {
-    std::ofstream(path) << Engine::DumpJson(doc, 1);
-}
-
-// The shipped data with the first wave made a stress battle of `enemies`: ground, sky and standing enemies in
-// equal parts, the standing ones calling more in; enemies of their shipped hit points that drop 50 coins each; 5
-// hits an attack; a knight that lasts the measured frames; and a card lane that runs E / 25 times as fast as a
-// card every 0.2 s would, so that the cards fire at a rate that grows with the enemies (the fight stays a fight:
-// at every E a small part of the wave falls over the measured frames).
 fs::path StressData(const fs::path& root, int enemies) {
     const fs::path assets = root / fmt::format("assets-{}", enemies);
-    fs::copy(VESSIN_ASSETS_DIR, assets, fs::copy_options::recursive);
-    const fs::path master = assets / "master";
-    Engine::Json stages = ReadJson(master / "BattleStageMaster.json");
-    const int each = enemies / 4;
-    const std::string wave = fmt::format("102:{},104:{},105:{},106:{}", each, each, each, enemies - 3 * each);
-    for (Engine::Json& row : stages["Rows"])
-        if (row["AreaId"] == 1 && row["StageId"] == 1 && row["WaveNo"] == 1) row["Enemies"] = wave;
-    WriteJson(master / "BattleStageMaster.json", stages);
-    Engine::Json foes = ReadJson(master / "EnemyMaster.json");
-    for (Engine::Json& row : foes["Rows"]) {
-        row["Hp"] = row["Hp"].get<int>() * 2;
-        row["DropMoney"] = 50;
-    }
-    WriteJson(master / "EnemyMaster.json", foes);
-    Engine::Json deck = ReadJson(master / "BattleDeckMaster.json");
-    const double faster = 25.0 / static_cast<double>(enemies);
-    for (Engine::Json& row : deck["Rows"]) {
-        row["NextCardInterval"] = 0.2 * faster;
-        for (const char* time :
-             {"ToLaneTime", "LaneMoveTime", "ToGraveyardTime", "ToDeckNextCardInterval", "ToDeckTime"})
-            row[time] = row[time].get<double>() * faster;
-    }
-    WriteJson(master / "BattleDeckMaster.json", deck);
-    Engine::Json cards = ReadJson(master / "CardMaster.json");
-    for (Engine::Json& row : cards["Rows"]) row["MaxHitCount"] = 5;
-    WriteJson(master / "CardMaster.json", cards);
-    Engine::Json player = ReadJson(master / "PlayerMaster.json");
-    for (Engine::Json& row : player["Rows"]) row["Hp"] = 100000000;
-    WriteJson(master / "PlayerMaster.json", player);
+    StressBattle::MakeData(VESSIN_ASSETS_DIR, assets, enemies);
     return assets;
 }
 

@@ -88,6 +88,10 @@ void SdlBackend::Present() {
     _drawnSincePresent = false;
 }
 
+int SdlBackend::LastDrawCalls() const {
+    return _drawer ? _drawer->LastFrameStats().drawCalls : 0;
+}
+
 bool SdlBackend::SaveScreenshot(const std::string& path) {
     const auto& frame = LastFrame();
     if (!frame) {

@@ -56,6 +56,8 @@ public:
     // The renderer's name ("opengl", "software", ...) and whether presents wait for the display.
     const std::string& RendererName() const { return _rendererName; }
     bool VsyncActive() const { return _vsync; }
+    // Draw calls of the last frame drawn.
+    int LastDrawCalls() const;
 
 private:
     SdlBackend() = default;

@@ -110,6 +110,25 @@ bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
     return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE;
 }
 
+// Whether every pixel a shape within `bounds` can touch lies inside `clip`, so that clipping changes nothing.
+bool Inside(const SDL_FRect& bounds, const SDL_Rect& clip) {
+    return std::floor(bounds.x) >= static_cast<float>(clip.x) && std::floor(bounds.y) >= static_cast<float>(clip.y) &&
+           std::ceil(bounds.x + bounds.w) <= static_cast<float>(clip.x + clip.w) &&
+           std::ceil(bounds.y + bounds.h) <= static_cast<float>(clip.y + clip.h);
+}
+
+SDL_FRect Union(const SDL_FRect& a, const SDL_FRect& b) {
+    const float x0 = std::min(a.x, b.x);
+    const float y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+int PowerOfTwoAtLeast(int n) {
+    int p = 1;
+    while (p < n && p < (1 << 24)) p <<= 1;
+    return p;
+}
+
 }  // namespace
 
 SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
@@ -125,7 +144,7 @@ SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer) : _renderer(ren
 
 SdlDrawListRenderer::~SdlDrawListRenderer() {
     for (auto& [id, cached] : _textures) {
-        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        if (cached.texture && !cached.onGlyphPage) SDL_DestroyTexture(cached.texture);
         if (cached.silhouette) SDL_DestroyTexture(cached.silhouette);
     }
     if (_glyphPage.texture) SDL_DestroyTexture(_glyphPage.texture);
@@ -143,7 +162,6 @@ void SdlDrawListRenderer::Draw(const DrawList& list, const Letterbox& box, Color
     _box = box;
     _origin = {0, 0};
     _area = {box.x, box.y, box.width, box.height};
-    _clipSet = false;
     _vertices.clear();
     _indices.clear();
     _masks.clear();
@@ -177,7 +195,7 @@ void SdlDrawListRenderer::Draw(const DrawList& list, const Letterbox& box, Color
         }
         SDL_Rect clip;
         if (!ClipFor(item.clip, list, clip)) continue;
-        SetClip(clip);
+        _itemClip = clip;
         if (const auto* quad = std::get_if<Engine::DrawQuad>(&item.content))
             DrawQuad(*quad);
         else if (const auto* text = std::get_if<Engine::DrawText>(&item.content))
@@ -206,19 +224,25 @@ bool SdlDrawListRenderer::ClipFor(int clip, const DrawList& list, SDL_Rect& out)
     return true;
 }
 
-void SdlDrawListRenderer::SetClip(const SDL_Rect& rect) {
-    if (_clipSet && SDL_RectEquals(&rect, &_clip)) return;
-    if (!_vertices.empty()) ++_stats.clipBreaks;
-    Flush();
-    _clip = rect;
-    _clipSet = true;
-    SDL_RenderSetClipRect(_renderer, &_clip);
-}
-
 void SdlDrawListRenderer::Push(SDL_Texture* texture, SDL_BlendMode blend, const std::array<Vector2, 4>& corners,
-                               const std::array<Vector2, 4>& uvs, Color color) {
+                               const std::array<Vector2, 4>& uvs, Color color, const CachedTexture* page) {
     // SDL's software renderer blends plain geometry by alpha whatever the mode: add through a white texel instead.
     if (!texture && blend != SDL_BLENDMODE_BLEND) texture = WhiteTexel();
+    std::array<Vector2, 4> points;
+    size_t first = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        const Vector2 p = _box.GameToOutput(corners[i]);
+        points[i] = {p.x - static_cast<float>(_origin.x), p.y - static_cast<float>(_origin.y)};
+        if (points[i].x + points[i].y < points[first].x + points[first].y) first = i;
+    }
+    float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+    for (const Vector2& p : points) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    const SDL_FRect bounds{x0, y0, x1 - x0, y1 - y0};
     if (texture != _batchTexture || blend != _batchBlend || _vertices.size() >= kMaxBatchQuads * 4) {
         if (!_vertices.empty()) {
             if (texture != _batchTexture)
@@ -229,15 +253,24 @@ void SdlDrawListRenderer::Push(SDL_Texture* texture, SDL_BlendMode blend, const 
         Flush();
         _batchTexture = texture;
         _batchBlend = blend;
+    } else if (!_vertices.empty() && !SDL_RectEquals(&_itemClip, &_clip)) {
+        // Another clip matters only where it cuts: what lies inside both is drawn alike under either.
+        if (Inside(bounds, _clip) && Inside(bounds, _itemClip)) {
+            // the quad joins under the batch's clip
+        } else if (Inside(_batchBounds, _clip) && Inside(_batchBounds, _itemClip)) {
+            _clip = _itemClip;
+        } else {
+            ++_stats.clipBreaks;
+            Flush();
+        }
+    }
+    if (_vertices.empty()) {
+        _clip = _itemClip;
+        _batchBounds = bounds;
+    } else {
+        _batchBounds = Union(_batchBounds, bounds);
     }
     const SDL_Color c = ToSdl(color);
-    std::array<Vector2, 4> points;
-    size_t first = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        const Vector2 p = _box.GameToOutput(corners[i]);
-        points[i] = {p.x - static_cast<float>(_origin.x), p.y - static_cast<float>(_origin.y)};
-        if (points[i].x + points[i].y < points[first].x + points[first].y) first = i;
-    }
     // SDL's software renderer draws an upright quad as a plain copy, and picks the wrong texels unless the shared
     // diagonal runs from the top-left corner on screen: start there.
     const int base = static_cast<int>(_vertices.size());
@@ -248,6 +281,13 @@ void SdlDrawListRenderer::Push(SDL_Texture* texture, SDL_BlendMode blend, const 
         v.color = c;
         // Textures keep their top row first; texture coordinates start at the bottom.
         v.tex_coord = {Clamp01(uvs[i].x), Clamp01(1.0f - uvs[i].y)};
+        if (page) {
+            // In whole texels first, then over powers of two: the texel a coordinate names stays the same.
+            v.tex_coord.x =
+                v.tex_coord.x * static_cast<float>(page->width) / static_cast<float>(_glyphPage.textureWidth);
+            v.tex_coord.y =
+                v.tex_coord.y * static_cast<float>(page->height) / static_cast<float>(_glyphPage.textureHeight);
+        }
         _vertices.push_back(v);
     }
     for (int k : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + k);
@@ -257,6 +297,7 @@ void SdlDrawListRenderer::Push(SDL_Texture* texture, SDL_BlendMode blend, const 
 
 void SdlDrawListRenderer::Flush() {
     if (_vertices.empty()) return;
+    SDL_RenderSetClipRect(_renderer, &_clip);
     if (_batchTexture)
         SDL_SetTextureBlendMode(_batchTexture, _batchBlend);
     else
@@ -269,7 +310,7 @@ void SdlDrawListRenderer::Flush() {
 }
 
 bool SdlDrawListRenderer::DrawTiled(SDL_Texture* texture, SDL_BlendMode blend, const Engine::DrawQuad& quad,
-                                    Color color) {
+                                    Color color, const CachedTexture* page) {
     const auto& uv = quad.uvs;
     // Only the axis-aligned mapping images use: u along bottom-left -> bottom-right, v along bottom-left -> top-left.
     if (uv[0].x != uv[1].x || uv[2].x != uv[3].x || uv[0].y != uv[3].y || uv[1].y != uv[2].y) return false;
@@ -302,7 +343,7 @@ bool SdlDrawListRenderer::DrawTiled(SDL_Texture* texture, SDL_BlendMode blend, c
                                                  Bilinear(quad.corners, sb, tb), Bilinear(quad.corners, sb, ta)};
             const std::array<Vector2, 4> uvs{Vector2{ua - uk, va - vk}, Vector2{ua - uk, vb - vk},
                                              Vector2{ub - uk, vb - vk}, Vector2{ub - uk, va - vk}};
-            Push(texture, blend, corners, uvs, color);
+            Push(texture, blend, corners, uvs, color, page);
         }
     }
     return true;
@@ -332,14 +373,14 @@ void SdlDrawListRenderer::DrawQuad(const Engine::DrawQuad& quad) {
     bool outside = false;
     for (const Vector2& uv : quad.uvs) outside = outside || uv.x < 0.0f || uv.x > 1.0f || uv.y < 0.0f || uv.y > 1.0f;
     const bool tiled = outside && quad.texture && quad.texture->Wrap() == TextureWrap::Repeat;
-    auto pass = [&](SDL_Texture* t, SDL_BlendMode mode, Color c) {
-        if (!(tiled && DrawTiled(t, mode, quad, c))) Push(t, mode, quad.corners, quad.uvs, c);
+    auto pass = [&](SDL_Texture* t, SDL_BlendMode mode, Color c, const CachedTexture* page) {
+        if (!(tiled && DrawTiled(t, mode, quad, c, page))) Push(t, mode, quad.corners, quad.uvs, c, page);
     };
-    pass(texture, blend, color);
+    pass(texture, blend, color, cached && cached->onGlyphPage ? cached : nullptr);
     if (flash.a > 0.0f) {
-        // The flash colour added over the graphic's shape.
+        // The flash colour added over the graphic's shape (a texture of the page's own size).
         SDL_Texture* shape = cached ? SilhouetteFor(*quad.texture, *cached) : nullptr;
-        if (!cached || shape) pass(shape, SDL_BLENDMODE_ADD, flash);
+        if (!cached || shape) pass(shape, SDL_BLENDMODE_ADD, flash, nullptr);
     }
 }
 
@@ -366,9 +407,6 @@ SdlDrawListRenderer::GlyphAtlas* SdlDrawListRenderer::AtlasFor(const std::shared
     atlas->pixelSize = pixelSize;
     atlas->outline = outline;
     atlas->height = TTF_FontHeight(face);
-    GlyphPageTexture();
-    atlas->texture = _glyphPage.texture;
-    atlas->side = _glyphPage.side;
     atlas->lastUsed = _frame;
     _atlases.push_back(std::move(atlas));
     return _atlases.back().get();
@@ -381,7 +419,7 @@ const SdlDrawListRenderer::Glyph& SdlDrawListRenderer::GlyphFor(GlyphAtlas& atla
     auto font = atlas.font.lock();
     TTF_Font* face = font ? font->FaceFor(static_cast<float>(atlas.pixelSize), atlas.bold) : nullptr;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (face && atlas.texture && TTF_GlyphMetrics32(face, codepoint, &minx, &maxx, &miny, &maxy, &advance) == 0) {
+    if (face && GlyphPageTexture() && TTF_GlyphMetrics32(face, codepoint, &minx, &maxx, &miny, &maxy, &advance) == 0) {
         glyph.advance = advance;
         glyph.ok = true;
         // The face is shared: its outline is set only while this glyph is drawn.
@@ -393,7 +431,8 @@ const SdlDrawListRenderer::Glyph& SdlDrawListRenderer::GlyphFor(GlyphAtlas& atla
             SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
                                     ? s
                                     : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-            if (argb && argb->w > 0 && argb->h > 0 && argb->w + 2 <= atlas.side && argb->h + 2 <= atlas.side) {
+            if (argb && argb->w > 0 && argb->h > 0 && argb->w + 2 <= _glyphPage.side &&
+                argb->h + 2 <= _glyphPage.side) {
                 GlyphPage& page = _glyphPage;
                 if (page.penX + argb->w + 1 > page.side) {
                     page.penX = 0;
@@ -406,7 +445,7 @@ const SdlDrawListRenderer::Glyph& SdlDrawListRenderer::GlyphFor(GlyphAtlas& atla
                     for (auto& a : _atlases) a->glyphs.clear();
                     page.penX = page.penY = page.rowHeight = 0;
                 }
-                glyph.rect = {page.penX, page.penY, argb->w, argb->h};
+                glyph.rect = {page.penX, page.top + page.penY, argb->w, argb->h};
                 SDL_LockSurface(argb);
                 SDL_UpdateTexture(page.texture, &glyph.rect, argb->pixels, argb->pitch);
                 SDL_UnlockSurface(argb);
@@ -434,7 +473,8 @@ void SdlDrawListRenderer::DrawTextPass(GlyphAtlas& fill, GlyphAtlas& pictures, s
     if (!(boxWidth > 0.0f) || !(boxHeight > 0.0f) || totalAdvance <= 0) return;
     const float w = boxWidth * h / boxHeight;  // the box's width in atlas pixels
     const float spread = w / static_cast<float>(totalAdvance);
-    const float side = static_cast<float>(pictures.side);
+    const float textureWidth = static_cast<float>(_glyphPage.textureWidth);
+    const float textureHeight = static_cast<float>(_glyphPage.textureHeight);
     // An outline's picture reaches `o` pixels beyond its glyph's on every side.
     const float o = static_cast<float>(pictures.outline);
     int pen = 0;
@@ -451,14 +491,14 @@ void SdlDrawListRenderer::DrawTextPass(GlyphAtlas& fill, GlyphAtlas& pictures, s
             const float t0 = t1 - static_cast<float>(p.rect.h) / h;
             const std::array<Vector2, 4> quad{Bilinear(box, s0, t0), Bilinear(box, s0, t1), Bilinear(box, s1, t1),
                                               Bilinear(box, s1, t0)};
-            const float u0 = static_cast<float>(p.rect.x) / side;
-            const float u1 = static_cast<float>(p.rect.x + p.rect.w) / side;
+            const float u0 = static_cast<float>(p.rect.x) / textureWidth;
+            const float u1 = static_cast<float>(p.rect.x + p.rect.w) / textureWidth;
             // Atlas rows run top first; texture coordinates start at the bottom.
-            const float vTop = 1.0f - static_cast<float>(p.rect.y) / side;
-            const float vBottom = 1.0f - static_cast<float>(p.rect.y + p.rect.h) / side;
+            const float vTop = 1.0f - static_cast<float>(p.rect.y) / textureHeight;
+            const float vBottom = 1.0f - static_cast<float>(p.rect.y + p.rect.h) / textureHeight;
             const std::array<Vector2, 4> uvs{Vector2{u0, vBottom}, Vector2{u0, vTop}, Vector2{u1, vTop},
                                              Vector2{u1, vBottom}};
-            Push(pictures.texture, SDL_BLENDMODE_BLEND, quad, uvs, color);
+            Push(_glyphPage.texture, SDL_BLENDMODE_BLEND, quad, uvs, color);
         }
         pen += g.advance;
     }
@@ -472,7 +512,7 @@ void SdlDrawListRenderer::DrawText(const Engine::DrawText& text, std::string_vie
     if (!text.font || chars.empty() || !Finite(text.corners) || !(text.color.a > 0.0f)) return;
     const int px = AtlasPixelSize(text.pixelSize);
     GlyphAtlas* atlas = AtlasFor(text.font, text.bold, px);
-    if (!atlas || !atlas->texture) return;
+    if (!atlas || !GlyphPageTexture()) return;
     int total = 0;
     for (size_t i = 0; i < chars.size();) {
         const Glyph& g = GlyphFor(*atlas, NextCodepoint(chars, i));
@@ -487,8 +527,7 @@ void SdlDrawListRenderer::DrawText(const Engine::DrawText& text, std::string_vie
         const int width = std::clamp(static_cast<int>(std::lround(text.outlineWidth * scale)), 1, 32);
         GlyphAtlas* outlines = AtlasFor(text.font, text.bold, px, width);
         atlas = AtlasFor(text.font, text.bold, px);  // may have moved while the outline atlas was made
-        if (outlines && outlines->texture && atlas)
-            DrawTextPass(*atlas, *outlines, chars, text.corners, {}, text.outlineColor, total);
+        if (outlines && atlas) DrawTextPass(*atlas, *outlines, chars, text.corners, {}, text.outlineColor, total);
     }
     if (atlas) DrawTextPass(*atlas, *atlas, chars, text.corners, {}, text.color, total);
 }
@@ -504,6 +543,9 @@ SDL_Texture* SdlDrawListRenderer::GlyphPageTexture() {
         return nullptr;
     }
     _glyphPage.side = side;
+    _glyphPage.textureWidth = side;
+    _glyphPage.textureHeight = side;
+    _glyphPage.top = 0;
     SDL_SetTextureBlendMode(_glyphPage.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(_glyphPage.texture, SDL_ScaleModeLinear);
     return _glyphPage.texture;
@@ -580,7 +622,6 @@ void SdlDrawListRenderer::BeginMask(const DrawMaskBegin& mask, int clip, const D
         level.previousOrigin = _origin;
         _masks.push_back(level);
         _area = level.bounds;
-        _clipSet = false;
         return;
     }
     SDL_SetRenderTarget(_renderer, targets->target);
@@ -590,7 +631,6 @@ void SdlDrawListRenderer::BeginMask(const DrawMaskBegin& mask, int clip, const D
     SDL_RenderClear(_renderer);
     _origin = {level.bounds.x, level.bounds.y};
     _area = level.bounds;
-    _clipSet = false;
     _masks.push_back(level);
 }
 
@@ -601,7 +641,6 @@ void SdlDrawListRenderer::EndMask() {
     _masks.pop_back();
     _area = _masks.empty() ? SDL_Rect{_box.x, _box.y, _box.width, _box.height} : _masks.back().bounds;
     if (!_masks.empty() && _masks.back().skip) _area = {0, 0, 0, 0};
-    _clipSet = false;
     if (level.skip || !level.shape) return;
 
     const int w = level.bounds.w;
@@ -622,6 +661,8 @@ void SdlDrawListRenderer::EndMask() {
     shape.material = nullptr;
     shape.blend = BlendMode::Alpha;
     const int quads = _stats.quads;
+    const TargetPair& drawn = _targetPool[_masks.size()];
+    _itemClip = {0, 0, drawn.w, drawn.h};
     DrawQuad(shape);
     Flush();
     _stats.quads = quads;
@@ -659,7 +700,6 @@ void SdlDrawListRenderer::EndMask() {
     const SDL_Rect dst{level.bounds.x - _origin.x, level.bounds.y - _origin.y, w, h};
     SDL_RenderCopy(_renderer, targets.result, &local, &dst);
     ++_stats.drawCalls;
-    _clipSet = false;
 }
 
 SdlDrawListRenderer::CachedTexture* SdlDrawListRenderer::TextureFor(const std::shared_ptr<const Texture>& texture) {
@@ -673,14 +713,15 @@ SdlDrawListRenderer::CachedTexture* SdlDrawListRenderer::TextureFor(const std::s
         Log::Error("Renderer: texture '" + texture->Path() + "' of " + std::to_string(w) + " x " + std::to_string(h) +
                    " is larger than this renderer can hold");
     } else if (!texture->Pixels().empty()) {
-        cached.texture = UploadRgba(texture->Pixels(), w, h);
+        if (!(texture->Shared() && HostOnGlyphPage(*texture, cached)))
+            cached.texture = UploadRgba(texture->Pixels(), w, h);
     } else if (!texture->Path().empty()) {
         cached.texture = IMG_LoadTexture(_renderer, texture->Path().c_str());
     }
-    if (cached.texture) {
+    if (cached.texture && !cached.onGlyphPage) {
         SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
-    } else if (w > 0 && h > 0) {
+    } else if (!cached.texture && w > 0 && h > 0) {
         Log::Error("Renderer: cannot upload texture '" + texture->Path() + "': " + SDL_GetError());
     }
     CachedTexture& stored = _textures.emplace(texture->Id(), cached).first->second;
@@ -700,6 +741,59 @@ SDL_Texture* SdlDrawListRenderer::UploadRgba(const std::vector<uint8_t>& rgba, i
     return texture;
 }
 
+bool SdlDrawListRenderer::HostOnGlyphPage(const Texture& texture, CachedTexture& cached) {
+    const int w = texture.Width();
+    const int h = texture.Height();
+    if (w <= 0 || h <= 0 || texture.Wrap() == TextureWrap::Repeat) return false;
+    GlyphPage& page = _glyphPage;
+    std::vector<uint8_t> argb;
+    if (page.texture && page.spriteWidth > 0) {
+        // Room for one page, taken until that page is let go.
+        if (page.spritePage != 0 || w > page.spriteWidth || h > page.spriteHeight) return false;
+        argb.resize(texture.Pixels().size());
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, texture.Pixels().data(), w * 4, SDL_PIXELFORMAT_ARGB8888,
+                          argb.data(), w * 4);
+        const SDL_Rect rect{0, 0, w, h};
+        SDL_UpdateTexture(page.texture, &rect, argb.data(), w * 4);
+    } else {
+        // A texture of the page above a square of glyphs, made once. Glyphs drawn on an earlier texture are
+        // drawn again on this one as they are next asked for.
+        int side = 2048;
+        const int gap = 2;  // keeps filtering at the page's last row off the glyphs
+        const int textureWidth = PowerOfTwoAtLeast(std::max(w, side));
+        const int textureHeight = PowerOfTwoAtLeast(h + gap + side);
+        if ((_maxTextureWidth > 0 && textureWidth > _maxTextureWidth) ||
+            (_maxTextureHeight > 0 && textureHeight > _maxTextureHeight))
+            return false;
+        SDL_Texture* combined = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                  textureWidth, textureHeight);
+        if (!combined) return false;
+        argb.assign(static_cast<size_t>(textureWidth) * static_cast<size_t>(textureHeight) * 4, 0);
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, texture.Pixels().data(), w * 4, SDL_PIXELFORMAT_ARGB8888,
+                          argb.data(), textureWidth * 4);
+        SDL_UpdateTexture(combined, nullptr, argb.data(), textureWidth * 4);
+        SDL_SetTextureBlendMode(combined, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(combined, SDL_ScaleModeLinear);
+        Flush();  // the batch may draw from the texture let go
+        if (page.texture) SDL_DestroyTexture(page.texture);
+        for (auto& a : _atlases) a->glyphs.clear();
+        page = {};
+        page.texture = combined;
+        page.textureWidth = textureWidth;
+        page.textureHeight = textureHeight;
+        page.top = textureHeight - side;
+        page.side = side;
+        page.spriteWidth = textureWidth;
+        page.spriteHeight = page.top - gap;
+    }
+    page.spritePage = texture.Id();
+    cached.texture = page.texture;
+    cached.onGlyphPage = true;
+    cached.width = w;
+    cached.height = h;
+    return true;
+}
+
 SDL_Texture* SdlDrawListRenderer::SilhouetteFor(const Texture& source, CachedTexture& cached) {
     if (cached.silhouette || source.Pixels().empty()) return cached.silhouette;
     const int w = source.Width();
@@ -714,7 +808,10 @@ SDL_Texture* SdlDrawListRenderer::SilhouetteFor(const Texture& source, CachedTex
 void SdlDrawListRenderer::Prune() {
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (it->second.owner.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.onGlyphPage)
+                _glyphPage.spritePage = 0;  // its room is free for the next page
+            else if (it->second.texture)
+                SDL_DestroyTexture(it->second.texture);
             if (it->second.silhouette) SDL_DestroyTexture(it->second.silhouette);
             it = _textures.erase(it);
         } else {

@@ -21,9 +21,10 @@ class Font;
 class Texture;
 
 // Draws a frame's draw list through an SDL_Renderer (a window's or a software one on a surface). Quads that follow
-// one another with the same texture, blend mode and clip go out as one SDL_RenderGeometry call; text is drawn
-// from a glyph atlas per font and pixel size, so a new string costs no rasterising once its characters are known
-// (all atlases and their outlines share one texture, so text of any size does not break a batch of text);
+// one another with the same texture and blend mode go out as one SDL_RenderGeometry call, and so do quads of
+// different clips where no clip cuts them; text is drawn from a glyph atlas per font and pixel size, so a new
+// string costs no rasterising once its characters are known. All atlases and their outlines share one texture,
+// and the first sprite page uploaded shares it too, so sprites of that page and text batch together;
 // masks by a sprite's shape draw their content into a render target and keep it where the shape is opaque.
 // Uploaded textures are cached and let go once nobody holds them; atlases not drawn for a while are freed.
 class SdlDrawListRenderer {
@@ -62,6 +63,9 @@ private:
         std::weak_ptr<const Texture> owner;
         SDL_Texture* texture = nullptr;     // null: the upload failed, and is not tried again
         SDL_Texture* silhouette = nullptr;  // white with the texture's alpha, for flashes; made on first use
+        bool onGlyphPage = false;           // the page lies in the glyph page's texture, at its top-left
+        int width = 0;
+        int height = 0;
     };
     struct Glyph {
         SDL_Rect rect{};  // in the atlas; empty for a glyph without ink
@@ -73,17 +77,23 @@ private:
         const Font* key = nullptr;
         bool bold = false;
         int pixelSize = 0;
-        int outline = 0;                 // pixels of outline around each glyph: an atlas of outlines
-        SDL_Texture* texture = nullptr;  // the shared glyph page
-        int side = 0;
-        int height = 0;  // the face's line height in pixels
+        int outline = 0;  // pixels of outline around each glyph: an atlas of outlines
+        int height = 0;   // the face's line height in pixels
         std::unordered_map<uint32_t, Glyph> glyphs;
         uint64_t lastUsed = 0;
     };
-    // The texture every glyph atlas draws its glyphs on.
+    // The texture every glyph atlas draws its glyphs on: the glyphs' square, and above it, once a sprite page has
+    // been uploaded, room for that page.
     struct GlyphPage {
         SDL_Texture* texture = nullptr;
-        int side = 0;
+        // Powers of two, so that a glyph's texture coordinates are exact.
+        int textureWidth = 0;
+        int textureHeight = 0;
+        int top = 0;          // the first row of the glyphs' square
+        int side = 0;         // of the glyphs' square
+        int spriteWidth = 0;  // room for a sprite page (0: none)
+        int spriteHeight = 0;
+        uint64_t spritePage = 0;  // the page held there now (0: none)
         int penX = 0;
         int penY = 0;
         int rowHeight = 0;
@@ -106,17 +116,22 @@ private:
     void DrawText(const Engine::DrawText& text, std::string_view chars);
     void BeginMask(const DrawMaskBegin& mask, int clip, const DrawList& list);
     void EndMask();
-    // Queues two triangles; flushes first when the texture, blend mode or clip differ from the batch.
+    // Queues two triangles; flushes first when the texture or blend mode differ from the batch, or a clip that
+    // differs would cut the quad or the batch. `page` maps the coordinates onto a sprite page held in the glyph
+    // page's texture (null: they span the whole texture).
     void Push(SDL_Texture* texture, SDL_BlendMode blend, const std::array<Vector2, 4>& corners,
-              const std::array<Vector2, 4>& uvs, Color color);
+              const std::array<Vector2, 4>& uvs, Color color, const CachedTexture* page = nullptr);
     void Flush();
     // A repeating texture whose coordinates leave 0..1 is drawn as one piece per repeat.
-    bool DrawTiled(SDL_Texture* texture, SDL_BlendMode blend, const Engine::DrawQuad& quad, Color color);
+    bool DrawTiled(SDL_Texture* texture, SDL_BlendMode blend, const Engine::DrawQuad& quad, Color color,
+                   const CachedTexture* page);
     // Glyphs placed by the advances of `fill`, drawn from `pictures` (the fill atlas itself or its outlines).
     void DrawTextPass(GlyphAtlas& fill, GlyphAtlas& pictures, std::string_view chars,
                       const std::array<Vector2, 4>& corners, Vector2 offset, Color color, int totalAdvance);
     CachedTexture* TextureFor(const std::shared_ptr<const Texture>& texture);
     SDL_Texture* UploadRgba(const std::vector<uint8_t>& rgba, int w, int h);
+    // Puts a sprite page into the glyph page's texture; false when it does not fit there.
+    bool HostOnGlyphPage(const Texture& texture, CachedTexture& cached);
     SDL_Texture* SilhouetteFor(const Texture& source, CachedTexture& cached);
     GlyphAtlas* AtlasFor(const std::shared_ptr<const Font>& font, bool bold, int pixelSize, int outline = 0);
     const Glyph& GlyphFor(GlyphAtlas& atlas, uint32_t codepoint);
@@ -141,8 +156,9 @@ private:
     std::vector<int> _indices;
     SDL_Texture* _batchTexture = nullptr;
     SDL_BlendMode _batchBlend = SDL_BLENDMODE_BLEND;
-    SDL_Rect _clip{};
-    bool _clipSet = false;
+    SDL_Rect _clip{};      // the batch's
+    SDL_Rect _itemClip{};  // the item's being drawn
+    SDL_FRect _batchBounds{};
 
     std::unordered_map<uint64_t, CachedTexture> _textures;
     std::vector<std::unique_ptr<GlyphAtlas>> _atlases;

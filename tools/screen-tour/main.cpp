@@ -8,6 +8,14 @@
 // --fight lets the battle run that many frames before the screen opens (attacks in flight behind it).
 // --stage starts that stage of area 1 (3 is a boss stage); --save resumes a save document instead (as autoplay's
 // --save-out writes it), as the game does after a restart.
+// --stress E fights battle_bench's stress battle of E enemies instead of opening a screen: after 60 frames of the
+// fight it times --frames frames (300 unless given) without vsync or frame cap, and prints the median and 95th
+// percentile of a frame and the medians of its parts: the update, the draw list's building, drawing it and the
+// rest (presenting). --window-size 0x0 fits the window to the display, as the game does.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +25,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Application.h"
@@ -32,6 +41,8 @@
 #include "engine/host/WindowHost.h"
 #include "engine/json/Json.h"
 #include "engine/render/HeadlessBackend.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteAssets.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
@@ -64,13 +75,14 @@
 #include "game/cards/ToggleModel.h"
 #include "game/services/ButtonView.h"
 #include "game/services/GameServicesAssets.h"
+#include "tools/common/StressBattle.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: screen-tour --screen NAME [--headless] [--window-size WxH] [--frames N] [--screenshot FILE.png]\n"
     "                   [--data-dir DIR] [--assets DIR] [--details] [--select] [--stage N] [--save FILE.json]\n"
-    "                   [--fight FRAMES]\n"
+    "                   [--fight FRAMES] [--stress ENEMIES]\n"
     "screens: hud pickup3 pickup4 levelup buy deck merge carryover cardbook detail settings gameover autorevive\n"
     "         speedup boss\n";
 
@@ -102,6 +114,18 @@ void Press(ButtonView* view) {
     if (Engine::Button* button = view ? view->GetButton() : nullptr) button->Press();
 }
 
+double Quantile(std::vector<double> values, double q) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<size_t>(q * static_cast<double>(values.size() - 1))];
+}
+
+// A window frame's parts, in milliseconds.
+struct FrameParts {
+    std::vector<double> frame, update, drawList, draw, present;
+    std::vector<double> drawCalls;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,6 +139,8 @@ int main(int argc, char** argv) {
     int frames = 90;
     int stage = 1;
     int fight = 0;
+    int stress = 0;
+    bool framesGiven = false;
     std::string savePath;
     int width = 540;
     int height = 960;
@@ -131,6 +157,7 @@ int main(int argc, char** argv) {
             assets = argv[++i];
         } else if (a == "--frames" && hasValue) {
             frames = std::atoi(argv[++i]);
+            framesGiven = true;
         } else if (a == "--window-size" && hasValue) {
             if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2) {
                 std::fputs(kUsage, stderr);
@@ -138,6 +165,8 @@ int main(int argc, char** argv) {
             }
         } else if (a == "--fight" && hasValue) {
             fight = std::atoi(argv[++i]);
+        } else if (a == "--stress" && hasValue) {
+            stress = std::max(4, std::atoi(argv[++i]));
         } else if (a == "--stage" && hasValue) {
             stage = std::atoi(argv[++i]);
         } else if (a == "--save" && hasValue) {
@@ -188,6 +217,8 @@ int main(int argc, char** argv) {
         {"speedup", [] { Get<BattleSpeedPopupModel>()->Show(); }},
         {"boss", [] { Get<BossChallengeMenuModel>()->Show(); }},
     };
+    if (stress > 0 && screen.empty()) screen = "hud";
+    if (stress > 0 && !framesGiven) frames = 300;
     const auto opener = openers.find(screen);
     if (opener == openers.end()) {
         std::fputs(kUsage, stderr);
@@ -212,6 +243,7 @@ int main(int argc, char** argv) {
         Engine::WindowSettings settings;
         settings.width = width;
         settings.height = height;
+        if (stress > 0) settings.vsync = false;  // the work of a frame, not the display's pace
         window = Engine::WindowHost::Create(runtime, settings, error);
         if (!window) {
             Engine::Log::Error("Cannot open the window: " + error + " (screen-tour --headless runs without one)");
@@ -221,6 +253,14 @@ int main(int argc, char** argv) {
         BrelFramework::Fw::CanvasAdPresenter::InstallLocalAds();
     }
 
+    // The stress battle's data, made from the assets as battle_bench makes it.
+    const std::filesystem::path stressRoot =
+        std::filesystem::temp_directory_path() / ("vessin-screen-tour-stress-" + std::to_string(::getpid()));
+    if (stress > 0) {
+        std::filesystem::remove_all(stressRoot);
+        StressBattle::MakeData(assets, stressRoot / "assets", stress, 3);  // the wave the saved run resumes
+        assets = (stressRoot / "assets").string();
+    }
     Engine::Application::SetAssetsPath(assets);
     Engine::Localization::Current().SetAssetsRoot(assets);
     Engine::AssetSystem& assetSystem = Engine::AssetSystem::Current();
@@ -278,10 +318,54 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (int i = 0; i < fight; ++i) step();
+    if (stress > 0) {
+        FrameParts parts;
+        std::chrono::steady_clock::time_point built, listed, drawn;
+        const Engine::Runtime::HookId hook = runtime.AddHook(
+            Engine::FramePhase::Render, [&] { built = std::chrono::steady_clock::now(); }, -101);
+        Engine::SdlBackend* backend = window ? &window->Backend() : nullptr;
+        runtime.GetService<Engine::UiSystem>().SetDrawListConsumer([&](const Engine::DrawList& list) {
+            listed = std::chrono::steady_clock::now();
+            if (backend) {
+                backend->SetClearColor(Engine::RenderSettings::Current().BackgroundColor());
+                backend->Render(list, Engine::Screen::Width(), Engine::Screen::Height());
+            } else {
+                headlessBackend.Render(list, Engine::Screen::Width(), Engine::Screen::Height());
+            }
+            drawn = std::chrono::steady_clock::now();
+        });
+        Engine::Application::SetTargetFrameRate(1000);
+        const auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+        for (int i = 0; i < 60 + frames; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            built = listed = drawn = start;
+            step();
+            const auto end = std::chrono::steady_clock::now();
+            if (i < 60) continue;
+            parts.frame.push_back(ms(start, end));
+            parts.update.push_back(ms(start, built));
+            parts.drawList.push_back(ms(built, listed));
+            parts.draw.push_back(ms(listed, drawn));
+            parts.present.push_back(ms(drawn, end));
+            if (backend) parts.drawCalls.push_back(backend->LastDrawCalls());
+        }
+        runtime.RemoveHook(hook);
+        const std::string renderer = backend ? backend->RendererName() : std::string("headless");
+        std::printf(
+            "stress fight, E = %d, %s renderer, game area %dx%d, %zu frames: frame median %.2f ms, p95 %.2f ms "
+            "(a 60 fps frame: 16.67 ms)\n",
+            stress, renderer.c_str(), Engine::Screen::Width(), Engine::Screen::Height(), parts.frame.size(),
+            Quantile(parts.frame, 0.5), Quantile(parts.frame, 0.95));
+        std::printf("  medians: update %.2f ms, draw list %.2f ms, draw %.2f ms, present %.2f ms; %.0f draw calls\n",
+                    Quantile(parts.update, 0.5), Quantile(parts.drawList, 0.5), Quantile(parts.draw, 0.5),
+                    Quantile(parts.present, 0.5), Quantile(parts.drawCalls, 0.5));
+        std::fflush(stdout);
+        frames = 0;
+    }
     if (details)
         if (auto toggle = Get<ToggleModel>()) toggle->SetOn(true);
-    opener->second();
-    for (int i = 0; i < 40; ++i) step();
+    if (stress == 0) opener->second();
+    for (int i = 0; i < (stress > 0 ? 0 : 40); ++i) step();
     if (screen == "buy")
         if (auto* row = FindLive<LevelUpMenuItemView>()) Press(row->Button());
     if (screen == "merge")
@@ -310,5 +394,9 @@ int main(int argc, char** argv) {
     }
     Engine::HostEvents::Get().NotifyQuitting();
     runtime.GetService<Engine::UiSystem>().SetDrawListConsumer(nullptr);
+    if (stress > 0) {
+        std::error_code ignored;
+        std::filesystem::remove_all(stressRoot, ignored);
+    }
     return status;
 }

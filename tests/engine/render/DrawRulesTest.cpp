@@ -73,17 +73,25 @@ TEST_F(DrawRulesTest, RunsOfOneTextureAndBlendShareADrawCall) {
         const char* name;
         std::vector<std::pair<std::shared_ptr<Texture>, BlendMode>> quads;
         int clipFrom;  // items from here on are clipped (-1: none)
+        float clipWidth;
         int drawCalls;
     };
     const std::vector<Case> cases{
-        {"one texture", {{a, BlendMode::Alpha}, {a, BlendMode::Alpha}, {a, BlendMode::Alpha}}, -1, 1},
-        {"textures alternate", {{a, BlendMode::Alpha}, {b, BlendMode::Alpha}, {a, BlendMode::Alpha}}, -1, 3},
-        {"blend changes", {{a, BlendMode::Alpha}, {a, BlendMode::Additive}, {a, BlendMode::Additive}}, -1, 2},
-        {"clip changes", {{a, BlendMode::Alpha}, {a, BlendMode::Alpha}, {a, BlendMode::Alpha}}, 2, 2},
+        {"one texture", {{a, BlendMode::Alpha}, {a, BlendMode::Alpha}, {a, BlendMode::Alpha}}, -1, 32, 1},
+        {"textures alternate", {{a, BlendMode::Alpha}, {b, BlendMode::Alpha}, {a, BlendMode::Alpha}}, -1, 32, 3},
+        {"blend changes", {{a, BlendMode::Alpha}, {a, BlendMode::Additive}, {a, BlendMode::Additive}}, -1, 32, 2},
+        // Quads span x 0..8, 10..18 and 20..28; the clip starts at the second (1) or the third (2).
+        {"a clip that cuts the batch", {{a, BlendMode::Alpha}, {a, BlendMode::Alpha}, {a, BlendMode::Alpha}}, 1, 6, 2},
+        {"a clip that cuts only its quad",
+         {{a, BlendMode::Alpha}, {a, BlendMode::Alpha}, {a, BlendMode::Alpha}},
+         2,
+         24,
+         1},
+        {"a clip that cuts nothing", {{a, BlendMode::Alpha}, {a, BlendMode::Alpha}, {a, BlendMode::Alpha}}, 2, 32, 1},
     };
     for (const Case& c : cases) {
         DrawList list;
-        const int clip = list.AddClip({0, 0, 32, 64});
+        const int clip = list.AddClip({0, 0, c.clipWidth, 64});
         for (size_t i = 0; i < c.quads.size(); ++i) {
             DrawQuad q = Box(static_cast<float>(i) * 10, 0, static_cast<float>(i) * 10 + 8, 8);
             q.texture = c.quads[i].first;
@@ -93,6 +101,87 @@ TEST_F(DrawRulesTest, RunsOfOneTextureAndBlendShareADrawCall) {
         Draw(list);
         EXPECT_EQ(drawer->LastFrameStats().drawCalls, c.drawCalls) << c.name;
     }
+
+    // Quads joined under another clip are drawn as their own clip has them.
+    DrawList list;
+    const int clip = list.AddClip({0, 0, 24, 64});
+    list.Add(Box(0, 0, 8, 8, Color(1, 0, 0)));
+    list.Add(Box(10, 0, 30, 8, Color(0, 1, 0)), clip);  // cut at x 24
+    list.Add(Box(40, 0, 48, 8, Color(0, 0, 1)));
+    Draw(list);
+    ExpectAt(4, 4, {255, 0, 0});
+    ExpectAt(22, 4, {0, 255, 0});
+    ExpectAt(26, 4, {0, 0, 0});
+    ExpectAt(44, 4, {0, 0, 255});
+}
+
+// The pixels of the surface, for comparing frames.
+std::vector<uint8_t> Frame(const SDL_Surface* surface) {
+    const auto* p = static_cast<const uint8_t*>(surface->pixels);
+    return {p, p + static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h)};
+}
+
+// A sprite page: four pictures of 2 x 2 texels, red, green, blue and white, in a row.
+std::shared_ptr<Texture> Page(bool shared, uint8_t shade = 255) {
+    std::vector<uint8_t> rgba;
+    const std::array<std::array<uint8_t, 4>, 4> colours{
+        {{shade, 0, 0, 255}, {0, shade, 0, 255}, {0, 0, shade, 255}, {shade, shade, shade, 255}}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 8; ++x) rgba.insert(rgba.end(), colours[x / 2].begin(), colours[x / 2].end());
+    auto page = Texture::FromPixels(8, 2, std::move(rgba));
+    page->SetShared(shared);
+    return page;
+}
+
+// Picture `i` of a Page drawn at `x0`.
+DrawQuad PagePicture(const std::shared_ptr<Texture>& page, int i, float x0) {
+    DrawQuad q = Box(x0, 0, x0 + 12, 12);
+    q.texture = page;
+    const float u0 = (static_cast<float>(i) * 2 + 0.5f) / 8;
+    const float u1 = (static_cast<float>(i) * 2 + 1.5f) / 8;
+    q.uvs = {Vector2{u0, 0.25f}, Vector2{u0, 0.75f}, Vector2{u1, 0.75f}, Vector2{u1, 0.25f}};
+    return q;
+}
+
+TEST_F(DrawRulesTest, SpritesOfASharedPageAndTextDrawInOneCall) {
+    DrawText t;
+    t.font = Font::Default();
+    t.pixelSize = 12;
+    t.corners = {Vector2{0, 40}, Vector2{0, 54}, Vector2{30, 54}, Vector2{30, 40}};
+    t.outlineColor = Color(0, 0, 1);
+    t.outlineWidth = 1;
+    auto frame = [&](const std::shared_ptr<Texture>& page) {
+        DrawList list;
+        for (int i = 0; i < 4; ++i) {
+            list.Add(PagePicture(page, i, static_cast<float>(i) * 16));
+            DrawText label = t;
+            for (Vector2& c : label.corners) c.x += static_cast<float>(i) * 8;
+            list.Add(label, std::to_string(i));
+        }
+        Draw(list);
+        return Frame(surface);
+    };
+    const std::vector<uint8_t> apart = frame(Page(false));
+    EXPECT_EQ(drawer->LastFrameStats().drawCalls, 8);
+    auto shared = Page(true);
+    const std::vector<uint8_t> together = frame(shared);
+    EXPECT_EQ(drawer->LastFrameStats().drawCalls, 1);
+    EXPECT_TRUE(apart == together) << "the page in the glyphs' texture draws differently";
+    ExpectAt(6, 6, {255, 0, 0});
+    ExpectAt(54, 6, {255, 255, 255});
+
+    // While that page is held, another has a texture of its own; once it is let go, the next takes its room.
+    frame(Page(true, 128));
+    EXPECT_EQ(drawer->LastFrameStats().drawCalls, 8);
+    ExpectAt(22, 6, {0, 128, 0});
+    shared.reset();
+    for (int i = 0; i < 60; ++i) Draw(DrawList{});
+    const auto third = Page(true, 200);
+    const std::vector<uint8_t> hosted = frame(third);
+    EXPECT_EQ(drawer->LastFrameStats().drawCalls, 1);
+    ExpectAt(6, 6, {200, 0, 0});
+    ExpectAt(38, 6, {0, 0, 200});
+    EXPECT_TRUE(hosted == frame(Page(false, 200))) << "text or the page drawn wrong after the page changed";
 }
 
 TEST_F(DrawRulesTest, TurnedAwayQuadsAreCulledAndAdditiveAdds) {
@@ -233,7 +322,7 @@ TEST_F(DrawRulesTest, TextComesFromTheAtlasWithItsOutline) {
         Draw(list);
     }
     EXPECT_EQ(drawer->RasterisedGlyphs(), known + 2);  // only the minus sign, and its outline
-    EXPECT_EQ(drawer->GlyphAtlasCount(), 2u);           // the glyphs and their outlines
+    EXPECT_EQ(drawer->GlyphAtlasCount(), 2u);          // the glyphs and their outlines
 }
 
 TEST(FontFacesTest, FacesStayBoundedWhateverTheSizes) {
