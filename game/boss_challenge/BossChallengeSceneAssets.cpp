@@ -9,6 +9,7 @@
 #include "game/battle_menus/BattleSpeedView.h"
 #include "game/boss_challenge/BossChallengeAssets.h"
 #include "game/boss_challenge/BossChallengeLifetimeScope.h"
+#include "game/boss_challenge/BossChallengeParts.h"
 #include "game/cards/CardListAssets.h"
 
 namespace {
@@ -19,6 +20,8 @@ constexpr const char* kSceneLabel = "Boss challenge scene";
 
 void BossChallengeSceneAssets::Register(Engine::AssetCatalog& catalog) {
     catalog.AddScene(BossChallengeScene, BuildBossChallengeScene);
+    // The battle scene that the challenge returns to holds the challenge's menu and banners.
+    BossChallengeParts::InstallIntoBattle();
 }
 
 void BossChallengeSceneAssets::BuildBossChallengeScene(Engine::Scene&) {
