@@ -45,6 +45,7 @@
 #include "game/app/SaveDataService.h"
 #include "game/app/StartupSceneView.h"
 #include "game/battle/BattleSceneAssets.h"
+#include "game/boss_challenge/BossChallengeSceneAssets.h"
 #include "game/services/GameServicesAssets.h"
 
 namespace {
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
     GameServicesAssets::Register(assetSystem.Catalog());
     GameAppAssets::Register(assetSystem.Catalog());
     BattleSceneAssets::Register(assetSystem.Catalog());
+    BossChallengeSceneAssets::Register(assetSystem.Catalog());
 
     BrelFramework::Fw::SampleScenes::Register(assetSystem.Catalog());
     if (!options.scene.empty()) {

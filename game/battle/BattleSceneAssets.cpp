@@ -19,8 +19,6 @@
 #include "game/battle_menus/CardPickupAssets.h"
 #include "game/battle_menus/CarryOverAssets.h"
 #include "game/battle_menus/LevelUpMenuAssets.h"
-#include "game/boss_challenge/BossChallengeAssets.h"
-#include "game/boss_challenge/BossChallengeSceneAssets.h"
 #include "game/cards/CardBookAssets.h"
 #include "game/cards/CardListAssets.h"
 #include "game/cards/CardsAssets.h"
@@ -59,6 +57,8 @@ void BuildCounterBoxes(MainCanvas& canvas) {
 
 }  // namespace
 
+BattleSceneAssets::BossParts BattleSceneAssets::_bossParts;
+
 std::vector<std::string> BattleSceneAssets::PlayTimeKeys() {
     std::vector<std::string> keys = CombatAssets::FightTemplateKeys();
     for (const char* key : {LevelUpMenuAssets::LevelUpMenuItemKey, "Sprite/UI/IconMaxHp", "Sprite/UI/IconCardSpeed",
@@ -80,14 +80,12 @@ void BattleSceneAssets::Register(Engine::AssetCatalog& catalog) {
     ConfigAssets::Register(catalog);
     BattleMenusAssets::Register(catalog);
     LevelUpMenuAssets::Register(catalog);
-    BossChallengeAssets::Register(catalog);
     CardBookAssets::Register(catalog);
     MergeCardListAssets::Register(catalog);
     CardPickupAssets::Register(catalog);
     CarryOverAssets::Register(catalog);
     AutoRevivePopupAssets::Register(catalog);
     catalog.AddScene(BattleScene, BuildBattleScene);
-    BossChallengeSceneAssets::Register(catalog);
 }
 
 MainCanvas* BattleSceneAssets::BuildScreen(const char* sceneLabel) {
@@ -114,12 +112,6 @@ void BattleSceneAssets::InstantiateAll(std::initializer_list<const char*> keys, 
             Engine::Log::Error(std::string(sceneLabel) + ": no " + key);
 }
 
-void BattleSceneAssets::InstantiateBossWidgets(MainCanvas& canvas, const char* sceneLabel) {
-    InstantiateAll({BossChallengeAssets::BossHpGaugeKey, BossChallengeAssets::BossWarningKey,
-                    BossChallengeAssets::BossDefeatedKey},
-                   sceneLabel, canvas.GetTransform());
-}
-
 Engine::Transform* BattleSceneAssets::PopupLayer(MainCanvas& canvas) {
     Engine::Transform* layer = canvas.PopupLayer();
     return layer ? layer : canvas.GetTransform();
@@ -135,7 +127,7 @@ void BattleSceneAssets::BuildBattleScene(Engine::Scene&) {
     LevelUpMenuAssets::AttachHudButton(*canvas);
     CardBookAssets::AttachHudButton(*canvas);
 
-    InstantiateBossWidgets(*canvas, "Battle scene");
+    if (_bossParts.buildOnScreen) _bossParts.buildOnScreen(*canvas, "Battle scene");
     Engine::Transform* layer = PopupLayer(*canvas);
     BattleMenusAssets::BuildBattleSpeedPopup(layer);
     BattleMenusAssets::BuildGameOver(layer);
@@ -144,8 +136,8 @@ void BattleSceneAssets::BuildBattleScene(Engine::Scene&) {
     CardPickupAssets::BuildCardPickup(layer);
     CarryOverAssets::Build(layer);
     AutoRevivePopupAssets::Build(layer);
-    InstantiateAll(
-        {LevelUpMenuAssets::LevelUpMenuKey, CardListAssets::ReadCardListKey, BossChallengeAssets::BossChallengeMenuKey,
-         CardBookAssets::CardBookKey, CardBookAssets::CardDetailKey, MergeCardListAssets::MergeCardListKey},
-        "Battle scene");
+    InstantiateAll({LevelUpMenuAssets::LevelUpMenuKey, CardListAssets::ReadCardListKey}, "Battle scene");
+    if (_bossParts.buildMenu) _bossParts.buildMenu("Battle scene");
+    InstantiateAll({CardBookAssets::CardBookKey, CardBookAssets::CardDetailKey, MergeCardListAssets::MergeCardListKey},
+                   "Battle scene");
 }

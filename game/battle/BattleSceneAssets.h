@@ -12,11 +12,20 @@ class Transform;
 
 class MainCanvas;
 
-// The battle scenes and everything they are built from: the battle screen, the cards, the combat, the menus and
-// the boss challenge's widgets. The boss challenge scene stands on the same screen.
+// The battle scene and everything it is built from: the battle screen, the cards, the combat and the menus. The
+// boss challenge, a layer above, adds its widgets to the scene through BossParts and stands its own scene on the
+// same screen.
 class BattleSceneAssets {
 public:
     static constexpr const char* BattleScene = "Battle";
+
+    // What the boss challenge builds into the battle scene: its HUD button and widgets on the screen (after the
+    // other menus' buttons), and its menu among the scene's menus.
+    struct BossParts {
+        void (*buildOnScreen)(MainCanvas& canvas, const char* sceneLabel) = nullptr;
+        void (*buildMenu)(const char* sceneLabel) = nullptr;
+    };
+    static void SetBossParts(BossParts parts) { _bossParts = parts; }
 
     static void Register(Engine::AssetCatalog& catalog);
     static void BuildBattleScene(Engine::Scene& scene);
@@ -32,8 +41,9 @@ public:
     // What a battle scene makes or shows only once play has begun: what its fights create, and what its menus
     // (opened during a fight too) build and show when first opened. The scenes load these with themselves.
     static std::vector<std::string> PlayTimeKeys();
-    // The boss gauge and the two boss banners, on the battle screen under its popups.
-    static void InstantiateBossWidgets(MainCanvas& canvas, const char* sceneLabel);
     // Where the scene's popups go: the screen's popup layer.
     static Engine::Transform* PopupLayer(MainCanvas& canvas);
+
+private:
+    static BossParts _bossParts;
 };

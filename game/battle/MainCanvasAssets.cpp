@@ -21,8 +21,6 @@
 #include "game/battle/UIObjectScroll.h"
 #include "game/battle_shared/BattleUiColors.h"
 #include "game/battle_shared/LocatorKind.h"
-#include "game/boss_challenge/BossChallengeAssets.h"
-#include "game/boss_challenge/BossChallengeButtonView.h"
 #include "game/services/ButtonView.h"
 #include "game/services/ButtonViewBuilder.h"
 #include "game/services/CanvasSafeAreaAdjuster.h"
@@ -266,10 +264,8 @@ Engine::GameObject* MainCanvasAssets::BuildMainCanvas() {
     const float rowY = (kFieldBottom + kControlsBottom) / 2.0f;
     ButtonView* levelUp = MenuButton("LevelUpMenuButton", menus, 90.0f, rowY, "Sprite/UI/IconLevelUp", kPanel);
     ButtonView* cardBook = MenuButton("CardBookButton", menus, 240.0f, rowY, "Sprite/UI/IconCardBook", kPanel);
-    // The boss challenge button carries its key badge and the badge's scope.
-    ButtonView* boss =
-        BossChallengeAssets::BuildHudButton(At("BossChallengeButton", menus, 390.0f, rowY, {130.0f, 130.0f}),
-                                            MenuButtonStyle("Sprite/UI/IconBossChallenge", kPanel));
+    // The boss challenge puts its own view, key badge and scope on this button.
+    ButtonView* boss = MenuButton("BossChallengeButton", menus, 390.0f, rowY, "Sprite/UI/IconBossChallenge", kPanel);
     RectTransform* configRect = At("ConfigButton", menus, 1010.0f, 70.0f, {110.0f, 110.0f});
     ButtonViewStyle configStyle;
     configStyle.color = kPanelLight;

@@ -6,6 +6,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -14,6 +15,7 @@
 #include "game/battle_shared/BattleSharedAssets.h"
 #include "game/battle_shared/BattleUiColors.h"
 #include "game/battle_shared/HpGaugeView.h"
+#include "game/battle_shared/IMainCanvasHud.h"
 #include "game/boss_challenge/BannerAnimation.h"
 #include "game/boss_challenge/BossChallengeButtonLifetimeScope.h"
 #include "game/boss_challenge/BossChallengeButtonView.h"
@@ -238,8 +240,16 @@ Engine::GameObject* BossChallengeAssets::BuildBossChallengeMenu() {
     return root;
 }
 
-BossChallengeButtonView* BossChallengeAssets::BuildHudButton(RectTransform* rect, const ButtonViewStyle& style) {
-    auto* view = ButtonViewBuilder::Build<BossChallengeButtonView>(rect, style);
+void BossChallengeAssets::AttachHudButton(IMainCanvasHud& canvas) {
+    ButtonView* old = canvas.BossChallengeButtonView();
+    if (!old || dynamic_cast<BossChallengeButtonView*>(old)) return;
+    Engine::GameObject* object = old->GetGameObject();
+    auto* rect = object->GetComponent<RectTransform>();
+    auto* view = object->AddComponent<BossChallengeButtonView>();
+    view->SetButton(old->GetButton());
+    view->SetButtonImage(old->GetButton() ? old->GetButton()->GetComponent<Engine::Image>() : nullptr);
+    view->SetDisableMask(old->DisableMask());
+    view->SetIsDeny(old->IsDeny());
     // The badge sits on the button's upper right corner, over the disable mask.
     RectTransform* badge =
         UiBuildUtil::Box("Notice", rect, {1.0f, 1.0f}, {0.5f, 0.5f}, {-14.0f, -14.0f}, {52.0f, 52.0f});
@@ -247,8 +257,9 @@ BossChallengeButtonView* BossChallengeAssets::BuildHudButton(RectTransform* rect
     UiBuildUtil::AddLabel(Fill("Mark", badge), "!", 40.0f, true, kText);
     badge->GetGameObject()->SetActive(false);
     view->SetNoticeObject(badge->GetGameObject());
-    rect->GetGameObject()->AddComponent<BossChallengeButtonLifetimeScope>()->SetView(view);
-    return view;
+    canvas.SetMenuButtons(canvas.LevelUpMenuButtonView(), canvas.CardBookButtonView(), view, canvas.ConfigButtonView());
+    Engine::Object::DestroyImmediate(old);
+    object->AddComponent<BossChallengeButtonLifetimeScope>()->SetView(view);
 }
 
 void BossChallengeAssets::Register(Engine::AssetCatalog& catalog) {

@@ -7,6 +7,7 @@ class RectTransform;
 }  // namespace Engine
 
 class BossChallengeButtonView;
+class IMainCanvasHud;
 struct ButtonViewStyle;
 
 // The boss challenge's object templates for the battle scenes: the two banners, the boss HP gauge and the level
@@ -31,5 +32,6 @@ struct BossChallengeAssets {
     static Engine::GameObject* BuildBossHpGauge();
     static Engine::GameObject* BuildBossChallengeMenu();
     // The HUD's boss challenge button on `rect`, with its badge and its scope.
-    static BossChallengeButtonView* BuildHudButton(Engine::RectTransform* rect, const ButtonViewStyle& style);
+    // Puts the challenge's button view, its key badge and the badge's scope on the HUD's boss challenge button.
+    static void AttachHudButton(IMainCanvasHud& canvas);
 };

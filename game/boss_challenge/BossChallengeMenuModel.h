@@ -2,6 +2,7 @@
 
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/ReactiveProperty.h"
+#include "game/battle/IBossChallengeMenu.h"
 
 enum class BossChallengeMenuVisibility : int {
     Show = 0,
@@ -9,7 +10,7 @@ enum class BossChallengeMenuVisibility : int {
 };
 
 // The boss challenge menu of the battle scene: whether it is open and the challenge it shows.
-class BossChallengeMenuModel : public Engine::IDisposable {
+class BossChallengeMenuModel : public IBossChallengeMenu, public Engine::IDisposable {
 public:
     BossChallengeMenuModel() = default;
     BossChallengeMenuModel(const BossChallengeMenuModel&) = delete;
@@ -18,9 +19,9 @@ public:
     Engine::ReactiveProperty<BossChallengeMenuVisibility> Visibility{BossChallengeMenuVisibility::Hide};
     Engine::ReactiveProperty<int> SelectedChallengeId{1};
 
-    void Show() { Visibility.SetValue(BossChallengeMenuVisibility::Show); }
+    void Show() override { Visibility.SetValue(BossChallengeMenuVisibility::Show); }
     // The level after the highest cleared one and every one below it are open (for any saved highest id).
     static bool IsLevelOpen(int id, int highestId) { return static_cast<long long>(highestId) + 1 >= id; }
-    bool IsShown() const { return Visibility.Value() != BossChallengeMenuVisibility::Hide; }
+    bool IsShown() const override { return Visibility.Value() != BossChallengeMenuVisibility::Hide; }
     void Dispose() override;
 };

@@ -9,6 +9,7 @@
 #include "game/battle_menus/BattleSpeedView.h"
 #include "game/boss_challenge/BossChallengeAssets.h"
 #include "game/boss_challenge/BossChallengeLifetimeScope.h"
+#include "game/boss_challenge/BossChallengeParts.h"
 #include "game/cards/CardListAssets.h"
 
 namespace {
@@ -18,7 +19,21 @@ constexpr const char* kSceneLabel = "Boss challenge scene";
 }  // namespace
 
 void BossChallengeSceneAssets::Register(Engine::AssetCatalog& catalog) {
+    BossChallengeAssets::Register(catalog);
     catalog.AddScene(BossChallengeScene, BuildBossChallengeScene);
+    // The battle scene that the challenge returns to holds the challenge's menu and banners.
+    BossChallengeParts::InstallIntoBattle();
+    BattleSceneAssets::SetBossParts({&BuildOnScreen, [](const char* sceneLabel) {
+                                         BattleSceneAssets::InstantiateAll({BossChallengeAssets::BossChallengeMenuKey},
+                                                                           sceneLabel);
+                                     }});
+}
+
+void BossChallengeSceneAssets::BuildOnScreen(MainCanvas& canvas, const char* sceneLabel) {
+    BossChallengeAssets::AttachHudButton(canvas);
+    BattleSceneAssets::InstantiateAll({BossChallengeAssets::BossHpGaugeKey, BossChallengeAssets::BossWarningKey,
+                                       BossChallengeAssets::BossDefeatedKey},
+                                      sceneLabel, canvas.GetTransform());
 }
 
 void BossChallengeSceneAssets::BuildBossChallengeScene(Engine::Scene&) {
@@ -31,7 +46,7 @@ void BossChallengeSceneAssets::BuildBossChallengeScene(Engine::Scene&) {
     if (Engine::RectTransform* slot = canvas->BattleSpeedSlot())
         scope->_battleSpeedView = BattleMenusAssets::BuildBattleSpeedView(slot);
 
-    BattleSceneAssets::InstantiateBossWidgets(*canvas, kSceneLabel);
+    BuildOnScreen(*canvas, kSceneLabel);
     Engine::Transform* layer = BattleSceneAssets::PopupLayer(*canvas);
     BattleMenusAssets::BuildBattleSpeedPopup(layer);
     BattleMenusAssets::BuildGameOver(layer);

@@ -7,9 +7,12 @@ class AssetCatalog;
 class Scene;
 }  // namespace Engine
 
+class MainCanvas;
+
 // The boss challenge scene: the battle screen without the wave gauge and the level-up button, the speed-up,
-// game-over and revive popups, the deck list, the boss HP gauge and the two banners. The templates it is built
-// from are the battle scene's (BattleSceneAssets registers them, and this scene with them).
+// game-over and revive popups, the deck list, the boss HP gauge and the two banners. It stands on the battle
+// scene's templates (BattleSceneAssets registers them, first); Register adds the challenge's own templates, this
+// scene, and the challenge's parts of the battle scene (its HUD button, widgets, menu and their scope entries).
 struct BossChallengeSceneAssets {
     // The name the boss challenge menu loads.
     static constexpr const char* BossChallengeScene = BossChallengeMenuPresenter::kBossChallengeSceneName;
@@ -17,4 +20,6 @@ struct BossChallengeSceneAssets {
 
     static void Register(Engine::AssetCatalog& catalog);
     static void BuildBossChallengeScene(Engine::Scene& scene);
+    // The challenge's HUD button and its boss gauge and banners, on the battle screen under its popups.
+    static void BuildOnScreen(MainCanvas& canvas, const char* sceneLabel);
 };

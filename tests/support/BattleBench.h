@@ -19,8 +19,9 @@
 // `saveData` adds further members of the document ({"_playerSaveData": {"_currentHp": 3}}).
 //
 // Extending it, as the battle grows:
-// - services of the battle scene's scope go into BattleBenchScope::Configure, in the scope's own order; a test's
-//   own stand-ins go into `registrations` (registered after the battle's, so they hide them);
+// - services of the battle scene's scope come from the scenes' own list (BattleScopeRegistry); the bench's
+//   stand-ins follow it in BattleBenchScope::Configure, and a test's own go into `registrations` (registered
+//   after the battle's, so they hide them);
 // - objects of the battle scene go into BuildBattleScene; a test's own into `objects`;
 // - the game's own battle scene, with its scope and entry point, comes with `battleScene` (and the boss challenge
 //   scene with `bossChallenge`); the bench's scene and RestoreSavedRun serve tests of single pieces.
@@ -88,25 +89,29 @@
 #include "framework/core/PrefsStore.h"
 #include "framework/services/FrameworkAssets.h"
 #include "game/app/ApplicationManager.h"
-#include "game/app/BossChallengeKeyModel.h"
 #include "game/app/GameAppAssets.h"
 #include "game/app/SaveData.h"
 #include "game/app/SaveDataService.h"
+#include "game/services/SoundUtil.h"
 #include "game/battle/BattleBgModel.h"
 #include "game/battle/BattleBgPresenter.h"
 #include "game/battle/BattleCardAssets.h"
 #include "game/battle/BattleCardFactory.h"
 #include "game/battle/BattleDeckController.h"
-#include "game/battle/BattleSceneAssets.h"
-#include "game/battle/MainCanvas.h"
-#include "game/battle/MainCanvasAssets.h"
-#include "game/battle_menus/CardPickupModel.h"
 #include "game/battle_shared/BattlePhaseModel.h"
-#include "game/battle_shared/BossHpGaugeModel.h"
+#include "game/battle/BattleSceneAssets.h"
+#include "game/battle/BattleScopeRegistry.h"
 #include "game/battle_shared/CardLaneModel.h"
 #include "game/battle_shared/GameClocks.h"
 #include "game/battle_shared/IMainCanvas.h"
+#include "game/battle/MainCanvas.h"
+#include "game/battle/MainCanvasAssets.h"
+#include "game/battle_menus/CardPickupModel.h"
+#include "game/app/BossChallengeKeyModel.h"
+#include "game/boss_challenge/BossChallengeParts.h"
+#include "game/boss_challenge/BossChallengeAssets.h"
 #include "game/boss_challenge/BossChallengeSceneAssets.h"
+#include "game/battle_shared/BossHpGaugeModel.h"
 #include "game/cards/CardBookModel.h"
 #include "game/cards/CardDetailModel.h"
 #include "game/cards/CardListAssets.h"
@@ -135,7 +140,6 @@
 #include "game/master/MasterManager.h"
 #include "game/services/GameServicesAssets.h"
 #include "game/services/GameTimeScale.h"
-#include "game/services/SoundUtil.h"
 #include "support/BattleBenchCombat.h"
 #include "support/GameFixture.h"
 
@@ -193,45 +197,15 @@ public:
 protected:
     void Configure(Engine::ContainerBuilder& builder) override {
         using Engine::Lifetime;
+        BattleScopeRegistry::RegisterShared(builder, mainCanvas.Get(), nullptr);
+        BossChallengeParts::Register(builder);
+        // The bench's own: the pieces a test reaches as themselves, and its stand-ins.
         builder.Register<BattleDeckController>(Lifetime::Singleton).As<IBattleDeckController>().AsSelf();
-        builder.Register<CardViewFactory>(Lifetime::Singleton).As<ICardViewFactory>();
-        builder.Register<CardDetailModel>(Lifetime::Singleton);
-        if (MainCanvas* canvas = mainCanvas.Get()) builder.RegisterComponent(canvas).As<IMainCanvas>();
-        builder.Register<BattlePhaseModel>(Engine::Lifetime::Singleton);
-        builder.Register<CardLaneModel>(Lifetime::Singleton);
-        builder.Register<BattleCardFactory>(Lifetime::Singleton).As<IBattleCardFactory>();
-        builder.Register<PlayerAttackBuffModel>(Lifetime::Singleton);
-        builder.Register<ReadCardListModel>(Lifetime::Singleton);
-        builder.Register<ToggleModel>(Lifetime::Singleton);
-        builder.Register<CardBookModel>(Lifetime::Singleton);
-        if (MainCanvas* canvas = mainCanvas.Get()) {
-            builder.RegisterComponent(canvas->GetBattleBgView());
-            builder.Register<BattleBgModel>(Engine::Lifetime::Singleton);
-            builder.Register<BattleBgPresenter>(Engine::Lifetime::Singleton);
-        }
-        if (combat) {
-            using Engine::Lifetime;
-            builder.Register<HitEffectFactory>(Lifetime::Singleton).As<IHitEffectFactory, HitEffectFactory>();
-            builder.Register<PlayerModel>(Lifetime::Singleton);
-            builder.Register<PlayerFactory>(Lifetime::Singleton).As<IPlayerFactory>();
-            builder.Register<MoneyModel>(Lifetime::Singleton);
-            builder.Register<CardTokenModel>(Lifetime::Singleton);
-            builder.Register<DamageTextFactory>(Lifetime::Singleton).As<IDamageTextFactory, DamageTextFactory>();
-            builder.Register<BenchTargets>(Lifetime::Singleton);
-        }
+        if (combat) builder.Register<BenchTargets>(Lifetime::Singleton);
         builder.RegisterInstance(cardLane).As<ICardActivationCount>().AsSelf();
-        // The deck launches its cards' attacks and offers the pickup in every configuration.
-        builder.Register<PlayerAttackFactory>(Lifetime::Singleton).As<IPlayerAttackFactory, PlayerAttackFactory>();
-        builder.Register<CardPickupModel>(Lifetime::Singleton);
-        if (!combat) {
-            builder.Register<PlayerModel>(Engine::Lifetime::Singleton);
-            builder.Register<MoneyModel>(Engine::Lifetime::Singleton);
-            builder.Register<CardTokenModel>(Engine::Lifetime::Singleton);
-        }
-        builder.Register<EnemyFactory>(Engine::Lifetime::Singleton).As<IEnemyFactory>().AsSelf();
-        builder.Register<EnemyAttackFactory>(Engine::Lifetime::Singleton).As<IEnemyAttackFactory>().AsSelf();
-        builder.Register<EnemyService>(Engine::Lifetime::Singleton).As<IEnemyService>().AsSelf();
-        builder.Register<BossHpGaugeModel>(Engine::Lifetime::Singleton);
+        builder.Register<EnemyFactory>(Lifetime::Singleton).As<IEnemyFactory>().AsSelf();
+        builder.Register<EnemyAttackFactory>(Lifetime::Singleton).As<IEnemyAttackFactory>().AsSelf();
+        builder.Register<EnemyService>(Lifetime::Singleton).As<IEnemyService>().AsSelf();
         for (const ScopeRegistration& add : registrations) add(builder);
     }
 };
@@ -485,7 +459,11 @@ protected:
             Engine::GameObject* screen =
                 Engine::AssetSystem::Current().InstantiateAsync(MainCanvasAssets::MainCanvasKey).WaitForCompletion();
             scope->mainCanvas = screen ? screen->GetComponentInChildren<MainCanvas>(true) : nullptr;
-            if (MainCanvas* canvas = scope->mainCanvas.Get()) scope->combatPieces->Build(*canvas);
+            if (MainCanvas* canvas = scope->mainCanvas.Get()) {
+                // As in the battle scene, the boss challenge puts its own view on the HUD button.
+                BossChallengeAssets::AttachHudButton(*canvas);
+                scope->combatPieces->Build(*canvas);
+            }
         }
         for (const SceneObjects& build : start.objects) build(scene);
     }
@@ -552,6 +530,7 @@ private:
         GameServicesAssets::Register(Catalog());
         if (battleScene) {
             BattleSceneAssets::Register(Catalog());
+            BossChallengeSceneAssets::Register(Catalog());
         } else {
             MainCanvasAssets::Register(Catalog());
             CombatAssets::Register(Catalog());

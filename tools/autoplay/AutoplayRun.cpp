@@ -43,6 +43,7 @@
 #include "game/app/SaveData.h"
 #include "game/battle/BattleCardView.h"
 #include "game/battle/BattleSceneAssets.h"
+#include "game/boss_challenge/BossChallengeSceneAssets.h"
 #include "game/battle_shared/BattlePhaseModel.h"
 #include "game/services/GameServicesAssets.h"
 #include "tools/autoplay/AutoplayBot.h"
@@ -351,6 +352,7 @@ bool Run::Boot() {
     GameServicesAssets::Register(assets.Catalog());
     GameAppAssets::Register(assets.Catalog());
     BattleSceneAssets::Register(assets.Catalog());
+    BossChallengeSceneAssets::Register(assets.Catalog());
     try {
         assets.InitializeAsync().WaitForCompletion();
     } catch (const std::exception& e) {

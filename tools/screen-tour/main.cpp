@@ -57,6 +57,7 @@
 #include "game/app/SaveData.h"
 #include "game/battle/AutoRevivePopupModel.h"
 #include "game/battle/BattleSceneAssets.h"
+#include "game/boss_challenge/BossChallengeSceneAssets.h"
 #include "game/battle_menus/BattleSpeedPopupModel.h"
 #include "game/battle_menus/CardPickupModel.h"
 #include "game/battle_menus/CarryOverModel.h"
@@ -270,6 +271,7 @@ int main(int argc, char** argv) {
     GameServicesAssets::Register(assetSystem.Catalog());
     GameAppAssets::Register(assetSystem.Catalog());
     BattleSceneAssets::Register(assetSystem.Catalog());
+    BossChallengeSceneAssets::Register(assetSystem.Catalog());
     if (auto settings = BrelFramework::Fw::ProjectSettings::Instance()) {
         settings->splashScene.clear();
         settings->startupScene = BattleSceneAssets::BattleScene;
