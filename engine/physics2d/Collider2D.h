@@ -58,6 +58,8 @@ private:
     friend class Physics2DWorld;
     Vector2 _offset;
     int _slot = -1;
+    // Its place in the world's sweep order at the last step: a hint for the next sort only.
+    int _sweepRank = -1;
     // The listeners on the object, kept while its components stay the same (GameObject::ComponentsVersion).
     uint64_t _listenersVersion = 0;
     std::vector<std::pair<Component*, ITriggerListener2D*>> _listeners;

@@ -126,6 +126,7 @@ int Physics2DWorld::ContactCount() const {
 void Physics2DWorld::Register(Collider2D* collider) {
     if (collider->_slot >= 0) return;
     collider->_slot = static_cast<int>(_colliders.size());
+    collider->_sweepRank = -1;
     collider->_contactIndices.clear();
     _colliders.push_back(collider);
 }
@@ -243,6 +244,25 @@ void Physics2DWorld::SweepBetween(const std::vector<uint32_t>& a, const std::vec
     }
 }
 
+void Physics2DWorld::SortSweep() {
+    const auto less = [](const SweepEntry& l, const SweepEntry& r) { return l.lo != r.lo ? l.lo < r.lo : l.id < r.id; };
+    const size_t n = _sweep.size();
+    const size_t budget = 4 * n + 64;
+    size_t moves = 0;
+    for (size_t i = 1; i < n; ++i) {
+        if (!less(_sweep[i], _sweep[i - 1])) continue;
+        const SweepEntry entry = _sweep[i];
+        size_t j = i;
+        for (; j > 0 && less(entry, _sweep[j - 1]); --j) _sweep[j] = _sweep[j - 1];
+        _sweep[j] = entry;
+        moves += i - j;
+        if (moves > budget) {
+            std::sort(_sweep.begin(), _sweep.end(), less);
+            return;
+        }
+    }
+}
+
 void Physics2DWorld::Step() {
     if (_busy) return;
     ++_busy;
@@ -264,8 +284,20 @@ void Physics2DWorld::Step() {
     }
     const int sweep = hi.y - lo.y > hi.x - lo.x ? 1 : 0;
     const int other = 1 - sweep;
-    _sweep.clear();
+    // Things move a little a step: laid out in last step's order the entries are nearly sorted already, and an
+    // insertion sort finishes them (a full sort when they moved much). Pairs order by (lo, id), so the result
+    // is the same whichever way it was reached.
+    _ranked.assign(_lastSweepSize, -1);
+    _fresh.clear();
     for (const int index : _order) {
+        const int rank = _colliders[static_cast<size_t>(index)]->_sweepRank;
+        if (rank >= 0 && rank < static_cast<int>(_ranked.size()) && _ranked[static_cast<size_t>(rank)] < 0)
+            _ranked[static_cast<size_t>(rank)] = index;
+        else
+            _fresh.push_back(index);
+    }
+    _sweep.clear();
+    const auto add = [&](int index) {
         const ColliderShape2D& s = _shapes[static_cast<size_t>(index)];
         Collider2D* c = _colliders[static_cast<size_t>(index)];
         const GameObject* go = c->GetGameObject();
@@ -273,9 +305,14 @@ void Physics2DWorld::Step() {
         const bool known = layer >= 0 && layer <= 31;
         _sweep.push_back(SweepEntry{Along(s.min, sweep), Along(s.max, sweep), Along(s.min, other), Along(s.max, other),
                                     known ? 1u << layer : 0u, c->GetInstanceID(), index, go});
-    }
-    std::sort(_sweep.begin(), _sweep.end(),
-              [](const SweepEntry& l, const SweepEntry& r) { return l.lo != r.lo ? l.lo < r.lo : l.id < r.id; });
+    };
+    for (const int index : _ranked)
+        if (index >= 0) add(index);
+    for (const int index : _fresh) add(index);
+    SortSweep();
+    _lastSweepSize = _sweep.size();
+    for (size_t k = 0; k < _sweep.size(); ++k)
+        _colliders[static_cast<size_t>(_sweep[k].index)]->_sweepRank = static_cast<int>(k);
     // Each layer's entries in sweep order; only layers that meet are swept against each other (in a battle
     // most colliders are attacks, which never meet one another).
     for (auto& list : _byLayer) list.clear();

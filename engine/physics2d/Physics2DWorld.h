@@ -56,6 +56,8 @@ private:
     void TestPair(uint32_t x, uint32_t y);
     void SweepWithin(const std::vector<uint32_t>& list);
     void SweepBetween(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b);
+    // Sorts _sweep by (lo, id), quickly when it is nearly in order.
+    void SortSweep();
 
     std::vector<Collider2D*> _colliders;
     std::vector<Contact> _contacts;
@@ -77,6 +79,10 @@ private:
     std::vector<ColliderShape2D> _shapes;
     std::vector<int> _order;
     std::vector<SweepEntry> _sweep;
+    // Last step's sweep order: each collider keeps its place in it (Collider2D::_sweepRank).
+    size_t _lastSweepSize = 0;
+    std::vector<int> _ranked;
+    std::vector<int> _fresh;
     std::vector<uint32_t> _byLayer[32];
     std::vector<Contact> _found;
     std::vector<Contact> _merged;

@@ -142,26 +142,36 @@ const Image* MaskShape(const std::vector<UiComponentInfo>& infos) {
 void DrawWalk(UiSystem& ui, Transform* t, WalkState s, CanvasDrawContext& context, const Transform* layerRoot) {
     GameObject* go = t->GetGameObject();
     if (!go->ActiveInHierarchy() || go->IsDestroyPending()) return;
-    const std::vector<UiComponentInfo>& infos = ui.ComponentsOf(go);
-    if (t != layerRoot && SortsItself(infos)) return;
+    const UiNode& node = ui.NodeOf(go);
+    const unsigned roles = node.roles;
+    const std::vector<UiComponentInfo>& infos = node.components;
+    if (t != layerRoot && (roles & kUiRoleCanvas) && SortsItself(infos)) return;
     bool hideOwn = false;
-    const RectTransform* clipper = ApplyNode(go, infos, s, hideOwn);
+    const RectTransform* clipper = (roles & kUiRoleGroupOrClipper) ? ApplyNode(go, infos, s, hideOwn) : nullptr;
     // Faded out entirely, the subtree shows nothing (not even through a mask) unless a group in it ignores this
     // fade; its clips and masks would hold nothing.
     if (s.alpha <= 0.0f && !CanvasGroup::AnyIgnoresParentGroups()) return;
-    for (const UiComponentInfo& info : infos)
-        if (info.uiParticle && info.uiParticle->IsActiveAndEnabled()) s.particleScale = info.uiParticle->Scale();
+    if (roles & kUiRoleParticleScale)
+        for (const UiComponentInfo& info : infos)
+            if (info.uiParticle && info.uiParticle->IsActiveAndEnabled()) s.particleScale = info.uiParticle->Scale();
     if (s.alpha > 0.0f) {
         context.alpha = s.alpha;
         context.clip = s.clip;
-        for (const UiComponentInfo& info : infos) {
-            if (!info.drawable && !info.particles) continue;
-            Component* c = info.component;
-            if (!c->Enabled() || c->IsDestroyPending()) continue;
-            if (info.particles)
-                info.particles->AppendDrawItems(*context.list, context.Camera(), s.particleScale, s.alpha, s.clip);
+        auto draw = [&](Component* c, ICanvasDrawable* drawable, ParticleSystem* particles) {
+            if (!c->Enabled() || c->IsDestroyPending()) return;
+            if (particles)
+                particles->AppendDrawItems(*context.list, context.Camera(), s.particleScale, s.alpha, s.clip);
             else if (!hideOwn)
-                info.drawable->EmitDrawItems(context);
+                drawable->EmitDrawItems(context);
+        };
+        if (node.drawnCount <= UiNode::kInlineDrawn) {
+            for (int i = 0; i < node.drawnCount; ++i) {
+                const UiDrawnComponent& d = node.drawn[i];
+                draw(d.component, d.drawable, d.drawable ? nullptr : static_cast<ParticleSystem*>(d.component));
+            }
+        } else {
+            for (const UiComponentInfo& info : infos)
+                if (info.drawable || info.particles) draw(info.component, info.drawable, info.particles);
         }
     }
     const Image* shape = nullptr;
@@ -176,12 +186,24 @@ void DrawWalk(UiSystem& ui, Transform* t, WalkState s, CanvasDrawContext& contex
             context.list->BeginMask(shape->ShapeQuad(context), s.clip);
         }
     }
-    // The walk waits on memory more than it computes: the children's transforms are asked for at once, and each
-    // child's object while its elder sibling is walked.
+    // The walk waits on memory more than it computes. Each child's data is asked for a few siblings ahead, in the
+    // order it is read (its transform, then its object and its children, then its UiNode), so that a long list
+    // of siblings keeps a handful of reads in flight instead of waiting on each in turn.
     const std::vector<Transform*>& children = t->Children();
-    for (Transform* child : children) __builtin_prefetch(child);
-    for (size_t i = 0; i < children.size(); ++i) {
-        if (i + 1 < children.size()) __builtin_prefetch(children[i + 1]->GetGameObject());
+    const size_t n = children.size();
+    constexpr size_t kTransformAhead = 8;
+    constexpr size_t kObjectAhead = 4;
+    constexpr size_t kRecordAhead = 2;
+    for (size_t i = 0; i < n && i < kTransformAhead; ++i) __builtin_prefetch(children[i]);
+    for (size_t i = 0; i < n && i < kObjectAhead; ++i) __builtin_prefetch(children[i]->GetGameObject());
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kTransformAhead < n) __builtin_prefetch(children[i + kTransformAhead]);
+        if (i + kObjectAhead < n) {
+            const Transform* ahead = children[i + kObjectAhead];
+            __builtin_prefetch(ahead->GetGameObject());
+            __builtin_prefetch(ahead->Children().data());
+        }
+        if (i + kRecordAhead < n) ui.PrefetchNode(children[i + kRecordAhead]->GetGameObject());
         DrawWalk(ui, children[i], s, context, layerRoot);
     }
     if (shape) context.list->EndMask();
@@ -439,7 +461,12 @@ void UiSystem::BuildDrawList(DrawList& list) {
     PruneNodeCache();
 }
 
-const std::vector<UiComponentInfo>& UiSystem::ComponentsOf(const GameObject* go) {
+void UiSystem::PrefetchNode(const GameObject* go) const {
+    const int index = go->UiRecord();
+    if (index >= 0 && index < static_cast<int>(_nodes.size())) __builtin_prefetch(&_nodes[static_cast<size_t>(index)]);
+}
+
+const UiNode& UiSystem::NodeOf(const GameObject* go) {
     int index = go->UiRecord();
     if (index < 0 || index >= static_cast<int>(_nodes.size()) ||
         _nodes[static_cast<size_t>(index)].instanceId != go->GetInstanceID()) {
@@ -454,12 +481,14 @@ const std::vector<UiComponentInfo>& UiSystem::ComponentsOf(const GameObject* go)
         _nodes[static_cast<size_t>(index)].instanceId = go->GetInstanceID();
         _nodes[static_cast<size_t>(index)].version = 0;
     }
-    NodeCache& node = _nodes[static_cast<size_t>(index)];
+    UiNode& node = _nodes[static_cast<size_t>(index)];
     node.lastUsedFrame = Time::FrameCount();
-    if (node.version == go->ComponentsVersion()) return node.components;
+    if (node.version == go->ComponentsVersion()) return node;
     node.version = go->ComponentsVersion();
     const int count = go->ComponentCount();
     node.components.clear();
+    node.roles = 0;
+    node.drawnCount = 0;
     for (int i = 0; i < count; ++i) {
         Component* c = go->GetComponentAt(i);
         UiComponentInfo info;
@@ -476,9 +505,18 @@ const std::vector<UiComponentInfo>& UiSystem::ComponentsOf(const GameObject* go)
             info.uiParticle = dynamic_cast<UIParticle*>(c);
             info.canvas = dynamic_cast<Canvas*>(c);
         }
+        node.roles |= (info.canvas ? kUiRoleCanvas : 0) | (info.group || info.clipper ? kUiRoleGroupOrClipper : 0) |
+                      (info.drawable || info.particles ? kUiRoleDrawn : 0) |
+                      (info.uiParticle ? kUiRoleParticleScale : 0);
+        if (info.drawable || info.particles) {
+            // A particle system draws as one even where it is a drawable too.
+            if (node.drawnCount < UiNode::kInlineDrawn)
+                node.drawn[node.drawnCount] = {c, info.particles ? nullptr : info.drawable};
+            if (node.drawnCount <= UiNode::kInlineDrawn) ++node.drawnCount;
+        }
         node.components.push_back(info);
     }
-    return node.components;
+    return node;
 }
 
 void UiSystem::PruneNodeCache() {
@@ -486,7 +524,7 @@ void UiSystem::PruneNodeCache() {
     if (frame - _lastPruneFrame < 600) return;
     _lastPruneFrame = frame;
     for (size_t i = 0; i < _nodes.size(); ++i) {
-        NodeCache& node = _nodes[i];
+        UiNode& node = _nodes[i];
         if (node.instanceId == 0 || frame - node.lastUsedFrame <= 600) continue;
         node.instanceId = 0;
         std::vector<UiComponentInfo>().swap(node.components);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <tuple>
@@ -39,6 +40,35 @@ struct UiComponentInfo {
     ParticleSystem* particles = nullptr;
     UIParticle* uiParticle = nullptr;
     Canvas* canvas = nullptr;
+};
+
+// Which roles any of an object's components plays, for the walks to skip the component list where none does.
+enum UiRoles : uint8_t {
+    kUiRoleCanvas = 1,
+    kUiRoleGroupOrClipper = 2,
+    kUiRoleDrawn = 4,  // a drawable or a particle system
+    kUiRoleParticleScale = 8,
+};
+
+// A component the draw walk asks to draw: a drawable, or a particle system where drawable is null.
+struct UiDrawnComponent {
+    Component* component = nullptr;
+    ICanvasDrawable* drawable = nullptr;
+};
+
+// What the user interface knows of one object, kept while its components stay the same. What the draw walk reads
+// of it each frame comes first and fits one cache line: the walk over a few thousand objects waits on memory
+// more than it computes.
+struct alignas(64) UiNode {
+    static constexpr int kInlineDrawn = 2;
+
+    uint64_t version = 0;  // GameObject::ComponentsVersion of the components below
+    int instanceId = 0;    // the object's (never reused), 0 while the record is free
+    int lastUsedFrame = 0;
+    uint8_t roles = 0;       // UiRoles
+    uint8_t drawnCount = 0;  // more than kInlineDrawn: walk the components instead
+    UiDrawnComponent drawn[kInlineDrawn];
+    std::vector<UiComponentInfo> components;
 };
 
 struct UiRaycastHit {
@@ -82,7 +112,11 @@ public:
     void SetCurrentEventSystem(EventSystem* eventSystem);
 
     // The roles of the object's components, worked out once and kept while its components stay the same.
-    const std::vector<UiComponentInfo>& ComponentsOf(const GameObject* go);
+    const std::vector<UiComponentInfo>& ComponentsOf(const GameObject* go) { return NodeOf(go).components; }
+    const UiNode& NodeOf(const GameObject* go);
+    // Asks the memory for the object's record ahead of a walk reaching it; the object itself should be in the
+    // cache already.
+    void PrefetchNode(const GameObject* go) const;
 
     void RegisterCanvas(Canvas* canvas);
     void UnregisterCanvas(Canvas* canvas);
@@ -92,13 +126,6 @@ public:
     void UnregisterEventSystem(EventSystem* eventSystem);
 
 private:
-    // What an object's components do here, at the object's GameObject::UiRecord.
-    struct NodeCache {
-        std::vector<UiComponentInfo> components;
-        uint64_t version = 0;  // GameObject::ComponentsVersion of the components above
-        int instanceId = 0;    // the object's (never reused), 0 while the record is free
-        int lastUsedFrame = 0;
-    };
     void PruneNodeCache();
     // The root canvases and the nested canvases that sort themselves, in drawing order (with the world's
     // particle systems as one layer when asked).
@@ -114,7 +141,7 @@ private:
     };
 
     // A deque: a record found keeps its place while others are added.
-    std::deque<NodeCache> _nodes;
+    std::deque<UiNode> _nodes;  // at the objects' GameObject::UiRecord
     std::vector<int> _freeNodes;
     int _lastPruneFrame = 0;
     std::vector<Canvas*> _canvases;

@@ -1,5 +1,7 @@
 #include "game/combat/AttackCollision.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -20,23 +22,33 @@ void AttackCollision::SetColliderEnable(bool enabled) {
 }
 
 AttackCollision::Found AttackCollision::LookUp(Engine::GameObject& go) {
-    // Exits take the entries out; one whose exit never came (this attack was disabled then) is dropped when the
-    // list has grown.
-    constexpr size_t kPruneAt = 32;
-    if (_targets.size() >= kPruneAt) std::erase_if(_targets, [](const Target& t) { return !t.object; });
-    Target* found = nullptr;
-    for (Target& t : _targets)
-        if (t.raw == &go && t.object) {
-            found = &t;
-            break;
+    // Kept in address order: an attack through a crowd meets each of its many contacts every step.
+    const auto find = [this, &go] {
+        return std::lower_bound(_targets.begin(), _targets.end(), &go,
+                                [](const Target& t, const Engine::GameObject* raw) {
+                                    return std::less<const Engine::GameObject*>()(t.raw, raw);
+                                });
+    };
+    auto it = find();
+    if (it == _targets.end() || it->raw != &go) {
+        // Exits take the entries out; one whose exit never came (this attack was disabled then) is dropped when
+        // the list has grown.
+        constexpr size_t kPruneAt = 32;
+        if (_targets.size() >= kPruneAt) {
+            std::erase_if(_targets, [](const Target& t) { return !t.object; });
+            it = find();
         }
-    if (!found) found = &_targets.emplace_back(Target{&go, Engine::Ref<Engine::GameObject>(&go)});
-    if (found->version != go.ComponentsVersion()) {
-        found->version = go.ComponentsVersion();
-        found->damageable = go.GetComponent<IDamageable>();
-        found->erasable = go.GetComponent<IErasable>();
+        it = _targets.insert(it, Target{&go, Engine::Ref<Engine::GameObject>(&go)});
+    } else if (!it->object) {
+        *it = Target{&go, Engine::Ref<Engine::GameObject>(&go)};  // another object now at a gone one's address
     }
-    return {found->damageable, found->erasable};
+    Target& found = *it;
+    if (found.version != go.ComponentsVersion()) {
+        found.version = go.ComponentsVersion();
+        found.damageable = go.GetComponent<IDamageable>();
+        found.erasable = go.GetComponent<IErasable>();
+    }
+    return {found.damageable, found.erasable};
 }
 
 void AttackCollision::OnTriggerStay2D(Engine::Collider2D& other) {

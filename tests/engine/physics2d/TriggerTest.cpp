@@ -318,6 +318,58 @@ TEST_F(TriggerTest, EveryOverlappingPairOfMeetingLayersIsFound) {
     }
 }
 
+// Step after step the broad phase starts from the last step's order: bodies that drift, jump across the field,
+// go and come are still met exactly.
+TEST_F(TriggerTest, EveryOverlappingPairIsFoundAsBodiesMoveComeAndGo) {
+    RandomGenerator rng(7);
+    struct Body {
+        GameObject* go;
+        Vector2 at;
+        float radius;
+    };
+    std::vector<Body> bodies;
+    int made = 0;
+    const auto add = [&] {
+        const Body b{nullptr, {rng.Range(0.0f, 3.0f), rng.Range(0.0f, 12.0f)}, rng.Range(0.05f, 0.4f)};
+        bodies.push_back(b);
+        bodies.back().go = Circle("Body" + std::to_string(made++), {b.at.x, b.at.y, 0}, b.radius);
+    };
+    for (int i = 0; i < 120; ++i) add();
+    for (int step = 0; step < 40; ++step) {
+        for (Body& b : bodies) {
+            const bool jump = rng.Range(0, 20) == 0;
+            b.at = jump ? Vector2{rng.Range(0.0f, 3.0f), rng.Range(0.0f, 12.0f)}
+                        : b.at + Vector2{rng.Range(-0.1f, 0.1f), rng.Range(-0.3f, 0.3f)};
+            b.go->GetTransform()->SetPosition({b.at.x, b.at.y, 0});
+        }
+        if (step == 20)  // everything moves at once: far from last step's order
+            for (Body& b : bodies) {
+                b.at.y = 12.0f - b.at.y;
+                b.go->GetTransform()->SetPosition({b.at.x, b.at.y, 0});
+            }
+        for (int k = 0; k < 3; ++k) {
+            const size_t gone = static_cast<size_t>(rng.Range(0, static_cast<int>(bodies.size())));
+            Object::DestroyImmediate(bodies[gone].go);
+            bodies.erase(bodies.begin() + static_cast<std::ptrdiff_t>(gone));
+            add();
+        }
+        Step();
+        int sure = 0, touching = 0;  // a pair within rounding of touching may go either way
+        for (size_t i = 0; i < bodies.size(); ++i)
+            for (size_t j = i + 1; j < bodies.size(); ++j) {
+                const float gap = (bodies[i].at - bodies[j].at).Magnitude() - bodies[i].radius - bodies[j].radius;
+                if (gap < -1e-3f)
+                    ++sure;
+                else if (gap < 1e-3f)
+                    ++touching;
+            }
+        ASSERT_GT(sure, 20) << "a crowded field";
+        const int found = Physics2DWorld::Get().ContactCount();
+        ASSERT_GE(found, sure) << "step " << step;
+        ASSERT_LE(found, sure + touching) << "step " << step;
+    }
+}
+
 TEST_F(TriggerTest, BadLayersAreRefused) {
     EXPECT_FALSE(Physics2D::IgnoreLayerCollision("Player", "NoSuchLayer"));
     Physics2D::IgnoreLayerCollision(3, 40);

@@ -170,6 +170,45 @@ TEST_F(DrawListBuildTest, TextRunsAndTurnedCardsCarryTheirScreenPlacement) {
     EXPECT_EQ(list.Items()[0].clip, 0);
 }
 
+// What an object draws is kept between frames: it must follow components added, disabled and destroyed, and an
+// object of several graphics draws them all in component order.
+TEST_F(DrawListBuildTest, TheListFollowsTheComponentsOfEachObject) {
+    RectTransform* plain = MakeRect("Plain", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {10, 10});
+    Image* first = MakeBox("Several", canvas, {0, 0}, {10, 10});
+    GameObject* several = first->GetGameObject();
+    first->SetColor(Color::FromHex(0x100000));
+    EXPECT_EQ(Build().Size(), 1u);
+
+    Image* added = plain->GetGameObject()->AddComponent<Image>();
+    added->SetColor(Color::FromHex(0x000010));
+    std::vector<Image*> images{first};
+    for (uint32_t hex : {0x200000u, 0x300000u, 0x400000u}) {
+        images.push_back(several->AddComponent<Image>());
+        images.back()->SetColor(Color::FromHex(hex));
+    }
+    auto colors = [&] {
+        const DrawList list = Build();
+        std::vector<float> out;
+        for (size_t i = 0; i < list.Size(); ++i) out.push_back(Quad(list, i).color.r * 255.0f + Quad(list, i).color.b);
+        return out;
+    };
+    auto near = [](const std::vector<float>& got, const std::vector<float>& want) {
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 0.1f) << i;
+    };
+    const float blue = 16.0f / 255.0f;
+    near(colors(), {blue, 16, 32, 48, 64});
+
+    images[1]->SetEnabled(false);
+    near(colors(), {blue, 16, 48, 64});
+    Object::Destroy(images[3]);
+    Object::Destroy(added);
+    Frames(1);
+    near(colors(), {16, 48});
+    images[1]->SetEnabled(true);
+    near(colors(), {16, 32, 48});
+}
+
 TEST_F(DrawListBuildTest, TheRenderPhaseHandsTheListToItsConsumer) {
     MakeBox("Box", canvas, {0, 0}, {100, 100});
     Frames(1);  // without a consumer nothing is built

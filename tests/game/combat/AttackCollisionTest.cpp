@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,50 @@ TEST_F(AttackCollisionTest, WhatALastingContactOffersIsFollowedAsItsComponentsCh
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(calls[0], "damageable 1");
     EXPECT_EQ(calls[1], "erasable");
+}
+
+// An attack through a crowd: each contact reports its own side, while some leave (destroyed, their addresses
+// free for the newcomers) and others arrive, past the size at which gone entries are dropped.
+TEST_F(AttackCollisionTest, ACrowdOfContactsEachReportsItsOwnSideAsItChanges) {
+    std::vector<GameObject*> crowd;
+    const auto add = [&](int id) {
+        GameObject* go = Other({0.01f * static_cast<float>(id % 50), 0, 0});
+        go->AddComponent<DamageableCollision>()->Setup(id, nullptr);
+        crowd.push_back(go);
+    };
+    // A frame runs zero or more physics steps: over a few, each live one and none other is reported.
+    const auto expectReported = [&](const std::vector<int>& ids) {
+        calls.clear();
+        Frames(4);
+        std::set<std::string> expected;
+        for (int id : ids) expected.insert("damageable " + std::to_string(id));
+        EXPECT_EQ(std::set<std::string>(calls.begin(), calls.end()), expected);
+    };
+    std::vector<int> live;
+    for (int id = 10; id < 50; ++id) {
+        add(id);
+        live.push_back(id);
+    }
+    Frames(2);
+    expectReported(live);
+    for (int round = 0; round < 3; ++round) {
+        for (size_t i = 0; i < crowd.size(); i += 2) Engine::Object::Destroy(crowd[i]);
+        std::vector<GameObject*> kept;
+        live.clear();
+        for (size_t i = 1; i < crowd.size(); i += 2) {
+            kept.push_back(crowd[i]);
+            live.push_back(crowd[i]->GetComponent<DamageableCollision>()->DamageableId());
+        }
+        crowd = kept;
+        Frames(2);
+        for (int k = 0; k < 25; ++k) {
+            const int id = 100 * (round + 1) + k;
+            add(id);
+            live.push_back(id);
+        }
+        Frames(2);
+        expectReported(live);
+    }
 }
 
 TEST(DamageableCollisionTest, HitsReachTheInstalledCallbackOnlyAndErasesTheirs) {
