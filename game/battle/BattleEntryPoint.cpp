@@ -367,9 +367,7 @@ void BattleEntryPoint::PlayWaveMusic() {
 void BattleEntryPoint::SendGameOverEvent() {
     EventLogManager* events = ApplicationManager::EventLogManager();
     if (!events) return;
-    std::vector<int> ids;
-    if (const auto list = _parts->deck->GetCardIdList()) ids = *list;
-    std::sort(ids.begin(), ids.end());
+    const std::vector<int> ids = _parts->SortedDeckCardIds();
     const auto record = _parts->saveDataService->GetRecordSaveData();
     events->LogGameOver(_parts->phase->AreaId(), _parts->phase->StageId(), _parts->phase->WaveNo(),
                         record->HighestAreaId(), record->HighestStageId(), record->HighestWaveNo(), ids,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Ref.h"
 
@@ -53,4 +54,7 @@ struct BattleParts {
     std::shared_ptr<BattleSpeedModel> speed;
     std::shared_ptr<ToggleModel> detailToggle;
     std::shared_ptr<AutoRevivePopupModel> autoRevive;
+
+    // The deck's card ids in ascending order, as the event logs take them; empty without a deck.
+    std::vector<int> SortedDeckCardIds() const;
 };

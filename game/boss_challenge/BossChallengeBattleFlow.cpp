@@ -205,9 +205,7 @@ Engine::Task<void> BossChallengeBattleFlow::AfterDefeatAsync(Engine::Cancellatio
 void BossChallengeBattleFlow::LogBossChallengeResult(int result) {
     EventLogManager* events = ApplicationManager::EventLogManager();
     if (!events) return;
-    std::vector<int> ids;
-    if (const auto list = _parts->deck->GetCardIdList()) ids = *list;
-    std::sort(ids.begin(), ids.end());
+    const std::vector<int> ids = _parts->SortedDeckCardIds();
     const auto record = _parts->saveDataService->GetRecordSaveData();
     const auto common = _parts->saveDataService->GetCommonSaveData();
     const PlayerGrowthModel& growth = *_parts->growth;
