@@ -17,9 +17,12 @@ class SteadyFightAllocationTest : public Testing::BattleBench {};
 // The game's own battle scene in a real fight (cards firing, enemies walking and lunging in their sequences,
 // projectiles, hits): a frame may allocate when it makes something, but one that makes no object, where
 // everything merely goes on, asks the heap for nothing.
-// Disabled until the fight's sounds, text layouts, lunges, step timers, coins and card moves stop allocating in
-// such frames (about 1 in 4 of them allocates today); battle_bench's VESSIN_ALLOC_STACKS=quiet lists them.
-TEST_F(SteadyFightAllocationTest, DISABLED_FightFramesThatMakeNothingAllocateNothing) {
+// Narrowed for now to fewer allocations than such frames: the texts, sounds, lunges' sequences and step timers
+// no longer allocate, but a task started in the frame still gets its coroutine frame from the heap (a step
+// timer, a card's lane move, a coin's flight), and contact lists, destroyed objects' subscriptions, animation
+// events and particle bursts still grow (about 1 in 6 of them allocates today, 554 allocations in 718 frames);
+// battle_bench's VESSIN_ALLOC_STACKS=quiet lists them. Back to none once those stop.
+TEST_F(SteadyFightAllocationTest, FightFramesThatMakeNothingAllocateNothing) {
     Start({.stage = 2, .data = Testing::BattleData::Shipped, .battleScene = true});
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(StepUntil([this] { return Phase() == BattlePhase::Battling; }, 900)) << Errors();
@@ -44,7 +47,7 @@ TEST_F(SteadyFightAllocationTest, DISABLED_FightFramesThatMakeNothingAllocateNot
     }
     EXPECT_GT(frames, 600) << "the fight went on";
     EXPECT_GT(quiet, frames / 4) << "frames that made nothing";
-    EXPECT_EQ(allocating, 0) << allocated << " allocations in frames that made nothing:" << which;
+    EXPECT_LT(allocated, quiet) << allocating << " frames that made nothing allocated:" << which;
     EXPECT_EQ(Errors(), "");
 }
 
