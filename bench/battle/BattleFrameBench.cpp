@@ -8,6 +8,8 @@
 //
 // Its own executable: it counts allocations with a global operator new. Run: build/default/bench/battle_bench, or
 // battle_bench E for one stress battle alone (for a profiler).
+#include <dlfcn.h>
+#include <execinfo.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -16,7 +18,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -24,6 +30,7 @@
 #include <SDL.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectIds.h"
 #include "engine/core/Screen.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/render/DrawList.h"
@@ -44,9 +51,160 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Counts every allocation of the run; the frames read the count before and after.
+// With VESSIN_ALLOC_STACKS set, the call stacks of the measured frames' allocations are recorded (in storage
+// taken before, so recording allocates nothing) and the most frequent printed at the end, for finding what
+// allocates; the figures of such a run are not the bench's. VESSIN_ALLOC_STACKS=quiet keeps only the frames that
+// made no object (what merely continues).
+namespace AllocationStacks {
+constexpr int kDepth = 14;
+constexpr size_t kSlots = 1 << 16;
+struct Stack {
+    void* frames[kDepth];
+    int depth;
+    long count;
+};
+constexpr size_t kFrameStacks = 1 << 14;
+Stack* table = nullptr;
+Stack* frame = nullptr;  // this frame's, kept if the frame counts
+size_t frameCount = 0;
+bool quietOnly = false;
+int lastIdBefore = 0;
+bool recording = false;
+bool inside = false;
+
+void Add(const Stack& stack) {
+    size_t hash = 1469598103934665603ull;
+    for (int i = 0; i < stack.depth; ++i) hash = (hash ^ reinterpret_cast<size_t>(stack.frames[i])) * 1099511628211ull;
+    for (size_t probe = 0; probe < kSlots; ++probe) {
+        Stack& slot = table[(hash + probe) & (kSlots - 1)];
+        if (slot.count == 0) {
+            slot = stack;
+            slot.count = 0;
+        } else if (slot.depth != stack.depth || !std::equal(stack.frames, stack.frames + stack.depth, slot.frames)) {
+            continue;
+        }
+        slot.count += stack.count;
+        break;
+    }
+}
+
+void Record() {
+    if (!recording || inside || frameCount == kFrameStacks) return;
+    inside = true;
+    void* frames[kDepth + 2];
+    const int n = ::backtrace(frames, kDepth + 2);
+    const int skip = std::min(n, 2);  // this and the operator new
+    Stack& stack = frame[frameCount++];
+    stack.depth = n - skip;
+    std::copy(frames + skip, frames + n, stack.frames);
+    stack.count = 1;
+    inside = false;
+}
+
+void Toggle() {
+    if (!table) return;
+    recording = !recording;
+    if (recording) {
+        frameCount = 0;
+        lastIdBefore = Engine::LastObjectInstanceId();
+    } else if (!quietOnly || Engine::LastObjectInstanceId() == lastIdBefore) {
+        for (size_t i = 0; i < frameCount; ++i) Add(frame[i]);
+    }
+}
+
+void Start() {
+    if (table || !std::getenv("VESSIN_ALLOC_STACKS")) return;
+    table = static_cast<Stack*>(std::calloc(kSlots, sizeof(Stack)));
+    frame = static_cast<Stack*>(std::calloc(kFrameStacks, sizeof(Stack)));
+    quietOnly = std::string(std::getenv("VESSIN_ALLOC_STACKS")) == "quiet";
+    void* warm[4];
+    ::backtrace(warm, 4);  // loads the unwinder now
+    Testing::AllocationCounter::onAllocate = &Record;
+}
+
+// Names every recorded address with one addr2line run for each module.
+std::map<void*, std::string> Names(const std::vector<const Stack*>& stacks) {
+    std::map<std::string, std::vector<std::pair<void*, size_t>>> byModule;
+    std::set<void*> seen;
+    for (const Stack* stack : stacks)
+        for (int f = 0; f < stack->depth; ++f) {
+            Dl_info info{};
+            if (!seen.insert(stack->frames[f]).second || !::dladdr(stack->frames[f], &info) || !info.dli_fname)
+                continue;
+            byModule[info.dli_fname].emplace_back(
+                stack->frames[f],
+                static_cast<size_t>(static_cast<char*>(stack->frames[f]) - static_cast<char*>(info.dli_fbase)) - 1);
+        }
+    std::map<void*, std::string> names;
+    const fs::path in = fs::temp_directory_path() / fmt::format("vessin-stacks-{}.txt", ::getpid());
+    for (const auto& [module, addresses] : byModule) {
+        {
+            std::ofstream out(in);
+            for (const auto& [address, offset] : addresses) out << fmt::format("{:#x}\n", offset);
+        }
+        const std::string command = fmt::format("addr2line -f -C -s -e '{}' < '{}'", module, in.string());
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) continue;
+        char function[4096];
+        char place[4096];
+        for (const auto& [address, offset] : addresses) {
+            if (!std::fgets(function, sizeof function, pipe) || !std::fgets(place, sizeof place, pipe)) break;
+            std::string name(function);
+            name = name.substr(0, std::min(name.find('('), name.find('\n')));
+            std::string where(place);
+            if (!where.empty() && where.back() == '\n') where.pop_back();
+            names[address] = name + "  " + where;
+        }
+        ::pclose(pipe);
+    }
+    fs::remove(in);
+    return names;
+}
+
+void Print(int top) {
+    if (!table) return;
+    Testing::AllocationCounter::onAllocate = nullptr;
+    std::vector<const Stack*> stacks;
+    long total = 0;
+    for (size_t i = 0; i < kSlots; ++i)
+        if (table[i].count > 0) {
+            stacks.push_back(&table[i]);
+            total += table[i].count;
+        }
+    std::sort(stacks.begin(), stacks.end(), [](const Stack* a, const Stack* b) { return a->count > b->count; });
+    const std::map<void*, std::string> names = Names(stacks);
+    auto name = [&names](void* address) {
+        const auto it = names.find(address);
+        return it == names.end() ? std::string("?") : it->second;
+    };
+    // Inclusive counts for each function (once a stack), then the most frequent stacks whole.
+    std::map<std::string, long> inclusive;
+    for (const Stack* stack : stacks) {
+        std::set<std::string> once;
+        for (int f = 0; f < stack->depth; ++f) {
+            std::string function = name(stack->frames[f]);
+            function = function.substr(0, function.find("  "));
+            if (once.insert(function).second) inclusive[function] += stack->count;
+        }
+    }
+    std::vector<std::pair<long, std::string>> ranked;
+    for (const auto& [function, count] : inclusive) ranked.emplace_back(count, function);
+    std::sort(ranked.rbegin(), ranked.rend());
+    std::printf("allocations of the measured frames: %ld; by function (inclusive):\n", total);
+    for (int i = 0; i < 4 * top && i < static_cast<int>(ranked.size()); ++i)
+        std::printf("%8ld  %s\n", ranked[i].first, ranked[i].second.substr(0, 160).c_str());
+    for (int i = 0; i < top && i < static_cast<int>(stacks.size()); ++i) {
+        std::printf("%ld allocations:\n", stacks[i]->count);
+        for (int f = 0; f < stacks[i]->depth; ++f)
+            std::printf("    %s\n", name(stacks[i]->frames[f]).substr(0, 200).c_str());
+    }
+}
+}  // namespace AllocationStacks
+
+// Counts every allocation of the run; the frames read the count before and after (the calls come in pairs).
 long Allocations() {
     Testing::AllocationCounter::counting = true;
+    AllocationStacks::Toggle();
     return Testing::AllocationCounter::allocations;
 }
 
@@ -282,8 +440,10 @@ int main(int argc, char** argv) {
     if (argc == 2) {
         // One stress battle alone, for a profiler: battle_bench E
         const int enemies = std::max(4, std::atoi(argv[1]));
+        AllocationStacks::Start();
         Report(fmt::format("stress battle, E = {}", enemies),
                Play(StressData(root, enemies), root / fmt::format("stress-{}", enemies), 1), 100.0);
+        AllocationStacks::Print(40);
         std::error_code ignored;
         fs::remove_all(root, ignored);
         return 0;

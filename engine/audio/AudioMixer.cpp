@@ -66,6 +66,12 @@ std::vector<AudioMixerGroup*> AudioMixer::FindMatchingGroups(std::string_view su
     return out;
 }
 
+AudioMixerGroup* AudioMixer::FindFirstMatchingGroup(std::string_view subPath) const {
+    for (const auto& g : _groups)
+        if (g->_path.find(subPath) != std::string::npos) return g.get();
+    return nullptr;
+}
+
 bool AudioMixer::ExposeVolume(std::string parameter, AudioMixerGroup* group) {
     if (!group || group->_mixer != this || parameter.empty() || FindParameter(parameter)) return false;
     _parameters.push_back(Parameter{std::move(parameter), group});

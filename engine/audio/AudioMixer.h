@@ -52,6 +52,8 @@ public:
     AudioMixerGroup* AddGroup(std::string_view path);
     // Every group whose path contains `subPath`, in the order the groups were added (the master group first).
     std::vector<AudioMixerGroup*> FindMatchingGroups(std::string_view subPath) const;
+    // The first of them, or null, without building the list.
+    AudioMixerGroup* FindFirstMatchingGroup(std::string_view subPath) const;
 
     // Exposes the volume of `group` (a group of this mixer) under `parameter`. False when the name is taken or
     // the group is not this mixer's.

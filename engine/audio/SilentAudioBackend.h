@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -22,7 +23,7 @@ public:
 
     const char* Name() const override { return "silent"; }
     int StartVoice(const std::shared_ptr<AudioClip>& clip, double offsetSeconds, bool loop, float gain) override;
-    void StopVoice(int voice) override { _voices.erase(voice); }
+    void StopVoice(int voice) override;
     void SetVoicePaused(int voice, bool paused) override;
     void SetVoiceGain(int voice, float gain) override;
     bool HasFreeVoice() const override { return static_cast<int>(_voices.size()) < _voiceLimit; }
@@ -34,6 +35,8 @@ public:
 
 private:
     std::map<int, Voice> _voices;
+    // Nodes of stopped voices, reused by the next starts.
+    std::vector<std::map<int, Voice>::node_type> _spare;
     int _voiceLimit;
     int _nextVoice = 1;
     int _starts = 0;

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include <deque>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -145,7 +146,20 @@ void GameObject::UpdateFlags(std::vector<std::shared_ptr<LifeBlock>>& changed) {
 void GameObject::RefreshHierarchyState() {
     // First settle every flag of the subtree, then run the callbacks, so that a callback sees a consistent
     // hierarchy and may itself activate or deactivate objects.
-    std::vector<std::shared_ptr<LifeBlock>> changed;
+    // Lists kept for reuse, one for each depth of callbacks that change the hierarchy again: a sound or an effect
+    // switched on and off asks the heap for nothing. A deque, so a deeper one never moves those in use.
+    thread_local std::deque<std::vector<std::shared_ptr<LifeBlock>>> kept;
+    thread_local size_t depth = 0;
+    if (depth == kept.size()) kept.emplace_back();
+    std::vector<std::shared_ptr<LifeBlock>>& changed = kept[depth];
+    struct Level {
+        std::vector<std::shared_ptr<LifeBlock>>& list;
+        size_t& depth;
+        ~Level() {
+            list.clear();
+            --depth;
+        }
+    } level{changed, ++depth};
     UpdateFlags(changed);
     for (const auto& life : changed)
         if (auto* go = static_cast<GameObject*>(life->object)) go->SyncComponents();

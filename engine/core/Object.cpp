@@ -1,13 +1,19 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/ObjectIds.h"
+
 namespace Engine {
 
 namespace {
+int lastInstanceId = 0;
 int NextInstanceId() {
-    static int next = 0;
-    return ++next;
+    return ++lastInstanceId;
 }
 }  // namespace
+
+int LastObjectInstanceId() {
+    return lastInstanceId;
+}
 
 Object::Object() : _instanceId(NextInstanceId()), _life(std::make_shared<LifeBlock>()) {
     _life->object = this;

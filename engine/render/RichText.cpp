@@ -92,32 +92,54 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
 
 RichTextDocument RichText::Parse(std::string_view text, bool richText, float baseSize, bool baseBold) {
     RichTextDocument doc;
-    std::vector<Style> stack{{baseBold, std::nullopt, baseSize, -1}};
+    Parse(text, richText, baseSize, baseBold, doc);
+    return doc;
+}
+
+void RichText::Parse(std::string_view text, bool richText, float baseSize, bool baseBold, RichTextDocument& doc) {
+    // Kept between calls, so text laid out again (a countdown, a score) asks the heap for nothing.
+    thread_local std::vector<Style> stack;
+    thread_local std::vector<char> kinds;
+    thread_local std::string pending;
+    stack.assign(1, Style{baseBold, std::nullopt, baseSize, -1});
     // Which tag opened each pushed style, so a closing tag pops the latest of its kind.
-    std::vector<char> kinds{'\0'};
-    std::string pending;
+    kinds.assign(1, '\0');
+    pending.clear();
+    doc.links.clear();
+    size_t spanCount = 0;
+    // The next span, reusing a kept one and its text's storage.
+    auto nextSpan = [&]() -> RichTextSpan& {
+        if (spanCount == doc.spans.size()) doc.spans.emplace_back();
+        RichTextSpan& span = doc.spans[spanCount++];
+        span.text.clear();
+        span.bold = false;
+        span.hasColor = false;
+        span.color = Color{};
+        span.size = 0.0f;
+        span.link = -1;
+        span.lineBreak = false;
+        return span;
+    };
 
     auto flush = [&] {
         if (pending.empty()) return;
         const Style& s = stack.back();
-        RichTextSpan span;
-        span.text = std::move(pending);
+        RichTextSpan& span = nextSpan();
+        span.text.assign(pending);
         span.bold = s.bold;
         span.hasColor = s.color.has_value();
         if (s.color) span.color = *s.color;
         span.size = s.size;
         span.link = s.link;
         if (span.link >= 0) doc.links[static_cast<size_t>(span.link)].text += span.text;
-        doc.spans.push_back(std::move(span));
         pending.clear();
     };
     auto lineBreak = [&] {
         flush();
-        RichTextSpan span;
+        RichTextSpan& span = nextSpan();
         span.lineBreak = true;
         span.size = stack.back().size;
         span.bold = stack.back().bold;
-        doc.spans.push_back(std::move(span));
     };
     auto close = [&](char kind) {
         for (size_t i = kinds.size(); i-- > 1;)
@@ -248,7 +270,7 @@ RichTextDocument RichText::Parse(std::string_view text, bool richText, float bas
         ++i;
     }
     flush();
-    return doc;
+    doc.spans.resize(spanCount);
 }
 
 }  // namespace Engine

@@ -35,6 +35,8 @@ struct RichTextDocument {
 class RichText {
 public:
     static RichTextDocument Parse(std::string_view text, bool richText, float baseSize, bool baseBold);
+    // The same into `into`, reusing its spans' storage.
+    static void Parse(std::string_view text, bool richText, float baseSize, bool baseBold, RichTextDocument& into);
     // #RGB, #RRGGBB, #RRGGBBAA or a basic colour name.
     static bool ParseColor(std::string_view value, Color& out);
 };

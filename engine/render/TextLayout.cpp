@@ -28,11 +28,14 @@ bool BreaksAnywhere(uint32_t cp) {
 }
 
 struct Token {
-    std::string text;
+    // A view of the span's text (or of kSpaces, for a run of blanks with tabs), alive while the document is.
+    std::string_view text;
     int span = 0;
     float width = 0.0f;
     bool space = false;
 };
+
+constexpr std::string_view kSpaces = "                                                                ";
 
 struct Line {
     std::vector<Token> tokens;
@@ -42,37 +45,51 @@ struct Line {
     float height = 0.0f;
 };
 
+// Lines built over kept storage: a text laid out again reuses the earlier layout's lines and tokens.
 class Builder {
 public:
-    Builder(const RichTextDocument& doc, const TextSettings& s) : _doc(doc), _s(s) {}
+    Builder(const RichTextDocument& doc, const TextSettings& s, std::vector<Line>& storage)
+        : _doc(doc), _s(s), _lines(storage) {}
 
-    std::vector<Line> Lines(bool wrap, float maxWidth) {
+    // The number of lines, the first ones of the storage.
+    size_t Lines(bool wrap, float maxWidth) {
         _wrap = wrap;
         _maxWidth = maxWidth;
-        _lines.clear();
-        _lines.emplace_back();
+        _count = 0;
+        NewLine();
         int lastSpan = 0;
         for (size_t si = 0; si < _doc.spans.size(); ++si) {
             const RichTextSpan& span = _doc.spans[si];
             lastSpan = static_cast<int>(si);
             if (span.lineBreak) {
-                NoteSize(_lines.back(), span.size, span.bold);
-                _lines.emplace_back();
+                NoteSize(Back(), span.size, span.bold);
+                NewLine();
                 continue;
             }
             Tokenize(span, static_cast<int>(si));
         }
-        for (Line& line : _lines) {
+        for (size_t li = 0; li < _count; ++li) {
+            Line& line = _lines[li];
             if (line.height <= 0.0f) {
                 // An empty line takes the size of the style around it.
                 const RichTextSpan* span = _doc.spans.empty() ? nullptr : &_doc.spans[static_cast<size_t>(lastSpan)];
                 NoteSize(line, span ? span->size : _s.size, span ? span->bold : _s.bold);
             }
         }
-        return std::move(_lines);
+        return _count;
     }
 
 private:
+    Line& Back() { return _lines[_count - 1]; }
+
+    Line& NewLine() {
+        if (_count == _lines.size()) _lines.emplace_back();
+        Line& line = _lines[_count++];
+        line.tokens.clear();
+        line.width = line.ascent = line.descent = line.height = 0.0f;
+        return line;
+    }
+
     float Measure(std::string_view text, const RichTextSpan& span) const {
         return _s.font ? _s.font->MeasureWidth(text, span.size, span.bold) : 0.0f;
     }
@@ -85,7 +102,7 @@ private:
     }
 
     void Tokenize(const RichTextSpan& span, int index) {
-        const std::string& t = span.text;
+        const std::string_view t = span.text;
         size_t i = 0;
         while (i < t.size()) {
             const bool space = t[i] == ' ' || t[i] == '\t';
@@ -103,46 +120,52 @@ private:
                 }
                 j = std::min(j, t.size());
             }
-            std::string text = t.substr(i, j - i);
-            if (space) std::replace(text.begin(), text.end(), '\t', ' ');
-            Place(Token{std::move(text), index, 0.0f, space}, span);
+            const std::string_view text = t.substr(i, j - i);
+            if (space && text.find('\t') != std::string_view::npos) {
+                // Tabs are laid out as spaces.
+                for (size_t k = 0; k < text.size(); k += kSpaces.size())
+                    Place(Token{kSpaces.substr(0, std::min(kSpaces.size(), text.size() - k)), index, 0.0f, true}, span);
+            } else {
+                Place(Token{text, index, 0.0f, space}, span);
+            }
             i = j;
         }
     }
 
     void Place(Token token, const RichTextSpan& span) {
         token.width = Measure(token.text, span);
-        Line* line = &_lines.back();
+        Line* line = &Back();
         const float right = LineEnd(*line);
-        if (_wrap && !token.space && !line->tokens.empty() && right + token.width > _maxWidth + 0.01f) {
-            _lines.emplace_back();
-            line = &_lines.back();
-        }
-        if (token.space && _wrap && line->tokens.empty() && _lines.size() > 1) return;  // no leading space on a wrap
+        if (_wrap && !token.space && !line->tokens.empty() && right + token.width > _maxWidth + 0.01f)
+            line = &NewLine();
+        if (token.space && _wrap && line->tokens.empty() && _count > 1) return;  // no leading space on a wrap
         if (_wrap && !token.space && line->tokens.empty() && token.width > _maxWidth + 0.01f) {
             SplitLongWord(token, span);
             return;
         }
-        Append(*line, std::move(token), span);
+        Append(*line, token, span);
     }
 
     // A word wider than the line is broken between characters.
     void SplitLongWord(const Token& token, const RichTextSpan& span) {
-        std::string chunk;
+        const std::string_view word = token.text;
+        size_t from = 0;  // the chunk is word[from, i)
         size_t i = 0;
-        while (i < token.text.size()) {
-            const size_t len = SequenceLength(static_cast<unsigned char>(token.text[i]));
-            std::string next = chunk + token.text.substr(i, len);
-            if (!chunk.empty() && Measure(next, span) > _maxWidth + 0.01f) {
-                Append(_lines.back(), Token{chunk, token.span, Measure(chunk, span), false}, span);
-                _lines.emplace_back();
-                chunk = token.text.substr(i, len);
-            } else {
-                chunk = std::move(next);
+        while (i < word.size()) {
+            const size_t len = SequenceLength(static_cast<unsigned char>(word[i]));
+            const std::string_view next = word.substr(from, i + len - from);
+            if (i > from && Measure(next, span) > _maxWidth + 0.01f) {
+                const std::string_view chunk = word.substr(from, i - from);
+                Append(Back(), Token{chunk, token.span, Measure(chunk, span), false}, span);
+                NewLine();
+                from = i;
             }
             i += len;
         }
-        if (!chunk.empty()) Append(_lines.back(), Token{chunk, token.span, Measure(chunk, span), false}, span);
+        if (from < word.size()) {
+            const std::string_view chunk = word.substr(from);
+            Append(Back(), Token{chunk, token.span, Measure(chunk, span), false}, span);
+        }
     }
 
     static float LineEnd(const Line& line) {
@@ -153,7 +176,7 @@ private:
 
     void Append(Line& line, Token token, const RichTextSpan& span) {
         NoteSize(line, span.size, span.bold);
-        line.tokens.push_back(std::move(token));
+        line.tokens.push_back(token);
         float x = 0.0f;
         float width = 0.0f;
         for (const Token& t : line.tokens) {
@@ -165,18 +188,27 @@ private:
 
     const RichTextDocument& _doc;
     const TextSettings& _s;
-    std::vector<Line> _lines;
+    std::vector<Line>& _lines;
+    size_t _count = 0;
     bool _wrap = false;
     float _maxWidth = 0.0f;
 };
 
-RichTextDocument ParseFor(std::string_view text, const TextSettings& s) {
-    return RichText::Parse(text, s.richText, s.size, s.bold);
+// The document and lines of the latest layout on this thread, kept for their storage.
+struct Scratch {
+    RichTextDocument doc;
+    std::vector<Line> lines;
+};
+
+Scratch& ScratchFor(std::string_view text, const TextSettings& s) {
+    thread_local Scratch scratch;
+    RichText::Parse(text, s.richText, s.size, s.bold, scratch.doc);
+    return scratch;
 }
 
-float TotalHeight(const std::vector<Line>& lines) {
+float TotalHeight(const std::vector<Line>& lines, size_t count) {
     float h = 0.0f;
-    for (const Line& l : lines) h += l.height;
+    for (size_t i = 0; i < count; ++i) h += lines[i].height;
     return h;
 }
 
@@ -190,25 +222,33 @@ int TextLayoutResult::LinkAt(Vector2 p) const {
 
 TextLayoutResult TextLayout::Build(std::string_view text, const TextSettings& s, Rect rect) {
     TextLayoutResult result;
-    RichTextDocument doc = ParseFor(text, s);
-    Builder builder(doc, s);
-    std::vector<Line> lines = builder.Lines(s.horizontalOverflow == HorizontalWrapMode::Wrap, rect.width);
+    Build(text, s, rect, result);
+    return result;
+}
+
+void TextLayout::Build(std::string_view text, const TextSettings& s, Rect rect, TextLayoutResult& result) {
+    Scratch& scratch = ScratchFor(text, s);
+    const RichTextDocument& doc = scratch.doc;
+    const std::vector<Line>& lines = scratch.lines;
+    size_t count = Builder(doc, s, scratch.lines).Lines(s.horizontalOverflow == HorizontalWrapMode::Wrap, rect.width);
 
     if (s.verticalOverflow == VerticalWrapMode::Truncate) {
         float h = 0.0f;
         size_t keep = 0;
-        while (keep < lines.size() && (keep == 0 || h + lines[keep].height <= rect.height + 0.01f))
-            h += lines[keep++].height;
-        lines.resize(keep);
+        while (keep < count && (keep == 0 || h + lines[keep].height <= rect.height + 0.01f)) h += lines[keep++].height;
+        count = keep;
     }
-    const float blockHeight = TotalHeight(lines);
+    const float blockHeight = TotalHeight(lines, count);
     const int column = static_cast<int>(s.alignment) % 3;
     const int row = static_cast<int>(s.alignment) / 3;
     float top = rect.YMax();
     if (row == 1) top = rect.YMax() - (rect.height - blockHeight) * 0.5f;
     if (row == 2) top = rect.y + blockHeight;
 
-    for (const Line& line : lines) {
+    result.width = 0.0f;
+    size_t runCount = 0;  // runs reuse the kept ones and their text's storage
+    for (size_t li = 0; li < count; ++li) {
+        const Line& line = lines[li];
         float x = rect.x;
         if (column == 1) x = rect.x + (rect.width - line.width) * 0.5f;
         if (column == 2) x = rect.XMax() - line.width;
@@ -217,11 +257,12 @@ TextLayoutResult TextLayout::Build(std::string_view text, const TextSettings& s,
         for (const Token& token : line.tokens) {
             const RichTextSpan& span = doc.spans[static_cast<size_t>(token.span)];
             if (token.span == runSpan) {
-                result.runs.back().text += token.text;
-                result.runs.back().width += token.width;
+                result.runs[runCount - 1].text += token.text;
+                result.runs[runCount - 1].width += token.width;
             } else {
-                TextRun run;
-                run.text = token.text;
+                if (runCount == result.runs.size()) result.runs.emplace_back();
+                TextRun& run = result.runs[runCount++];
+                run.text.assign(token.text);
                 run.x = x;
                 run.baseline = baseline;
                 run.width = token.width;
@@ -232,7 +273,6 @@ TextLayoutResult TextLayout::Build(std::string_view text, const TextSettings& s,
                 run.link = span.link;
                 run.ascent = s.font ? s.font->Ascent(span.size, span.bold) : 0.0f;
                 run.descent = s.font ? s.font->Descent(span.size, span.bold) : 0.0f;
-                result.runs.push_back(std::move(run));
                 runSpan = token.span;
             }
             x += token.width;
@@ -240,22 +280,25 @@ TextLayoutResult TextLayout::Build(std::string_view text, const TextSettings& s,
         top -= line.height;
         result.width = std::max(result.width, line.width);
     }
+    result.runs.resize(runCount);
     result.height = blockHeight;
-    result.lineCount = static_cast<int>(lines.size());
-    result.links = std::move(doc.links);
-    return result;
+    result.lineCount = static_cast<int>(count);
+    result.links = doc.links;
 }
 
 float TextLayout::PreferredWidth(std::string_view text, const TextSettings& s) {
-    RichTextDocument doc = ParseFor(text, s);
+    Scratch& scratch = ScratchFor(text, s);
+    const size_t count = Builder(scratch.doc, s, scratch.lines).Lines(false, 0.0f);
     float w = 0.0f;
-    for (const Line& line : Builder(doc, s).Lines(false, 0.0f)) w = std::max(w, line.width);
+    for (size_t i = 0; i < count; ++i) w = std::max(w, scratch.lines[i].width);
     return w;
 }
 
 float TextLayout::PreferredHeight(std::string_view text, const TextSettings& s, float width) {
-    RichTextDocument doc = ParseFor(text, s);
-    return TotalHeight(Builder(doc, s).Lines(s.horizontalOverflow == HorizontalWrapMode::Wrap, width));
+    Scratch& scratch = ScratchFor(text, s);
+    const size_t count =
+        Builder(scratch.doc, s, scratch.lines).Lines(s.horizontalOverflow == HorizontalWrapMode::Wrap, width);
+    return TotalHeight(scratch.lines, count);
 }
 
 }  // namespace Engine

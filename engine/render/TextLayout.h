@@ -71,6 +71,8 @@ struct TextLayoutResult {
 class TextLayout {
 public:
     static TextLayoutResult Build(std::string_view text, const TextSettings& settings, Rect rect);
+    // The same into `into`, reusing its runs' storage: a text laid out again asks the heap for nothing.
+    static void Build(std::string_view text, const TextSettings& settings, Rect rect, TextLayoutResult& into);
     // Width of the widest line without wrapping.
     static float PreferredWidth(std::string_view text, const TextSettings& settings);
     // Height of all lines when wrapped at `width` (unwrapped with Overflow).

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenPool.h"
 
 namespace Engine {
 
@@ -107,7 +108,8 @@ private:
         }
     }
 
-    std::vector<Entry> _entries;
+    // Pooled like the tweens: the sequences a fight starts at every step reuse the blocks of ended ones.
+    std::vector<Entry, TweenPoolAllocator<Entry>> _entries;
     float _lastStart = 0.0f;
     float _last = -1.0f;
     int _loop = -1;
@@ -150,7 +152,7 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 std::shared_ptr<TweenCore> TweenManager::NewSequenceCore() {
-    return std::make_shared<SequenceCore>();
+    return std::allocate_shared<SequenceCore>(TweenPoolAllocator<SequenceCore>());
 }
 
 }  // namespace Engine

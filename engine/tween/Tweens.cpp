@@ -150,7 +150,7 @@ private:
     bool _snapping;
     bool _fadeOut;
     Vector3 _origin{};
-    std::vector<Vector3> _points;
+    std::vector<Vector3, TweenPoolAllocator<Vector3>> _points;
 };
 
 Tween Start(std::shared_ptr<TweenCore> core, float duration, const Object* linkTo) {

@@ -80,7 +80,7 @@ const TextLayoutResult& Text::Layout() const {
     const RectTransform* rt = GetRectTransform();
     const Rect rect = rt ? rt->GetRect() : Rect{};
     if (!_layoutValid || !(rect == _layoutRect)) {
-        _layout = TextLayout::Build(_text, _settings, rect);
+        TextLayout::Build(_text, _settings, rect, _layout);
         _layoutRect = rect;
         _layoutValid = true;
     }

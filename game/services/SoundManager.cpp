@@ -31,6 +31,10 @@ void SoundManager::Initialize(BrelFramework::Fw::Context*) {
             throw std::runtime_error("SoundManager: sound player template '" + _soundPlayerTemplate +
                                      "' gives no sound player " + handle.ErrorMessage());
         player->Initialize(static_cast<uint32_t>(i));
+        Engine::Ref<SoundManager> self(this);
+        player->SetEndListener([self](const std::string& clipName, uint32_t uid) {
+            if (self) self->OnPlayerFinished(clipName, uid);
+        });
         _players.emplace_back(player);
     }
     _clips.clear();
@@ -108,17 +112,10 @@ uint32_t SoundManager::Play(const std::string& name, bool loop, SoundKind kind, 
     if (!player) return kInvalidHandle;
 
     Engine::AudioMixerGroup* group = nullptr;
-    if (_audioMixer && ValidKind(kind)) {
-        const auto groups = _audioMixer->FindMatchingGroups(mixerGroupPaths[static_cast<size_t>(kind)]);
-        if (!groups.empty()) group = groups.front();
-    }
-    Engine::Ref<SoundManager> self(this);
-    const uint32_t handle = player->Play(
-        entry->Clip, loop,
-        [self](const std::string& clipName, uint32_t uid) {
-            if (self) self->OnPlayerFinished(clipName, uid);
-        },
-        group);
+    if (_audioMixer && ValidKind(kind))
+        group = _audioMixer->FindFirstMatchingGroup(mixerGroupPaths[static_cast<size_t>(kind)]);
+    // The player reports the end to the listener it was given when the pool was built.
+    const uint32_t handle = player->Play(entry->Clip, loop, nullptr, group);
     entry->Players.emplace_back(player);
     return handle;
 }
@@ -127,11 +124,22 @@ void SoundManager::Stop(const std::string& name, float fadeSeconds) {
     auto it = _clips.find(name);
     if (it == _clips.end() || !it->second) return;
     std::shared_ptr<SoundClipEntry> entry = it->second;
-    // A zero fade takes players off the list as they stop; every one listed now is stopped.
-    const std::vector<Engine::Ref<SoundPlayer>> listed = entry->Players;
+    // A zero fade takes players off the list as they stop; every one listed now is stopped. They are taken into
+    // a kept list (a copy when a stop's callback stops again), so a stop asks the heap for nothing.
+    std::vector<Engine::Ref<SoundPlayer>> copy;
+    std::vector<Engine::Ref<SoundPlayer>>& listed = _stopping ? copy : _stoppingPlayers;
+    if (_stopping) {
+        copy = entry->Players;
+    } else {
+        _stoppingPlayers.swap(entry->Players);
+    }
+    const bool outer = !_stopping;
+    _stopping = true;
     for (const auto& player : listed)
         if (player) player->Stop(fadeSeconds);
+    if (outer) _stopping = false;
     entry->Players.clear();
+    listed.clear();
 }
 
 void SoundManager::Stop(uint32_t handle, float fadeSeconds) {

@@ -96,6 +96,8 @@ private:
     std::vector<Engine::Ref<SoundPlayer>> _players;
     // Null while the load runs.
     std::unordered_map<std::string, std::shared_ptr<SoundClipEntry>> _clips;
+    std::vector<Engine::Ref<SoundPlayer>> _stoppingPlayers;
+    bool _stopping = false;
     float _masterVolume = 1.0f;
     std::array<float, 4> _kindVolumes{};
 };

@@ -94,7 +94,11 @@ void SoundPlayer::Update() {
 
 void SoundPlayer::StopImmediately() {
     if (!_isPlaying) return;
-    const std::string clipName = GetSoundName();
+    // Held so its name outlives the clearing of the source below.
+    const Engine::AudioSource* playing = _audioSource.Get();
+    const std::shared_ptr<Engine::AudioClip> clip = playing ? playing->Clip() : nullptr;
+    static const std::string kNoName;
+    const std::string& clipName = clip ? clip->Name() : kNoName;
     // A fade still running would go on lowering, and at its end stop, whatever this player plays next.
     if (Engine::Tween fade = std::exchange(_fadeTween, {})) fade.Kill();
     _handleId = kInvalidHandle;
@@ -106,5 +110,6 @@ void SoundPlayer::StopImmediately() {
         source->SetClip(nullptr);
     }
     if (EndCallback onEnd = std::exchange(_onEnd, nullptr)) onEnd(clipName, _uid);
+    if (_endListener) _endListener(clipName, _uid);
     GetGameObject()->SetActive(false);
 }

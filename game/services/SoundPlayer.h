@@ -27,6 +27,8 @@ public:
 
     void SetAudioSource(Engine::AudioSource* source) { _audioSource = source; }
     void Initialize(uint32_t uid) { _uid = uid; }
+    // Told of the end of every play, after the play's own callback; kept, so a play makes no callback of its own.
+    void SetEndListener(EndCallback listener) { _endListener = std::move(listener); }
 
     // The new play's handle; kInvalidHandle while already playing.
     uint32_t Play(std::shared_ptr<Engine::AudioClip> clip, bool loop, EndCallback onEnd,
@@ -66,6 +68,7 @@ private:
     uint32_t _handleId = kInvalidHandle;
     bool _isPaused = false;
     EndCallback _onEnd;
+    EndCallback _endListener;
     Engine::Tween _fadeTween;
     bool _isAppSuspended = false;
 };

@@ -15,7 +15,7 @@
 namespace {
 
 // A frame built headless, or as a window builds it: with its draw list. A text whose value changes is laid out
-// again for drawing, which may allocate (shaping it); an unchanged one is drawn from what its layout keeps.
+// again for drawing, into the buffers its earlier layout kept; an unchanged one is drawn from its layout.
 struct SteadyCase {
     const char* name;
     bool drawList;
@@ -62,7 +62,8 @@ TEST_P(SteadyFrameAllocationTest, SteadyBattleFramesAllocateNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Frames, SteadyFrameAllocationTest,
                          ::testing::Values(SteadyCase{"headless_with_changing_texts", false, true},
-                                           SteadyCase{"drawn_with_texts_unchanged", true, false}),
+                                           SteadyCase{"drawn_with_texts_unchanged", true, false},
+                                           SteadyCase{"drawn_with_changing_texts", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

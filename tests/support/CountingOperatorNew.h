@@ -2,6 +2,7 @@
 
 // Replaces the global operator new and delete of the executable that includes this (in exactly one source) with
 // ones that count allocations while counting is on. For tests and benchmarks that prove a path allocates nothing.
+// The executable's other sources that read the counter define VESSIN_ALLOCATION_COUNTER_ONLY first.
 
 #include <cstdlib>
 #include <new>
@@ -9,6 +10,8 @@
 namespace Testing::AllocationCounter {
 inline bool counting = false;
 inline long allocations = 0;
+// Called at each counted allocation when set (a benchmark's debug mode records where they come from).
+inline void (*onAllocate)() = nullptr;
 inline void Start() {
     allocations = 0;
     counting = true;
@@ -20,16 +23,24 @@ inline long Stop() {
 }
 }  // namespace Testing::AllocationCounter
 
+#ifndef VESSIN_ALLOCATION_COUNTER_ONLY
+
 namespace {
 
 void* Allocate(std::size_t size) {
-    if (Testing::AllocationCounter::counting) ++Testing::AllocationCounter::allocations;
+    if (Testing::AllocationCounter::counting) {
+        ++Testing::AllocationCounter::allocations;
+        if (Testing::AllocationCounter::onAllocate) Testing::AllocationCounter::onAllocate();
+    }
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    if (Testing::AllocationCounter::counting) ++Testing::AllocationCounter::allocations;
+    if (Testing::AllocationCounter::counting) {
+        ++Testing::AllocationCounter::allocations;
+        if (Testing::AllocationCounter::onAllocate) Testing::AllocationCounter::onAllocate();
+    }
     const std::size_t a = static_cast<std::size_t>(align);
     if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
     throw std::bad_alloc();
@@ -106,3 +117,5 @@ void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept 
 void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
     std::free(p);
 }
+
+#endif  // VESSIN_ALLOCATION_COUNTER_ONLY

@@ -118,6 +118,57 @@ TEST(TextLayoutTest, WrapsAlignsAndTruncates) {
     EXPECT_EQ(TextLayout::Build("aaaaaaaaaaaa", s, Rect(0, 0, aaa + 1, 1000)).lineCount, 4);
 }
 
+// A text laid out again into a kept result (as a label does when its value changes) gets what a fresh layout
+// gives, whatever the earlier text left in the kept runs, spans and links.
+TEST(TextLayoutTest, LayoutIntoAKeptResultMatchesAFreshOne) {
+    TextSettings s;
+    s.font = Font::Default();
+    s.size = 40;
+    const Rect rect(0, 0, 300, 1000);
+    const char* texts[] = {
+        "<b>Gold</b> <color=red>x12</color>\n<size=50%><link=more>more</link></size> and\ttabs   here",
+        "7",
+        "",
+        "a wordthatiswiderthantheline and <color=#00ff00>green <b>bold</b></color>\n\nend",
+        "<link=a>first</link> <link=b>second</link>",
+        "12",
+    };
+    TextLayoutResult kept;
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        TextLayout::Build(text, s, rect, kept);
+        const TextLayoutResult fresh = TextLayout::Build(text, s, rect);
+        EXPECT_EQ(kept.lineCount, fresh.lineCount);
+        EXPECT_FLOAT_EQ(kept.width, fresh.width);
+        EXPECT_FLOAT_EQ(kept.height, fresh.height);
+        ASSERT_EQ(kept.runs.size(), fresh.runs.size());
+        for (size_t i = 0; i < kept.runs.size(); ++i) {
+            const TextRun& a = kept.runs[i];
+            const TextRun& b = fresh.runs[i];
+            EXPECT_EQ(a.text, b.text);
+            EXPECT_FLOAT_EQ(a.x, b.x);
+            EXPECT_FLOAT_EQ(a.baseline, b.baseline);
+            EXPECT_FLOAT_EQ(a.width, b.width);
+            EXPECT_FLOAT_EQ(a.size, b.size);
+            EXPECT_EQ(a.bold, b.bold);
+            EXPECT_EQ(a.hasColor, b.hasColor);
+            EXPECT_EQ(a.link, b.link);
+        }
+        ASSERT_EQ(kept.links.size(), fresh.links.size());
+        for (size_t i = 0; i < kept.links.size(); ++i) {
+            EXPECT_EQ(kept.links[i].id, fresh.links[i].id);
+            EXPECT_EQ(kept.links[i].text, fresh.links[i].text);
+        }
+    }
+    RichTextDocument doc;
+    RichText::Parse("<b>a</b>\nb", true, 40, false, doc);
+    RichText::Parse("c", true, 40, false, doc);
+    ASSERT_EQ(doc.spans.size(), 1u);
+    EXPECT_EQ(doc.spans[0].text, "c");
+    EXPECT_FALSE(doc.spans[0].bold) << "nothing left from the earlier parse";
+    EXPECT_FALSE(doc.spans[0].lineBreak);
+}
+
 TEST(FontTest, MeasuresWithTheDejaVuFaces) {
     const auto font = Font::Default();
     ASSERT_TRUE(font);
