@@ -427,6 +427,15 @@ Engine::Task<void> BattleDeckController::ChooseCardPickupAsync(BattleDeckControl
 }
 
 void BattleDeckController::OfferCardPickup(bool isBoss) {
+    // A full deck is offered no card: a battle plays no more than that many, so a card picked past them would wait
+    // in the save unplayed. The merges at the stage's end make room again.
+    const size_t owned = _cards.size() + _heldBack.size() + (_pendingCard ? 1 : 0);
+    if (owned >= static_cast<size_t>(MasterLimits::MaxDeckCardCount)) {
+        Engine::Log::Info(
+            fmt::format("BattleDeckController: the deck is full with {} cards; no card pickup after this wave", owned));
+        GoOnWithoutPickup();
+        return;
+    }
     const std::shared_ptr<CardPickupSettings>& settings = CardPickupSettings::Instance();
     const std::shared_ptr<BattleSaveData> battle = _saveData->GetBattleSaveData();
     if (!battle)
@@ -463,12 +472,16 @@ void BattleDeckController::OfferCardPickup(bool isBoss) {
         // Nothing to pick: the battle goes on rather than waiting behind the mask.
         Engine::Log::Error(
             "BattleDeckController: no card to offer after the wave; the battle goes on without a pickup");
-        if (ApplicationManager* app = ApplicationManager::Instance()) app->SetProcessingMask(false);
-        GameClocks::CardClock().SetPaused(false);
-        _phase->SetWaveRebuild();
+        GoOnWithoutPickup();
         return;
     }
     _pickup->ShowCandidates(std::move(offer), isBoss || rare, isBoss);
+}
+
+void BattleDeckController::GoOnWithoutPickup() {
+    if (ApplicationManager* app = ApplicationManager::Instance()) app->SetProcessingMask(false);
+    GameClocks::CardClock().SetPaused(false);
+    _phase->SetWaveRebuild();
 }
 
 std::optional<int> BattleDeckController::ChooseLockCard() {

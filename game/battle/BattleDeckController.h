@@ -94,6 +94,8 @@ private:
     int CardRank(int cardId) const;
     // The offer after the wait; ends the pickup at once when there is nothing to offer.
     void OfferCardPickup(bool isBoss);
+    // Without a pickup window to hand the battle back: the mask lifts, the card clock runs, the next wave is built.
+    void GoOnWithoutPickup();
     // A lock card for the offer, or none.
     std::optional<int> ChooseLockCard();
     // Ids of the deck's cards worth merging: a card at level 3 or more, or two equal cards at level 2 or more.

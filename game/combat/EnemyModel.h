@@ -34,7 +34,11 @@ public:
     int DropMoney() const { return _dropMoney; }
     bool IsDisposed() const { return _isDisposed; }
 
-    void SetState(EnemyState state) { _state.SetValue(state); }
+    // A defeated enemy stays defeated: a fight that starts while it dies does not set it moving, where a second
+    // hit would count a second defeat.
+    void SetState(EnemyState state) {
+        if (_state.Value() < EnemyState::HpZero) _state.SetValue(state);
+    }
     // Only a standing enemy starts moving.
     void StartMove();
     void RequestDirectAttack() { _directAttackRequested.OnNext(Engine::Unit{}); }

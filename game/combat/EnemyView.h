@@ -86,6 +86,8 @@ public:
     Engine::Material* BossMaterial() const { return bossMaterial.get(); }
     Engine::Animator* CharaAnimator() const { return _animator.Get(); }
     Engine::RectTransform* Shadow() const { return _shadow.Get(); }
+    int DamageableId() const { return damageableId; }
+    bool IsDying() const { return dying; }
 
     void Awake() override;
     void Start() override;

@@ -17,8 +17,8 @@ inline constexpr int MaxDropMoney = 100000;
 inline constexpr int MaxBossChallengeReward = 100000;
 // The most coins one kill or one card's coin drop shows; a larger amount is shared among them.
 inline constexpr int MaxCoinsShown = 200;
-// Cards of a saved deck that a battle plays. A longer saved deck is played held to its first cards (logged); the
-// rest stay in the saved document as they were.
+// Cards of a deck. A full deck is offered no card after a wave. A longer saved deck (a damaged save) is played held
+// to its first cards (logged); the rest stay in the saved document as they were.
 inline constexpr int MaxDeckCardCount = 500;
 
 // `value` clamped into [0, max]; a value outside is logged as an error naming the table and the column.

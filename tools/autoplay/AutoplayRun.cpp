@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -43,8 +44,11 @@
 #include "game/app/SaveData.h"
 #include "game/battle/BattleCardView.h"
 #include "game/battle/BattleSceneAssets.h"
-#include "game/boss_challenge/BossChallengeSceneAssets.h"
 #include "game/battle_shared/BattlePhaseModel.h"
+#include "game/battle_shared/IMainCanvas.h"
+#include "game/boss_challenge/BossChallengeSceneAssets.h"
+#include "game/combat/EnemyService.h"
+#include "game/combat/EnemyView.h"
 #include "game/services/GameServicesAssets.h"
 #include "tools/autoplay/AutoplayBot.h"
 
@@ -274,6 +278,15 @@ private:
         _stop = true;
     }
     void Summary(double seconds);
+    // What the battle waits for, when a run is stuck.
+    void DumpBattle();
+    // The last phase steps and enemy state changes, for a stuck run's report.
+    void Trace(const std::string& line) {
+        if (_options.frameCosts) return;
+        _trace[_traceNext % _trace.size()] = fmt::format("frame {}: {} (bot: {})", _frames, line, _bot.LastAction());
+        ++_traceNext;
+    }
+    void TraceEnemies();
     // The consumer of the draw lists the measured frames build: it notes the list and how long it took.
     std::function<void(const Engine::DrawList&)> DrawListTimer() {
         return [this](const Engine::DrawList& list) {
@@ -318,6 +331,11 @@ private:
     bool _stop = false;
     std::vector<std::string> _failures;
     std::vector<Sample> _samples;
+    std::array<std::string, 96> _trace;
+    size_t _traceNext = 0;
+    std::shared_ptr<EnemyService> _enemies;
+    int _tracedEnemies = 0;
+    std::vector<Engine::DisposablePtr> _enemyTraces;
     std::string _lastSave;
     std::string _highest;
 };
@@ -414,9 +432,11 @@ int Run::Execute() {
             if (const ApplicationManager* app = ApplicationManager::Instance(); app && !app->StartupError().empty())
                 Fail("the game could not start: " + app->StartupError());
             if (_frames >= _options.maxFrames) Fail(fmt::format("no end after {} frames", _frames));
-            if (_frames - _lastStepFrame > _options.stuckFrames)
+            if (_frames - _lastStepFrame > _options.stuckFrames) {
+                DumpBattle();
                 Fail(fmt::format("stuck: no step of the battle for {} frames (phase {}, the bot: {})",
                                  _options.stuckFrames, BattlePhaseName(_lastPhase), _bot.LastAction()));
+            }
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
@@ -448,7 +468,15 @@ int Run::Execute() {
 }
 
 void Run::AfterFrame() {
-    if (Engine::LifetimeScope* scope = _scope.Get(); scope && scope->IsBuilt()) return;
+    if (Engine::LifetimeScope* scope = _scope.Get(); scope && scope->IsBuilt()) {
+        TraceEnemies();
+        return;
+    }
+    for (Engine::DisposablePtr& d : _enemyTraces)
+        if (d) d->Dispose();
+    _enemyTraces.clear();
+    _enemies.reset();
+    _tracedEnemies = 0;
     if (_scope || _phase) {
         // The scene went (a reload for the next stage or a restart).
         if (_phaseSubscription) _phaseSubscription->Dispose();
@@ -463,8 +491,71 @@ void Run::AfterFrame() {
     if (scope && scope->IsBuilt()) OnScope(*scope);
 }
 
+void Run::DumpBattle() {
+    Engine::LifetimeScope* scope = _scope.Get();
+    if (!scope || !scope->IsBuilt()) {
+        std::printf("stuck: no battle scope\n");
+        return;
+    }
+    const std::shared_ptr<Engine::IObjectResolver> resolver = scope->Resolver();
+    const auto service = std::dynamic_pointer_cast<EnemyService>(resolver->TryResolve<IEnemyService>());
+    if (service) {
+        std::printf("stuck: enemies spawned %d, killed %d, dead %d; %zu live\n", service->SpawnedCount(),
+                    service->KilledCount(), service->DeadCount(), service->LiveEnemies().size());
+        for (const std::shared_ptr<EnemyModel>& e : service->LiveEnemies()) {
+            const Engine::Vector3 p = e->IsDisposed() ? Engine::Vector3::Zero() : e->GetPosition();
+            std::printf(
+                "stuck:   enemy #%d (id %d) state %d hp %.1f/%.1f at (%.1f, %.1f) disposed %d boss %d frozen %.2f\n",
+                e->DamageableId(), e->EnemyId(), static_cast<int>(e->State().Value()), e->GetHp(), e->MaxHp(), p.x, p.y,
+                e->IsDisposed() ? 1 : 0, e->IsBoss().Value() ? 1 : 0, e->FrozenTime().Value());
+        }
+    }
+    // The enemies' objects, and the attacks in flight either way.
+    const Engine::Ref<IMainCanvas> canvas = resolver->TryResolve<Engine::Ref<IMainCanvas>>();
+    for (LocatorKind kind : {LocatorKind::EnemyRoot, LocatorKind::EnemyAttack, LocatorKind::PlayerAttack}) {
+        Engine::RectTransform* root = canvas ? canvas->GetLocator(kind) : nullptr;
+        if (!root) continue;
+        std::printf("stuck: locator %d holds %d object(s)\n", static_cast<int>(kind), root->ChildCount());
+        for (int i = 0; i < root->ChildCount(); ++i) {
+            Engine::GameObject* child = root->GetChild(i)->GetGameObject();
+            const EnemyView* view = child->GetComponent<EnemyView>();
+            const Engine::Vector3 p = child->GetTransform()->Position();
+            std::printf(
+                "stuck:   '%s' active %d at (%.1f, %.1f)%s\n", child->Name().c_str(), child->ActiveSelf() ? 1 : 0, p.x,
+                p.y,
+                view ? fmt::format(" enemy view #{} dying {}", view->DamageableId(), view->IsDying()).c_str() : "");
+        }
+    }
+    for (size_t i = 0; i < _trace.size(); ++i)
+        if (const std::string& line = _trace[(_traceNext + i) % _trace.size()]; !line.empty())
+            std::printf("stuck: trace %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+void Run::TraceEnemies() {
+    if (!_enemies) return;
+    const auto& live = _enemies->LiveEnemies();
+    for (const std::shared_ptr<EnemyModel>& e : live) {
+        if (e->DamageableId() < _tracedEnemies || e->IsDisposed()) continue;
+        _tracedEnemies = e->DamageableId() + 1;
+        const int id = e->DamageableId();
+        EnemyModel* raw = e.get();
+        _enemyTraces.push_back(e->State().Subscribe([this, id, raw](EnemyState state) {
+            Trace(fmt::format("enemy #{} state {} hp {:.1f}; counts {}/{}/{}", id, static_cast<int>(state),
+                              raw->GetHp(), _enemies->SpawnedCount(), _enemies->KilledCount(), _enemies->DeadCount()));
+        }));
+        _enemyTraces.push_back(e->Killed().Subscribe([this, id](const EnemyKill&) {
+            Trace(fmt::format("enemy #{} killed; counts {}/{}/{}", id, _enemies->SpawnedCount(),
+                              _enemies->KilledCount(), _enemies->DeadCount()));
+        }));
+    }
+}
+
 void Run::OnScope(Engine::LifetimeScope& scope) {
     _scope = &scope;
+    // Not while frames are measured: the trace allocates inside them.
+    if (!_options.frameCosts)
+        _enemies = std::dynamic_pointer_cast<EnemyService>(scope.Resolver()->TryResolve<IEnemyService>());
     _phase = scope.Resolver()->Resolve<BattlePhaseModel>();
     _lastStepFrame = _frames;
     _phaseSubscription = _phase->PhaseChanged().Subscribe([this](const BattlePhaseChange& change) { OnPhase(change); });
@@ -472,6 +563,7 @@ void Run::OnScope(Engine::LifetimeScope& scope) {
 
 void Run::OnPhase(const BattlePhaseChange& change) {
     _lastStepFrame = _frames;
+    Trace(fmt::format("phase {} -> {}", BattlePhaseName(change.Previous), BattlePhaseName(change.Current)));
     const BattlePhase previous = _lastPhase;
     _lastPhase = change.Current;
     switch (change.Current) {

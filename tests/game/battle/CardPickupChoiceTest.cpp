@@ -56,7 +56,7 @@ std::string Settings(const PickupCase& c) {
            R"(, "RewardLevel2UpPercent": 20, "RewardLevel2UpRarePercent": 10}]})";
 }
 
-class CardPickupChoiceTest : public Testing::BattleBench, public ::testing::WithParamInterface<PickupCase> {
+class PickupBench : public Testing::BattleBench {
 protected:
     void StartRun(const PickupCase& c) {
         Engine::Json save = Deck(c.deck);
@@ -87,6 +87,8 @@ protected:
 
     std::shared_ptr<CardPickupModel> pickup;
 };
+
+class CardPickupChoiceTest : public PickupBench, public ::testing::WithParamInterface<PickupCase> {};
 
 TEST_P(CardPickupChoiceTest, OffersTheCardsTheRulesAllow) {
     const PickupCase& c = GetParam();
@@ -140,6 +142,81 @@ TEST_P(CardPickupChoiceTest, OffersTheCardsTheRulesAllow) {
     Deck().AddNewCard(offer[0], {540.0f, 1300.0f, 0.0f}, {1.0f, 1.0f, 1.0f});
     ASSERT_TRUE(StepUntil([&] { return Phase() == BattlePhase::WaveRebuild; }, 120)) << Errors();
     EXPECT_EQ(GameClocks::CardClock().PauseCount(), pausesBefore);
+}
+
+// The deck's bound: a full deck is offered no card and the battle goes on to the next wave; a card picked still
+// lands whatever the deck's size, so that no pick is lost.
+struct BoundCase {
+    const char* name;
+    int deckSize;
+    bool offered;
+    // A pick that arrives without an offer, the deck already full.
+    bool pickWithoutOffer = false;
+    // After the pick: cards the battle plays, cards held back in the save.
+    int played;
+    int heldBack = 0;
+    const char* error = nullptr;
+};
+
+void PrintTo(const BoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DeckBoundTest : public PickupBench, public ::testing::WithParamInterface<BoundCase> {
+protected:
+    // Starts the pickup after the wave; true when the window shows an offer, false when the battle went on.
+    bool Pickup() {
+        Deck().StartCardPickup(false);
+        EXPECT_TRUE(StepUntil(
+            [&] {
+                return pickup->Visibility.Value() != CardPickupVisibility::Hide || Phase() == BattlePhase::WaveRebuild;
+            },
+            80));
+        return pickup->Visibility.Value() != CardPickupVisibility::Hide;
+    }
+};
+
+TEST_P(DeckBoundTest, AFullDeckIsOfferedNoCardAndKeepsEveryPick) {
+    const BoundCase& c = GetParam();
+    StartRun(PickupCase{.name = c.name, .deck = std::vector<int>(static_cast<size_t>(c.deckSize), 9)});
+    ASSERT_FALSE(HasFatalFailure());
+    const int pausesBefore = GameClocks::CardClock().PauseCount();
+    bool picked = c.pickWithoutOffer;
+    if (c.pickWithoutOffer) {
+        GameClocks::CardClock().SetPaused(true);
+    } else {
+        picked = Pickup();
+        EXPECT_EQ(picked, c.offered);
+    }
+    if (picked) {
+        // As the window does once a card is confirmed.
+        pickup->Hide();
+        ApplicationManager::Instance()->SetProcessingMask(false);
+        Deck().AddNewCard(13, {540.0f, 1300.0f, 0.0f}, {1.0f, 1.0f, 1.0f});
+    }
+    ASSERT_TRUE(StepUntil([&] { return Phase() == BattlePhase::WaveRebuild; }, 200)) << Errors();
+    Deck().InsertPendingCard();
+    EXPECT_FALSE(MaskShown());
+    EXPECT_EQ(GameClocks::CardClock().PauseCount(), pausesBefore);
+    EXPECT_EQ(static_cast<int>(Deck().Cards().size()), c.played);
+    EXPECT_EQ(static_cast<int>(Deck().HeldBackCardIds().size()), c.heldBack);
+    const std::vector<int> ids = Deck().GetCardIds();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 13), picked ? 1 : 0) << "the picked card is in the deck";
+    if (c.error)
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.error)) << Errors();
+    else
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << Errors();
+    if (!c.offered) return;
+    // The pick filled the deck: the next wave's pickup offers nothing.
+    PhaseModel().SetWaveMoving();
+    PhaseModel().SetBattling();
+    PhaseModel().SetEnemyAllDead();
+    PhaseModel().EndWave();
+    PhaseModel().SetCardPickup();
+    EXPECT_FALSE(Pickup());
+    EXPECT_EQ(Phase(), BattlePhase::WaveRebuild);
+    EXPECT_FALSE(MaskShown());
+    EXPECT_EQ(static_cast<int>(Deck().Cards().size()), c.played);
 }
 
 using V = CardPickupVisibility;
@@ -217,5 +294,22 @@ INSTANTIATE_TEST_SUITE_P(
                    .visibility = V::Hide,
                    .error = "no card to offer"}),
     [](const ::testing::TestParamInfo<PickupCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Bound, DeckBoundTest,
+    ::testing::Values(BoundCase{.name = "OneBelowTheBound", .deckSize = 499, .offered = true, .played = 500},
+                      BoundCase{.name = "AtTheBound", .deckSize = 500, .offered = false, .played = 500},
+                      BoundCase{.name = "APickAtTheBoundStillLands",
+                                .deckSize = 500,
+                                .offered = false,
+                                .pickWithoutOffer = true,
+                                .played = 501},
+                      BoundCase{.name = "ASavedDeckAboveTheBound",
+                                .deckSize = 503,
+                                .offered = false,
+                                .played = 500,
+                                .heldBack = 3,
+                                .error = "the saved deck has 503 cards"}),
+    [](const ::testing::TestParamInfo<BoundCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -71,6 +71,8 @@ TEST(EnemyModelTest, StartMoveOnlyFromAppearAndDeathAnnouncesTheBoss) {
     enemy.SetDead();
     EXPECT_TRUE(enemy.IsDead());
     EXPECT_EQ(died, std::vector<bool>{true});
+    enemy.SetState(EnemyState::Move);
+    EXPECT_TRUE(enemy.IsDead()) << "a defeated enemy stays defeated";
     enemy.Dispose();
     EXPECT_TRUE(enemy.IsDisposed());
 }

@@ -131,6 +131,46 @@ TEST_F(EnemyServiceTest, ALastDefeatWhileTheKnightIsDownWinsTheWaveOnceTheRevive
     EXPECT_EQ(Errors(), "");
 }
 
+TEST_F(EnemyServiceTest, AnEnemyDefeatedBeforeTheFightStartsIsNotSetMovingAndCountsOnce) {
+    // A shot still flying from the wave before can fell an enemy of the next one during the walk; the fight then
+    // starts while it dies (or in the frame it died). Set moving again, it took a second defeat and the wave was
+    // won while another enemy still stood, and that one never reported its death.
+    for (const bool deathOver : {false, true}) {
+        SCOPED_TRACE(deathOver ? "dead, not yet gone" : "dying");
+        service->ResetCounters();
+        factory->made.clear();
+        const size_t history = PhaseHistory().size();
+        const auto steps = [&](BattlePhase phase) {
+            int n = 0;
+            for (size_t i = history; i < PhaseHistory().size(); ++i) n += PhaseHistory()[i].next == phase;
+            return n;
+        };
+        Spawn("101:2").GetResult();
+        ASSERT_EQ(factory->made.size(), 2u);
+        EnemyModel& felled = *factory->made[0];
+        EnemyModel& standing = *factory->made[1];
+        Kill(felled);
+        if (deathOver) felled.SetDead();
+        service->StartMoveAll();
+        EXPECT_EQ(felled.State().Value(), deathOver ? EnemyState::Dead : EnemyState::HpZero);
+        EXPECT_EQ(standing.State().Value(), EnemyState::Move);
+        Kill(felled);
+        EXPECT_EQ(service->KilledCount(), 1);
+        EXPECT_EQ(steps(BattlePhase::EnemyAllDead), 0) << "one enemy still stands";
+        Kill(standing);
+        EXPECT_EQ(steps(BattlePhase::EnemyAllDead), 1);
+        if (!deathOver) felled.SetDead();
+        standing.SetDead();
+        EXPECT_EQ(steps(BattlePhase::WaveEnd), 1);
+        // The next wave's fight.
+        PhaseModel().SetCardPickup();
+        PhaseModel().SetWaveRebuild();
+        PhaseModel().SetWaveMoving();
+        PhaseModel().SetBattling();
+    }
+    EXPECT_EQ(Errors(), "");
+}
+
 TEST_F(EnemyServiceTest, CalledInEnemiesCountTowardsTheWave) {
     Spawn("102:1").GetResult();
     auto caller = factory->made[0];
