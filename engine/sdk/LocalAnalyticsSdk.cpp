@@ -6,6 +6,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/sdk/RecordLimit.h"
 #include "engine/sdk/SdkFiles.h"
 
 namespace Engine::Sdk {
@@ -63,7 +64,7 @@ SdkOperation LocalAnalyticsSdk::CheckAndFixDependencies(std::function<void(Depen
 void LocalAnalyticsSdk::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
     _calls.Record("LogEvent", {name});
     const int frame = Runtime::TryCurrent() ? Time::FrameCount() : 0;
-    _events.push_back(RecordedAnalyticsEvent{frame, name, parameters});
+    RecordKeepingRecent(_events, RecordedAnalyticsEvent{frame, name, parameters});
     if (!_settings.WriteLog) return;
     // Pairs rather than an object, so the order and any repeated name survive.
     nlohmann::json params = nlohmann::json::array();

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/sdk/RecordLimit.h"
 #include "engine/sdk/SdkFiles.h"
 
 namespace Engine::Sdk {
@@ -80,7 +81,7 @@ void LocalAttributionSdk::TrackEvent(const AttributionEvent& event) {
         Log::Warning("Attribution SDK: event without a token; dropped");
         return;
     }
-    _events.push_back(event);
+    RecordKeepingRecent(_events, event);
     if (_settings.WriteLog) {
         // Tokens are the game's secrets and stay out of the log; the parameters tell the events apart.
         nlohmann::json parameters = nlohmann::json::array();
@@ -97,7 +98,7 @@ void LocalAttributionSdk::TrackAdRevenue(const AttributionAdRevenue& revenue) {
         Log::Warning("Attribution SDK: ad revenue tracked before start; dropped");
         return;
     }
-    _revenues.push_back(revenue);
+    RecordKeepingRecent(_revenues, revenue);
     if (_settings.WriteLog)
         SdkFiles::AppendJsonLine(_settings.LogFileName, {{"frame", Frame()},
                                                          {"kind", "adRevenue"},

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/sdk/LocalAnalyticsSdk.h"
 #include "engine/sdk/LocalAttributionSdk.h"
+#include "engine/sdk/RecordLimit.h"
 #include "engine/sdk/SdkFixture.h"
 
 using namespace Engine;
@@ -121,6 +122,29 @@ TEST_F(AttributionAnalyticsTest, CancelledRequestsNeverAnswer) {
     Frames(5);
     EXPECT_FALSE(answered);
     EXPECT_FALSE(check.IsPending());
+}
+
+// A game left running for hours sends events without end: the records keep their latest entries, in order.
+TEST_F(AttributionAnalyticsTest, RecordsKeepTheirLatestEntriesOnly) {
+    LocalAnalyticsSdk analytics;
+    LocalAttributionSdk attribution;
+    AttributionConfig config;
+    config.AppToken = "app";
+    attribution.Start(config);
+    constexpr int kSent = 5000;
+    for (int i = 0; i < kSent; ++i) {
+        analytics.LogEvent("e" + std::to_string(i), {});
+        attribution.TrackEvent(AttributionEvent("t" + std::to_string(i)));
+        AttributionAdRevenue revenue;
+        revenue.SetRevenue(i, "USD");
+        attribution.TrackAdRevenue(revenue);
+    }
+    for (const size_t kept : {analytics.Events().size(), attribution.Events().size(), attribution.AdRevenues().size()})
+        EXPECT_TRUE(kept > RecordedEntryLimit / 2 && kept <= RecordedEntryLimit) << kept;
+    const size_t n = analytics.Events().size();
+    for (size_t i = 0; i < n; ++i) ASSERT_EQ(analytics.Events()[i].Name, "e" + std::to_string(kSent - n + i));
+    EXPECT_EQ(attribution.Events().back().Token, "t" + std::to_string(kSent - 1));
+    EXPECT_EQ(attribution.AdRevenues().back().Amount, kSent - 1);
 }
 
 TEST_F(AttributionAnalyticsTest, AnalyticsRecordsEventsInOrderAndNeverLogsTheInstallationId) {
