@@ -219,11 +219,7 @@ void LevelUpMenuAssets::AttachHudButton(IMainCanvasHud& canvas) {
     ButtonView* old = canvas.LevelUpMenuButtonView();
     if (!old || dynamic_cast<LevelUpMenuButtonView*>(old)) return;
     Engine::GameObject* object = old->GetGameObject();
-    auto* view = object->AddComponent<LevelUpMenuButtonView>();
-    view->SetButton(old->GetButton());
-    view->SetButtonImage(old->GetButton() ? old->GetButton()->GetComponent<Engine::Image>() : nullptr);
-    view->SetDisableMask(old->DisableMask());
-    view->SetIsDeny(old->IsDeny());
+    auto* view = ButtonViewBuilder::TakeOver<LevelUpMenuButtonView>(*old);
     view->SetNoticeObject(NoticeMark(object->GetTransform(), -10.0f, -10.0f));
     canvas.SetMenuButtons(view, canvas.CardBookButtonView(), canvas.BossChallengeButtonView(),
                           canvas.ConfigButtonView());

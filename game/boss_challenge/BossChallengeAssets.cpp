@@ -245,11 +245,7 @@ void BossChallengeAssets::AttachHudButton(IMainCanvasHud& canvas) {
     if (!old || dynamic_cast<BossChallengeButtonView*>(old)) return;
     Engine::GameObject* object = old->GetGameObject();
     auto* rect = object->GetComponent<RectTransform>();
-    auto* view = object->AddComponent<BossChallengeButtonView>();
-    view->SetButton(old->GetButton());
-    view->SetButtonImage(old->GetButton() ? old->GetButton()->GetComponent<Engine::Image>() : nullptr);
-    view->SetDisableMask(old->DisableMask());
-    view->SetIsDeny(old->IsDeny());
+    auto* view = ButtonViewBuilder::TakeOver<BossChallengeButtonView>(*old);
     // The badge sits on the button's upper right corner, over the disable mask.
     RectTransform* badge =
         UiBuildUtil::Box("Notice", rect, {1.0f, 1.0f}, {0.5f, 0.5f}, {-14.0f, -14.0f}, {52.0f, 52.0f});

@@ -419,11 +419,7 @@ void CardBookAssets::AttachHudButton(IMainCanvasHud& canvas) {
     ButtonView* old = canvas.CardBookButtonView();
     if (!old || dynamic_cast<CardBookButtonView*>(old)) return;
     GameObject* object = old->GetGameObject();
-    auto* view = object->AddComponent<CardBookButtonView>();
-    view->SetButton(old->GetButton());
-    view->SetButtonImage(old->GetButton() ? old->GetButton()->GetComponent<Engine::Image>() : nullptr);
-    view->SetDisableMask(old->DisableMask());
-    view->SetIsDeny(old->IsDeny());
+    auto* view = ButtonViewBuilder::TakeOver<CardBookButtonView>(*old);
     view->SetNoticeObject(NoticeMark(object->GetTransform(), -10.0f, -10.0f, 48.0f));
     canvas.SetMenuButtons(canvas.LevelUpMenuButtonView(), view, canvas.BossChallengeButtonView(),
                           canvas.ConfigButtonView());

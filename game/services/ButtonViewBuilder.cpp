@@ -47,6 +47,13 @@ void ButtonViewBuilder::AnswerBackKey(ButtonView* view) {
             button->GetGameObject()->AddComponent<BrelFramework::Fw::BackKeyTarget>();
 }
 
+void ButtonViewBuilder::CopyParts(const ButtonView& from, ButtonView& to) {
+    to.SetButton(from.GetButton());
+    to.SetButtonImage(from.GetButton() ? from.GetButton()->GetComponent<Engine::Image>() : nullptr);
+    to.SetDisableMask(from.DisableMask());
+    to.SetIsDeny(from.IsDeny());
+}
+
 void ButtonViewBuilder::Fill(ButtonView* view, Engine::RectTransform* rect, const ButtonViewStyle& style) {
     Engine::Transform* root = rect;
     Engine::RectTransform* face = UiBuildUtil::Stretch("ButtonImage", root, {0.0f, 0.0f}, {1.0f, 1.0f});

@@ -49,6 +49,16 @@ public:
         return view;
     }
 
+    // A widget that extends ButtonView (TView) taking over a plain view's button on the same object: the button,
+    // its picture, the disable mask and the deny look. The caller destroys the old view once nothing refers to it.
+    template <class TView>
+    static TView* TakeOver(const ButtonView& old) {
+        auto* view = old.GetGameObject()->AddComponent<TView>();
+        CopyParts(old, *view);
+        return view;
+    }
+
 private:
     static void Fill(ButtonView* view, Engine::RectTransform* rect, const ButtonViewStyle& style);
+    static void CopyParts(const ButtonView& from, ButtonView& to);
 };
