@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/tween/TweenPool.h"
+#include "engine/core/BlockPool.h"
 
 namespace Engine {
 
@@ -109,7 +109,7 @@ private:
     }
 
     // Pooled like the tweens: the sequences a fight starts at every step reuse the blocks of ended ones.
-    std::vector<Entry, TweenPoolAllocator<Entry>> _entries;
+    std::vector<Entry, BlockPoolAllocator<Entry>> _entries;
     float _lastStart = 0.0f;
     float _last = -1.0f;
     int _loop = -1;
@@ -152,7 +152,7 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 std::shared_ptr<TweenCore> TweenManager::NewSequenceCore() {
-    return std::allocate_shared<SequenceCore>(TweenPoolAllocator<SequenceCore>());
+    return std::allocate_shared<SequenceCore>(BlockPoolAllocator<SequenceCore>());
 }
 
 }  // namespace Engine

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/tween/TweenPool.h"
+#include "engine/core/BlockPool.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -100,7 +100,7 @@ private:
 
 template <class C, class... Args>
 std::shared_ptr<TweenCore> Pooled(Args&&... args) {
-    return std::allocate_shared<C>(TweenPoolAllocator<C>(), std::forward<Args>(args)...);
+    return std::allocate_shared<C>(BlockPoolAllocator<C>(), std::forward<Args>(args)...);
 }
 
 class ShakeTween : public TweenCore {
@@ -150,7 +150,7 @@ private:
     bool _snapping;
     bool _fadeOut;
     Vector3 _origin{};
-    std::vector<Vector3, TweenPoolAllocator<Vector3>> _points;
+    std::vector<Vector3, BlockPoolAllocator<Vector3>> _points;
 };
 
 Tween Start(std::shared_ptr<TweenCore> core, float duration, const Object* linkTo) {

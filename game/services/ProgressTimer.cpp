@@ -4,14 +4,14 @@
 
 #include "engine/async/Async.h"
 #include "engine/core/Time.h"
-#include "engine/tween/TweenPool.h"
+#include "engine/core/BlockPool.h"
 
 std::shared_ptr<ProgressTimer> ProgressTimer::Start(float duration, Engine::CancellationToken ct,
                                                     std::function<void(float)> onProgress,
                                                     std::function<void()> onComplete,
                                                     std::function<float()> deltaTimeFunc) {
     // From the tweens' block pool: every enemy step starts one.
-    auto timer = std::allocate_shared<ProgressTimer>(Engine::TweenPoolAllocator<ProgressTimer>());
+    auto timer = std::allocate_shared<ProgressTimer>(Engine::BlockPoolAllocator<ProgressTimer>());
     timer->_onProgress = std::move(onProgress);
     timer->_onComplete = std::move(onComplete);
     timer->_deltaTimeFunc = std::move(deltaTimeFunc);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Engine {
+
+// Recycles small blocks of memory by size class: what a fight makes and drops again and again (tweens,
+// coroutine frames, objects and their components, damage numbers) reuses the blocks of the ones that ended
+// instead of asking the heap each time. Each thread keeps its own lists (a block may be freed on another
+// thread than the one that took it: it joins that thread's lists); a thread's blocks go back to the heap
+// when it ends. Under the address sanitiser every call goes straight to the heap, so a use after free is
+// still caught there.
+class BlockPool {
+public:
+    static constexpr size_t kGranule = 16;
+    static constexpr size_t kLargest = 1024;  // larger blocks come from the heap each time
+
+    static void* Allocate(size_t bytes);
+    static void Free(void* block, size_t bytes) noexcept;
+
+    // Blocks kept for reuse on the calling thread (for tests and benchmarks).
+    static size_t KeptBlocks() noexcept;
+};
+
+// A standard allocator over BlockPool, for std::allocate_shared and containers.
+template <class T>
+class BlockPoolAllocator {
+public:
+    using value_type = T;
+    BlockPoolAllocator() = default;
+    template <class U>
+    BlockPoolAllocator(const BlockPoolAllocator<U>&) noexcept {}  // NOLINT: rebinding
+    T* allocate(size_t n) { return static_cast<T*>(BlockPool::Allocate(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { BlockPool::Free(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const BlockPoolAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+// Class-level operator new and delete over BlockPool: `VESSIN_BLOCK_POOLED` in a class body makes every
+// `new` of it (and of classes derived from it, by their own size) take a pooled block.
+#define VESSIN_BLOCK_POOLED                                                \
+    static void* operator new(std::size_t bytes) {                         \
+        return ::Engine::BlockPool::Allocate(bytes);                       \
+    }                                                                      \
+    static void operator delete(void* block, std::size_t bytes) noexcept { \
+        ::Engine::BlockPool::Free(block, bytes);                           \
+    }
+
+}  // namespace Engine

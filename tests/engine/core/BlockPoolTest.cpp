@@ -1,0 +1,81 @@
+#include "engine/core/BlockPool.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPassThrough = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPassThrough = true;
+#else
+constexpr bool kPassThrough = false;
+#endif
+#else
+constexpr bool kPassThrough = false;
+#endif
+
+struct Pooled {
+    VESSIN_BLOCK_POOLED
+    virtual ~Pooled() = default;
+    int a = 1;
+};
+
+struct BiggerPooled : Pooled {
+    char payload[200] = {};
+};
+
+}  // namespace
+
+TEST(BlockPoolTest, AFreedBlockIsReusedBySizeClassAndLargeBlocksAreNotKept) {
+    if (kPassThrough) GTEST_SKIP() << "the sanitiser build sends every block to the heap";
+    void* a = Engine::BlockPool::Allocate(40);
+    const size_t kept = Engine::BlockPool::KeptBlocks();
+    Engine::BlockPool::Free(a, 40);
+    EXPECT_EQ(Engine::BlockPool::KeptBlocks(), kept + 1);
+    void* other = Engine::BlockPool::Allocate(100);  // another class: not the freed block
+    EXPECT_NE(other, a);
+    void* same = Engine::BlockPool::Allocate(33);  // 33..48 share the class of 40
+    EXPECT_EQ(same, a);
+    Engine::BlockPool::Free(same, 33);
+    Engine::BlockPool::Free(other, 100);
+
+    void* large = Engine::BlockPool::Allocate(Engine::BlockPool::kLargest + 1);
+    const size_t keptBefore = Engine::BlockPool::KeptBlocks();
+    Engine::BlockPool::Free(large, Engine::BlockPool::kLargest + 1);
+    EXPECT_EQ(Engine::BlockPool::KeptBlocks(), keptBefore);
+}
+
+TEST(BlockPoolTest, ClassesDeletedThroughTheirBaseGiveBackTheirOwnSize) {
+    if (kPassThrough) GTEST_SKIP() << "the sanitiser build sends every block to the heap";
+    Pooled* big = new BiggerPooled();
+    void* where = big;
+    delete big;  // through the base: the sized delete must get BiggerPooled's size
+    auto* again = new BiggerPooled();
+    EXPECT_EQ(static_cast<void*>(again), where);
+    auto* small = new Pooled();
+    EXPECT_NE(static_cast<void*>(small), where);
+    delete again;
+    delete small;
+}
+
+TEST(BlockPoolTest, BlocksMoveSafelyBetweenThreadsAndEndWithThem) {
+    std::vector<void*> blocks;
+    for (int i = 0; i < 64; ++i) blocks.push_back(Engine::BlockPool::Allocate(64));
+    std::thread([&] {
+        for (void* b : blocks) Engine::BlockPool::Free(b, 64);  // joins this thread's lists, drained at its end
+        std::vector<void*> own;
+        for (int i = 0; i < 64; ++i) own.push_back(Engine::BlockPool::Allocate(64));
+        const std::set<void*> distinct(own.begin(), own.end());
+        EXPECT_EQ(distinct.size(), own.size());
+        for (void* b : own) Engine::BlockPool::Free(b, 64);
+    }).join();
+    void* fresh = Engine::BlockPool::Allocate(64);
+    EXPECT_NE(fresh, nullptr);
+    Engine::BlockPool::Free(fresh, 64);
+}
