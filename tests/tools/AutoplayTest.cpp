@@ -109,8 +109,9 @@ TEST(AutoplayTest, RunsKilledAtRandomMomentsResumeWhereTheSaveStandsAndLoseNothi
     int resumes = 0;
     const size_t at = run.output.find("kill(s), ");
     if (at != std::string::npos) std::sscanf(run.output.c_str() + at, "kill(s), %d resume", &resumes);
-    // The kill moments are the seed's; a slow build (the sanitisers) boots later, so fewer runs reach the battle.
-    EXPECT_GE(resumes, 2) << "restarts got as far as the battle\n" << run.output;
+    // The kill moments are the seed's; every other run is killed only after it reached the battle, so at least
+    // four resumes are checked (three killed runs and the last one) however slow the start.
+    EXPECT_GE(resumes, 4) << "restarts got as far as the battle\n" << run.output;
 }
 
 }  // namespace

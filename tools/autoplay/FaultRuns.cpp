@@ -154,6 +154,17 @@ std::optional<std::tuple<int, int, int>> ResumedAt(const std::string& output) {
     return std::tuple{a, s, w};
 }
 
+// Waits until the run printed where it resumed or a minute went by; false with its status when it ended first.
+bool WaitForResume(pid_t pid, const fs::path& log, int& status) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < until) {
+        if (ReadText(log).find("resume: ") != std::string::npos) return true;
+        if (waitpid(pid, &status, WNOHANG) == pid) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 std::string FirstErrorLine(const std::string& output) {
     const size_t at = output.find("[error]");
     if (at == std::string::npos) return {};
@@ -208,10 +219,16 @@ int RunFaults(const RunOptions& run, const FaultOptions& faults, const char* sel
             failures.push_back("could not start a run");
             break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(moment(rng)));
-        kill(pid, SIGKILL);
+        // Every other run is killed once it has reached the battle, so the resume checks run however long a
+        // start takes on a busy machine (fsyncs behind a build can hold it for seconds); the others die
+        // wherever the moment falls, the start included.
+        const int delayMs = moment(rng);
         int status = 0;
-        waitpid(pid, &status, 0);
+        if (i % 2 == 0 || WaitForResume(pid, log, status)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
         if (!(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL))
             failures.push_back(fmt::format("run {} ended by itself before its kill: {}", i, ReadText(log)));
         checkStart(i, ReadText(log));

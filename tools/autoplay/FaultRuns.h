@@ -7,7 +7,8 @@ namespace Autoplay {
 struct FaultOptions {
     // How many runs are killed.
     int runs = 0;
-    // Each kill comes at a random moment up to this long after the run started.
+    // Each kill comes at a random moment up to this long after the run started (every other run: after it
+    // reached the battle).
     int killWithinMs = 4000;
 };
 
