@@ -46,7 +46,7 @@ struct Drain {
 
 thread_local Drain tDrain;
 
-size_t ClassOf(size_t bytes) {
+[[maybe_unused]] size_t ClassOf(size_t bytes) {
     return bytes ? (bytes + BlockPool::kGranule - 1) / BlockPool::kGranule - 1 : 0;
 }
 
