@@ -92,6 +92,11 @@ int SdlBackend::LastDrawCalls() const {
     return _drawer ? _drawer->LastFrameStats().drawCalls : 0;
 }
 
+double SdlBackend::LastOverdraw() const {
+    const double area = static_cast<double>(_box.width) * static_cast<double>(_box.height);
+    return _drawer && area > 0 ? _drawer->LastFrameStats().filledPixels / area : 0.0;
+}
+
 bool SdlBackend::SaveScreenshot(const std::string& path) {
     const auto& frame = LastFrame();
     if (!frame) {

@@ -58,6 +58,8 @@ public:
     bool VsyncActive() const { return _vsync; }
     // Draw calls of the last frame drawn.
     int LastDrawCalls() const;
+    // Overdraw of the last frame drawn: the pixels its quads covered over the game area's (0 before any frame).
+    double LastOverdraw() const;
 
 private:
     SdlBackend() = default;

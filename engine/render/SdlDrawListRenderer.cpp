@@ -167,6 +167,12 @@ void SdlDrawListRenderer::Draw(const DrawList& list, const Letterbox& box, Color
     _masks.clear();
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
+    // A backdrop quad over the whole area is the area's fill: what lies under it is never drawn.
+    const int covering = LastCoveringItem(list);
+    if (covering >= 0) {
+        background = std::get<Engine::DrawQuad>(list.Items()[static_cast<size_t>(covering)].content).color;
+        _stats.hidden = covering + 1;
+    }
     const bool bare = box.x == 0 && box.y == 0 && box.width >= box.outputWidth && box.height >= box.outputHeight;
     const SDL_Color b = ToSdl(bare ? background : bars);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -178,7 +184,9 @@ void SdlDrawListRenderer::Draw(const DrawList& list, const Letterbox& box, Color
         SDL_RenderFillRect(_renderer, &_area);
     }
 
-    for (const DrawItem& item : list.Items()) {
+    const auto& items = list.Items();
+    for (size_t i = static_cast<size_t>(covering + 1); i < items.size(); ++i) {
+        const DrawItem& item = items[i];
         if (const auto* end = std::get_if<DrawMaskEnd>(&item.content)) {
             (void)end;
             EndMask();
@@ -207,6 +215,44 @@ void SdlDrawListRenderer::Draw(const DrawList& list, const Letterbox& box, Color
     if (_frame % kPruneEvery == 0) Prune();
 }
 
+int SdlDrawListRenderer::LastCoveringItem(const DrawList& list) const {
+    const auto& items = list.Items();
+    int depth = 0;
+    int last = -1;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if (std::holds_alternative<DrawMaskBegin>(item.content)) {
+            ++depth;
+            continue;
+        }
+        if (std::holds_alternative<DrawMaskEnd>(item.content)) {
+            depth = std::max(0, depth - 1);
+            continue;
+        }
+        const auto* quad = std::get_if<Engine::DrawQuad>(&item.content);
+        if (depth > 0 || !quad || quad->texture || quad->material || quad->backFacing ||
+            quad->blend != BlendMode::Alpha || Channel(quad->color.a) != 255 || !Finite(quad->corners))
+            continue;
+        SDL_Rect clip;
+        if (!ClipFor(item.clip, list, clip) || !SDL_RectEquals(&clip, &_area)) continue;
+        // An upright rectangle reaching every edge of the area.
+        const Vector2 a = _box.GameToOutput(quad->corners[0]);
+        const Vector2 b = _box.GameToOutput(quad->corners[1]);
+        const Vector2 c = _box.GameToOutput(quad->corners[2]);
+        const Vector2 d = _box.GameToOutput(quad->corners[3]);
+        const bool upright = (a.x == b.x && c.x == d.x && a.y == d.y && b.y == c.y) ||
+                             (a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x);
+        const float x0 = std::min(a.x, c.x);
+        const float x1 = std::max(a.x, c.x);
+        const float y0 = std::min(a.y, c.y);
+        const float y1 = std::max(a.y, c.y);
+        if (upright && x0 <= static_cast<float>(_area.x) && y0 <= static_cast<float>(_area.y) &&
+            x1 >= static_cast<float>(_area.x + _area.w) && y1 >= static_cast<float>(_area.y + _area.h))
+            last = static_cast<int>(i);
+    }
+    return last;
+}
+
 bool SdlDrawListRenderer::ClipFor(int clip, const DrawList& list, SDL_Rect& out) const {
     SDL_Rect r = _area;
     if (clip >= 0 && clip < static_cast<int>(list.Clips().size())) {
@@ -227,7 +273,7 @@ bool SdlDrawListRenderer::ClipFor(int clip, const DrawList& list, SDL_Rect& out)
 void SdlDrawListRenderer::Push(SDL_Texture* texture, SDL_BlendMode blend, const std::array<Vector2, 4>& corners,
                                const std::array<Vector2, 4>& uvs, Color color, const CachedTexture* page) {
     // SDL's software renderer blends plain geometry by alpha whatever the mode: add through a white texel instead.
-    if (!texture && blend != SDL_BLENDMODE_BLEND) texture = WhiteTexel();
+    if (!texture && blend == SDL_BLENDMODE_ADD) texture = WhiteTexel();
     std::array<Vector2, 4> points;
     size_t first = 0;
     for (size_t i = 0; i < 4; ++i) {
@@ -243,6 +289,21 @@ void SdlDrawListRenderer::Push(SDL_Texture* texture, SDL_BlendMode blend, const 
         y1 = std::max(y1, p.y);
     }
     const SDL_FRect bounds{x0, y0, x1 - x0, y1 - y0};
+    if (Inside(bounds, _itemClip)) {
+        float twice = 0.0f;
+        for (size_t i = 0; i < 4; ++i) {
+            const Vector2& p = points[i];
+            const Vector2& q = points[(i + 1) % 4];
+            twice += p.x * q.y - q.x * p.y;
+        }
+        _stats.filledPixels += std::fabs(twice) * 0.5;
+    } else {
+        const float w =
+            std::min(x1, static_cast<float>(_itemClip.x + _itemClip.w)) - std::max(x0, static_cast<float>(_itemClip.x));
+        const float h =
+            std::min(y1, static_cast<float>(_itemClip.y + _itemClip.h)) - std::max(y0, static_cast<float>(_itemClip.y));
+        if (w > 0.0f && h > 0.0f) _stats.filledPixels += static_cast<double>(w) * h;
+    }
     if (texture != _batchTexture || blend != _batchBlend || _vertices.size() >= kMaxBatchQuads * 4) {
         if (!_vertices.empty()) {
             if (texture != _batchTexture)
@@ -361,8 +422,8 @@ void SdlDrawListRenderer::DrawQuad(const Engine::DrawQuad& quad) {
         flash = quad.material->Flash();
         flash.a *= color.a;
     }
-    if (!Finite(quad.corners) || !(color.a > 0.0f)) return;
-    const SDL_BlendMode blend = SdlBlend(quad.blend);
+    if (!Finite(quad.corners) || Channel(color.a) == 0) return;  // what rounds to no alpha changes no pixel
+    SDL_BlendMode blend = SdlBlend(quad.blend);
     CachedTexture* cached = nullptr;
     SDL_Texture* texture = nullptr;
     if (quad.texture) {
@@ -370,6 +431,9 @@ void SdlDrawListRenderer::DrawQuad(const Engine::DrawQuad& quad) {
         texture = cached ? cached->texture : nullptr;
         if (!texture) return;
     }
+    // What covers all it touches is copied, not blended: the same pixels for less work per pixel.
+    if (blend == SDL_BLENDMODE_BLEND && Channel(color.a) == 255 && (!cached || cached->opaque))
+        blend = SDL_BLENDMODE_NONE;
     bool outside = false;
     for (const Vector2& uv : quad.uvs) outside = outside || uv.x < 0.0f || uv.x > 1.0f || uv.y < 0.0f || uv.y > 1.0f;
     const bool tiled = outside && quad.texture && quad.texture->Wrap() == TextureWrap::Repeat;
@@ -713,6 +777,10 @@ SdlDrawListRenderer::CachedTexture* SdlDrawListRenderer::TextureFor(const std::s
         Log::Error("Renderer: texture '" + texture->Path() + "' of " + std::to_string(w) + " x " + std::to_string(h) +
                    " is larger than this renderer can hold");
     } else if (!texture->Pixels().empty()) {
+        // A page keeps blending, so that its sprites batch with the text and sprites of other blends around them.
+        const auto& px = texture->Pixels();
+        cached.opaque = !texture->Shared();
+        for (size_t i = 3; i < px.size() && cached.opaque; i += 4) cached.opaque = px[i] == 255;
         if (!(texture->Shared() && HostOnGlyphPage(*texture, cached)))
             cached.texture = UploadRgba(texture->Pixels(), w, h);
     } else if (!texture->Path().empty()) {

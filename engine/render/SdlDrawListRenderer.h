@@ -38,6 +38,11 @@ public:
         int textureBreaks = 0;  // another texture: sprite pages, glyph atlases, plain colour
         int blendBreaks = 0;
         int clipBreaks = 0;
+        // Output pixels covered by the quads sent, counted once per quad (rotated ones by their bounds where a
+        // clip cuts them); over the game area's pixels, the frame's overdraw.
+        double filledPixels = 0;
+        // Items passed over because an opaque fill of the whole game area drawn later hides them.
+        int hidden = 0;
     };
 
     // The renderer must outlive this object.
@@ -64,6 +69,7 @@ private:
         SDL_Texture* texture = nullptr;     // null: the upload failed, and is not tried again
         SDL_Texture* silhouette = nullptr;  // white with the texture's alpha, for flashes; made on first use
         bool onGlyphPage = false;           // the page lies in the glyph page's texture, at its top-left
+        bool opaque = false;                // every texel has full alpha: drawn without blending when not faded
         int width = 0;
         int height = 0;
     };
@@ -135,6 +141,9 @@ private:
     SDL_Texture* SilhouetteFor(const Texture& source, CachedTexture& cached);
     GlyphAtlas* AtlasFor(const std::shared_ptr<const Font>& font, bool bold, int pixelSize, int outline = 0);
     const Glyph& GlyphFor(GlyphAtlas& atlas, uint32_t codepoint);
+    // The index of the last item that fills the whole game area with an opaque plain colour, outside any mask
+    // (-1: none). What comes before it cannot show.
+    int LastCoveringItem(const DrawList& list) const;
     // The renderer's clip for an item; false when nothing of it can show.
     bool ClipFor(int clip, const DrawList& list, SDL_Rect& out) const;
     void SetClip(const SDL_Rect& rect);

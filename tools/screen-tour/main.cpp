@@ -57,7 +57,6 @@
 #include "game/app/SaveData.h"
 #include "game/battle/AutoRevivePopupModel.h"
 #include "game/battle/BattleSceneAssets.h"
-#include "game/boss_challenge/BossChallengeSceneAssets.h"
 #include "game/battle_menus/BattleSpeedPopupModel.h"
 #include "game/battle_menus/CardPickupModel.h"
 #include "game/battle_menus/CarryOverModel.h"
@@ -66,6 +65,7 @@
 #include "game/battle_menus/LevelUpMenuModel.h"
 #include "game/battle_shared/BattlePhaseModel.h"
 #include "game/boss_challenge/BossChallengeMenuModel.h"
+#include "game/boss_challenge/BossChallengeSceneAssets.h"
 #include "game/cards/CardBookModel.h"
 #include "game/cards/CardDetailModel.h"
 #include "game/cards/ConfigModel.h"
@@ -124,7 +124,7 @@ double Quantile(std::vector<double> values, double q) {
 // A window frame's parts, in milliseconds.
 struct FrameParts {
     std::vector<double> frame, update, drawList, draw, present;
-    std::vector<double> drawCalls;
+    std::vector<double> drawCalls, overdraw;
 };
 
 }  // namespace
@@ -349,7 +349,10 @@ int main(int argc, char** argv) {
             parts.drawList.push_back(ms(built, listed));
             parts.draw.push_back(ms(listed, drawn));
             parts.present.push_back(ms(drawn, end));
-            if (backend) parts.drawCalls.push_back(backend->LastDrawCalls());
+            if (backend) {
+                parts.drawCalls.push_back(backend->LastDrawCalls());
+                parts.overdraw.push_back(backend->LastOverdraw());
+            }
         }
         runtime.RemoveHook(hook);
         const std::string renderer = backend ? backend->RendererName() : std::string("headless");
@@ -358,9 +361,11 @@ int main(int argc, char** argv) {
             "(a 60 fps frame: 16.67 ms)\n",
             stress, renderer.c_str(), Engine::Screen::Width(), Engine::Screen::Height(), parts.frame.size(),
             Quantile(parts.frame, 0.5), Quantile(parts.frame, 0.95));
-        std::printf("  medians: update %.2f ms, draw list %.2f ms, draw %.2f ms, present %.2f ms; %.0f draw calls\n",
-                    Quantile(parts.update, 0.5), Quantile(parts.drawList, 0.5), Quantile(parts.draw, 0.5),
-                    Quantile(parts.present, 0.5), Quantile(parts.drawCalls, 0.5));
+        std::printf(
+            "  medians: update %.2f ms, draw list %.2f ms, draw %.2f ms, present %.2f ms; %.0f draw calls, "
+            "overdraw %.2f\n",
+            Quantile(parts.update, 0.5), Quantile(parts.drawList, 0.5), Quantile(parts.draw, 0.5),
+            Quantile(parts.present, 0.5), Quantile(parts.drawCalls, 0.5), Quantile(parts.overdraw, 0.5));
         std::fflush(stdout);
         frames = 0;
     }

@@ -223,6 +223,80 @@ TEST_F(DrawRulesTest, MaterialFadeAndFlashAreDrawn) {
     ExpectAt(60, 16, {0, 0, 0});
 }
 
+TEST_F(DrawRulesTest, WhatAnOpaqueFillOfTheWholeAreaHidesIsPassedOver) {
+    // Each case: what the full-area quad is, whether it hides what lies below, and the colour at the small box's
+    // place (drawn before it, at 4..12).
+    struct Case {
+        const char* name;
+        DrawQuad cover;
+        bool inMask;
+        bool hides;
+        Rgb under;
+    };
+    DrawQuad translucent = Box(0, 0, 64, 64, Color(0, 0, 1, 0.5f));
+    DrawQuad textured = Box(0, 0, 64, 64);
+    textured.texture = Solid(0, 0, 255);
+    DrawQuad partial = Box(0, 0, 64, 60, Color(0, 0, 1));
+    DrawQuad turned = Box(0, 0, 64, 64, Color(0, 0, 1));
+    turned.corners = {Vector2{0, 0}, Vector2{8, 64}, Vector2{64, 64}, Vector2{56, 0}};
+    const std::vector<Case> cases{
+        {"opaque plain colour", Box(-2, -2, 70, 70, Color(0, 0, 1)), false, true, {0, 0, 255}},
+        {"translucent", translucent, false, false, {128, 0, 128}},
+        {"a picture", textured, false, false, {0, 0, 255}},
+        {"short of an edge", partial, false, false, {0, 0, 255}},
+        {"not upright", turned, false, false, {0, 0, 255}},
+        {"inside a mask", Box(0, 0, 64, 64, Color(0, 0, 1)), true, false, {0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.Add(Box(4, 4, 12, 12, Color(1, 0, 0)));
+        if (c.inMask) list.BeginMask(Box(0, 0, 64, 64));
+        list.Add(c.cover);
+        if (c.inMask) list.EndMask();
+        list.Add(Box(40, 40, 48, 48, Color(0, 1, 0)));  // after it: drawn
+        Draw(list);
+        EXPECT_EQ(drawer->LastFrameStats().hidden, c.hides ? 2 : 0) << c.name;
+        ExpectAt(8, 8, c.under);
+        ExpectAt(44, 44, {0, 255, 0});
+    }
+    // The area's fill under the bars of a letterbox is the covering colour, and the bars stay as they were.
+    DrawList list;
+    list.Add(Box(0, 0, 32, 64, Color(0, 0, 1)));
+    drawer->Draw(list, Letterbox::Fit(64, 64, 32, 64), Color::Black(), Color(1, 1, 1));
+    SDL_RenderFlush(renderer);
+    EXPECT_EQ(drawer->LastFrameStats().hidden, 1);
+    ExpectAt(32, 32, {0, 0, 255});
+    ExpectAt(2, 32, {255, 255, 255});
+}
+
+TEST_F(DrawRulesTest, OpaquePicturesCoverAndFadedOrSeeThroughOnesBlend) {
+    // Over a red ground: an opaque picture, the same faded by half, and one with a clear texel on its right.
+    const auto opaque = Pixels(2, 1, {0, 0, 255, 255, 0, 0, 255, 255});
+    const auto seeThrough = Pixels(2, 1, {0, 0, 255, 255, 0, 0, 255, 0});
+    DrawList list;
+    list.Add(Box(0, 0, 64, 64, Color(1, 0, 0)));
+    DrawQuad a = Box(0, 0, 20, 20);
+    a.texture = opaque;
+    list.Add(a);
+    DrawQuad b = Box(22, 0, 42, 20, Color(1, 1, 1, 0.5f));
+    b.texture = opaque;
+    list.Add(b);
+    DrawQuad c = Box(44, 0, 64, 20);
+    c.texture = seeThrough;
+    list.Add(c);
+    // Alpha that rounds to nothing draws nothing.
+    list.Add(Box(0, 40, 64, 64, Color(0, 1, 0, 0.001f)));
+    Draw(list);
+    ExpectAt(10, 10, {0, 0, 255});
+    ExpectAt(32, 10, {128, 0, 128});
+    ExpectAt(46, 10, {0, 0, 255});
+    ExpectAt(62, 10, {255, 0, 0});
+    ExpectAt(32, 52, {255, 0, 0});
+    EXPECT_EQ(drawer->LastFrameStats().quads, 3);
+    // The area's pixels once for the ground (its fill), then three pictures of 400 pixels each.
+    EXPECT_DOUBLE_EQ(drawer->LastFrameStats().filledPixels, 3 * 400.0);
+}
+
 TEST_F(DrawRulesTest, UnknownMaterialValuesAreLoggedOnce) {
     Material m;
     m.SetName("Boss");
