@@ -25,6 +25,8 @@ constexpr size_t kMaxAtlases = 24;
 constexpr int kMaxTiles = 64;
 // A batch is sent once it holds this many quads.
 constexpr size_t kMaxBatchQuads = 4096;
+// The side of the white texels at the glyph square's corner that plain colours are drawn from.
+constexpr int kWhiteBlock = 4;
 
 Uint8 Channel(float v) {
     if (!(v > 0.0f)) return 0;
@@ -137,6 +139,8 @@ SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer) : _renderer(ren
         _maxTextureWidth = info.max_texture_width;
         _maxTextureHeight = info.max_texture_height;
         _targets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+        // SDL's software renderer fills a plain colour faster than it copies a texture, and by other rounding.
+        _plainFromPage = info.name && std::strcmp(info.name, "software") != 0;
     }
     _vertices.reserve(1024);
     _indices.reserve(1536);
@@ -430,6 +434,15 @@ void SdlDrawListRenderer::DrawQuad(const Engine::DrawQuad& quad) {
         cached = TextureFor(quad.texture);
         texture = cached ? cached->texture : nullptr;
         if (!texture) return;
+    } else if (_plainFromPage && blend == SDL_BLENDMODE_BLEND && GlyphPageTexture()) {
+        // A plain colour joins the batch of sprites and text around it.
+        const float u = static_cast<float>(kWhiteBlock) * 0.5f / static_cast<float>(_glyphPage.textureWidth);
+        const float v = 1.0f - (static_cast<float>(_glyphPage.top) + static_cast<float>(kWhiteBlock) * 0.5f) /
+                                   static_cast<float>(_glyphPage.textureHeight);
+        const std::array<Vector2, 4> uvs{Vector2{u, v}, Vector2{u, v}, Vector2{u, v}, Vector2{u, v}};
+        Push(_glyphPage.texture, blend, quad.corners, uvs, color);
+        if (flash.a > 0.0f) Push(nullptr, SDL_BLENDMODE_ADD, quad.corners, quad.uvs, flash);
+        return;
     }
     // What covers all it touches is copied, not blended: the same pixels for less work per pixel.
     if (blend == SDL_BLENDMODE_BLEND && Channel(color.a) == 255 && (!cached || cached->opaque))
@@ -508,6 +521,7 @@ const SdlDrawListRenderer::Glyph& SdlDrawListRenderer::GlyphFor(GlyphAtlas& atla
                     Flush();
                     for (auto& a : _atlases) a->glyphs.clear();
                     page.penX = page.penY = page.rowHeight = 0;
+                    ReserveWhiteBlock();
                 }
                 glyph.rect = {page.penX, page.top + page.penY, argb->w, argb->h};
                 SDL_LockSurface(argb);
@@ -610,9 +624,22 @@ SDL_Texture* SdlDrawListRenderer::GlyphPageTexture() {
     _glyphPage.textureWidth = side;
     _glyphPage.textureHeight = side;
     _glyphPage.top = 0;
+    ReserveWhiteBlock();
     SDL_SetTextureBlendMode(_glyphPage.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(_glyphPage.texture, SDL_ScaleModeLinear);
     return _glyphPage.texture;
+}
+
+void SdlDrawListRenderer::ReserveWhiteBlock() {
+    GlyphPage& page = _glyphPage;
+    if (!page.texture) return;
+    std::array<uint32_t, kWhiteBlock * kWhiteBlock> white;
+    white.fill(0xFFFFFFFFu);
+    const SDL_Rect rect{0, page.top, kWhiteBlock, kWhiteBlock};
+    SDL_UpdateTexture(page.texture, &rect, white.data(), kWhiteBlock * 4);
+    // Glyphs go on beside it, a texel apart, as they lie apart from each other.
+    page.penX = std::max(page.penX, kWhiteBlock + 1);
+    page.rowHeight = std::max(page.rowHeight, kWhiteBlock);
 }
 
 SDL_Texture* SdlDrawListRenderer::WhiteTexel() {
@@ -853,6 +880,7 @@ bool SdlDrawListRenderer::HostOnGlyphPage(const Texture& texture, CachedTexture&
         page.side = side;
         page.spriteWidth = textureWidth;
         page.spriteHeight = page.top - gap;
+        ReserveWhiteBlock();
     }
     page.spritePage = texture.Id();
     cached.texture = page.texture;

@@ -57,6 +57,9 @@ public:
 
     // Off: every quad is its own draw call, as a renderer without batching would do (the benchmarks compare).
     void SetBatching(bool on) { _batching = on; }
+    // On: plain colours are drawn from white texels of the glyph page, so that they batch with sprites and text.
+    // On by default for every renderer but SDL's software one.
+    void SetPlainColourFromPage(bool on) { _plainFromPage = on; }
     const FrameStats& LastFrameStats() const { return _stats; }
     size_t CachedTextureCount() const { return _textures.size(); }
     size_t GlyphAtlasCount() const { return _atlases.size(); }
@@ -149,12 +152,15 @@ private:
     void SetClip(const SDL_Rect& rect);
     TargetPair* TargetsFor(size_t level, int w, int h);
     SDL_Texture* WhiteTexel();
+    // White texels at the top-left of the glyphs' square; glyphs are placed after them.
+    void ReserveWhiteBlock();
     // Made on first use; null when the renderer cannot make it.
     SDL_Texture* GlyphPageTexture();
     void Prune();
 
     SDL_Renderer* _renderer;
     bool _batching = true;
+    bool _plainFromPage = false;
     bool _targets = false;
     Letterbox _box{};
     SDL_Point _origin{};  // output pixel at the current target's top-left

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -182,6 +183,40 @@ TEST_F(DrawRulesTest, SpritesOfASharedPageAndTextDrawInOneCall) {
     ExpectAt(6, 6, {200, 0, 0});
     ExpectAt(38, 6, {0, 0, 200});
     EXPECT_TRUE(hosted == frame(Page(false, 200))) << "text or the page drawn wrong after the page changed";
+}
+
+TEST_F(DrawRulesTest, PlainColoursFromThePageBatchWithSpritesAndText) {
+    const auto page = Page(true);
+    DrawText label;
+    label.font = Font::Default();
+    label.pixelSize = 12;
+    label.corners = {Vector2{0, 40}, Vector2{0, 54}, Vector2{30, 54}, Vector2{30, 40}};
+    auto frame = [&] {
+        DrawList list;
+        list.Add(PagePicture(page, 0, 0));
+        list.Add(Box(16, 0, 28, 12, Color(0, 1, 0)));
+        list.Add(label, "Lv");
+        list.Add(Box(32, 0, 44, 12, Color(0, 0, 1, 0.5f)));
+        list.Add(PagePicture(page, 3, 48));
+        Draw(list);
+        return Frame(surface);
+    };
+    const std::vector<uint8_t> filled = frame();
+    EXPECT_EQ(drawer->LastFrameStats().drawCalls, 5);
+    drawer->SetPlainColourFromPage(true);
+    const std::vector<uint8_t> copied = frame();
+    EXPECT_EQ(drawer->LastFrameStats().drawCalls, 1);
+    ExpectAt(22, 6, {0, 255, 0});
+    ExpectAt(38, 6, {0, 0, 128});
+    ExpectAt(6, 6, {255, 0, 0});
+    ExpectAt(54, 6, {255, 255, 255});
+    // The glyphs stay clear of the white texels: the label reads the same.
+    for (int y = 40; y < 56; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const auto* a = &filled[static_cast<size_t>((63 - y) * surface->pitch + x * 4)];
+            const auto* b = &copied[static_cast<size_t>((63 - y) * surface->pitch + x * 4)];
+            ASSERT_TRUE(std::equal(a, a + 3, b)) << "text differs at " << x << "," << y;
+        }
 }
 
 TEST_F(DrawRulesTest, TurnedAwayQuadsAreCulledAndAdditiveAdds) {
