@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -17,6 +18,9 @@ class RectTransform;
 // the engine looks at which ones a type overrides to decide which per-frame lists it joins.
 class Component : public Object {
 public:
+    // Every component is deleted through Object's virtual destructor, so the pool gets back its own size.
+    VESSIN_BLOCK_POOLED
+
     GameObject* GetGameObject() const { return _gameObject; }
     Transform* GetTransform() const;
     // The object's rect transform, or null when the object has a plain transform.

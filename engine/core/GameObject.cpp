@@ -1,7 +1,6 @@
 #include "engine/core/GameObject.h"
 
 #include <deque>
-#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -190,10 +189,25 @@ void GameObject::OnDestroyRequested(bool immediate) {
 }
 
 namespace {
-void CollectPreOrder(const GameObject* go, std::vector<const GameObject*>& out) {
-    out.push_back(go);
-    for (Transform* c : go->GetTransform()->Children()) CollectPreOrder(c->GetGameObject(), out);
+// A source object with the index of its parent among the sources (-1 for the root).
+struct CloneSource {
+    const GameObject* object;
+    int parent;
+};
+
+void CollectPreOrder(const GameObject* go, int parent, std::vector<CloneSource>& out) {
+    const int index = static_cast<int>(out.size());
+    out.push_back({go, parent});
+    for (Transform* c : go->GetTransform()->Children()) CollectPreOrder(c->GetGameObject(), index, out);
 }
+
+// What one Instantiate works in, kept from one call to the next. A component's copy may itself instantiate,
+// so each depth of nested calls has its own; a deque, so a deeper one never moves those in use.
+struct CloneBuffers {
+    std::vector<CloneSource> sources;
+    std::vector<GameObject*> copies;
+    CloneRemap::Map map;
+};
 }  // namespace
 
 GameObject* GameObject::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
@@ -202,30 +216,45 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
         return nullptr;
     }
     Runtime& rt = Runtime::Current();
-    std::vector<const GameObject*> sources;
-    CollectPreOrder(original, sources);
+    thread_local std::deque<CloneBuffers> kept;
+    thread_local size_t depth = 0;
+    if (depth == kept.size()) kept.emplace_back();
+    struct Level {
+        CloneBuffers& buffers;
+        size_t& depth;
+        ~Level() {
+            buffers.sources.clear();
+            buffers.copies.clear();
+            buffers.map.clear();
+            --depth;
+        }
+    } level{kept[depth], ++depth};
+    std::vector<CloneSource>& sources = level.buffers.sources;
+    std::vector<GameObject*>& copies = level.buffers.copies;
+    CloneRemap::Map& map = level.buffers.map;
+    CollectPreOrder(original, -1, sources);
 
     // Every object and component of the tree gets its copy's life block first, so that references copied in
     // the next step can be redirected to objects that do not exist yet.
-    CloneRemap::Map map;
-    std::unordered_map<const GameObject*, GameObject*> copyOf;
-    std::vector<GameObject*> copies;
-    copies.reserve(sources.size());
-    for (const GameObject* src : sources) {
-        GameObject* copy = rt.RegisterShell(src->Name(), rt.TemplateScene());
+    for (const CloneSource& source : sources) {
+        const GameObject* src = source.object;
+        // The root's shell takes its final name at once: one string, not two.
+        GameObject* copy = copies.empty() ? rt.RegisterShell(original->Name() + "(Clone)", rt.TemplateScene())
+                                          : rt.RegisterShell(src->Name(), rt.TemplateScene());
         copy->_tag = src->_tag;
         copy->_layer = src->_layer;
         copy->_activeSelf = src->_activeSelf;
-        map.emplace(src->LifeHandle().get(), copy->LifeHandle());
-        for (const auto& c : src->_components) map.emplace(c->LifeHandle().get(), std::make_shared<LifeBlock>());
-        copyOf.emplace(src, copy);
+        map.emplace_back(src->LifeHandle().get(), copy->LifeHandle());
+        for (const auto& c : src->_components) map.emplace_back(c->LifeHandle().get(), MakeLifeBlock());
         copies.push_back(copy);
     }
+    CloneRemap::Sort(map);
     {
         CloneRemap::Scope scope(map);
         for (size_t i = 0; i < sources.size(); ++i) {
-            const GameObject* src = sources[i];
+            const GameObject* src = sources[i].object;
             GameObject* copy = copies[i];
+            copy->_components.reserve(src->_components.size());
             for (const auto& c : src->_components) {
                 if (c->IsDestroyPending()) continue;
                 std::unique_ptr<Component> clone = c->_cloner ? c->_cloner(*c) : nullptr;
@@ -233,23 +262,25 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
                     Log::Error("Instantiate: a component of '" + src->Name() + "' cannot be copied", src);
                     continue;
                 }
-                clone->AdoptLife(map.at(c->LifeHandle().get()));
+                if (const std::shared_ptr<LifeBlock>* life = CloneRemap::Find(map, c->LifeHandle().get()))
+                    clone->AdoptLife(*life);
                 clone->_callbacks = c->_callbacks;
                 clone->_cloner = c->_cloner;
                 clone->_gameObject = copy;
-                if (c.get() == src->_transform) copy->_transform = static_cast<Transform*>(clone.get());
+                if (c.get() == src->_transform) {
+                    copy->_transform = static_cast<Transform*>(clone.get());
+                    // Its children are attached below: their list takes its size once.
+                    copy->_transform->_children.reserve(src->_transform->_children.size());
+                }
                 copy->_components.push_back(std::move(clone));
                 copy->ComponentsChanged();
             }
         }
     }
-    for (size_t i = 1; i < sources.size(); ++i) {
-        GameObject* copyParent = copyOf.at(sources[i]->_transform->Parent()->GetGameObject());
-        copies[i]->_transform->AttachTo(copyParent->_transform, -1);
-    }
+    for (size_t i = 1; i < sources.size(); ++i)
+        copies[i]->_transform->AttachTo(copies[static_cast<size_t>(sources[i].parent)]->_transform, -1);
 
     GameObject* root = copies.front();
-    root->SetName(original->Name() + "(Clone)");
     Transform* rt_ = root->_transform;
     if (parent) {
         rt_->AttachTo(parent, -1);

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
@@ -18,6 +19,8 @@ class Scene;
 // An object in a scene's tree. It owns its components; the transform is always the first one.
 class GameObject : public Object {
 public:
+    VESSIN_BLOCK_POOLED
+
     ~GameObject() override;
 
     // A new active object in the active scene, or under `parent` (keeping local values at zero).
@@ -116,9 +119,11 @@ private:
     mutable int _uiRecord = -1;
     int _layer = 0;
     uint64_t _componentsVersion = ++_lastComponentsVersion;
-    std::vector<std::unique_ptr<Component>> _components;
+    template <class T>
+    using PooledVector = std::vector<T, BlockPoolAllocator<T>>;
+    PooledVector<std::unique_ptr<Component>> _components;
 
-    std::vector<std::pair<int, std::function<void()>>> _destroyListeners;
+    PooledVector<std::pair<int, std::function<void()>>> _destroyListeners;
     int _nextListenerId = 1;
     Scene* _scene = nullptr;
     std::string _tag = "Untagged";

@@ -1,5 +1,6 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/ObjectIds.h"
 
 namespace Engine {
@@ -11,16 +12,19 @@ int NextInstanceId() {
 }
 }  // namespace
 
+std::shared_ptr<LifeBlock> MakeLifeBlock() {
+    return std::allocate_shared<LifeBlock>(BlockPoolAllocator<LifeBlock>());
+}
+
 int LastObjectInstanceId() {
     return lastInstanceId;
 }
 
-Object::Object() : _instanceId(NextInstanceId()), _life(std::make_shared<LifeBlock>()) {
+Object::Object() : _instanceId(NextInstanceId()), _life(MakeLifeBlock()) {
     _life->object = this;
 }
 
-Object::Object(const Object& other)
-    : _name(other._name), _instanceId(NextInstanceId()), _life(std::make_shared<LifeBlock>()) {
+Object::Object(const Object& other) : _name(other._name), _instanceId(NextInstanceId()), _life(MakeLifeBlock()) {
     _life->object = this;
 }
 

@@ -12,6 +12,9 @@ struct LifeBlock {
     Object* object = nullptr;
 };
 
+// A fresh life block (with its count) from the block pool: objects come and go all through a fight.
+std::shared_ptr<LifeBlock> MakeLifeBlock();
+
 // Base of everything that lives in the engine's world (game objects, components, assets).
 class Object {
 public:

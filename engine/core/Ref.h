@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Object.h"
 
@@ -19,12 +22,22 @@ public:
 // While Instantiate copies components, Refs that point into the copied tree are redirected to the clone.
 class CloneRemap {
 public:
-    using Map = std::unordered_map<const LifeBlock*, std::shared_ptr<LifeBlock>>;
+    // Sorted by the original's block: Instantiate keeps one and fills it again each time, so it asks the heap
+    // for nothing once it has grown.
+    using Entry = std::pair<const LifeBlock*, std::shared_ptr<LifeBlock>>;
+    using Map = std::vector<Entry>;
+    static void Sort(Map& map) {
+        std::sort(map.begin(), map.end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });
+    }
+    // The entry for `life` in a sorted map, or null.
+    static const std::shared_ptr<LifeBlock>* Find(const Map& map, const LifeBlock* life) {
+        auto it = std::lower_bound(map.begin(), map.end(), life,
+                                   [](const Entry& e, const LifeBlock* key) { return e.first < key; });
+        return it != map.end() && it->first == life ? &it->second : nullptr;
+    }
     static const std::shared_ptr<LifeBlock>& Apply(const std::shared_ptr<LifeBlock>& life) {
-        if (_active && life) {
-            auto it = _active->find(life.get());
-            if (it != _active->end()) return it->second;
-        }
+        if (_active && life)
+            if (const std::shared_ptr<LifeBlock>* to = Find(*_active, life.get())) return *to;
         return life;
     }
     class Scope {

@@ -376,13 +376,20 @@ void Runtime::DestroyObjectNow(GameObject* object) {
 }
 
 void Runtime::ProcessDestroys() {
+    // Each queue and its batch trade places, so both keep their room from one frame to the next.
     while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
-        std::vector<Component*> components;
+        std::vector<Component*> components = std::move(_componentDestroyBatch);
+        components.clear();
         components.swap(_componentDestroyQueue);
         for (Component* c : components) DestroyComponentNow(c);
-        std::vector<GameObject*> objects;
+        components.clear();
+        _componentDestroyBatch = std::move(components);
+        std::vector<GameObject*> objects = std::move(_destroyBatch);
+        objects.clear();
         objects.swap(_destroyQueue);
         for (GameObject* go : objects) DestroyObjectNow(go);
+        objects.clear();
+        _destroyBatch = std::move(objects);
     }
 }
 

@@ -185,6 +185,8 @@ private:
     std::vector<std::unique_ptr<Component>> _componentGraveyardAging;
     std::vector<GameObject*> _destroyQueue;
     std::vector<Component*> _componentDestroyQueue;
+    std::vector<GameObject*> _destroyBatch;
+    std::vector<Component*> _componentDestroyBatch;
     std::vector<std::shared_ptr<LifeBlock>> _pendingStarts;
     std::vector<std::pair<std::vector<GameObject*>, std::vector<std::shared_ptr<LifeBlock>>>> _destroyScratch;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -31,6 +32,32 @@ public:
     NoCopy() = default;
     NoCopy(const NoCopy&) = delete;
 };
+
+// Its copy makes another object from a template before it copies its reference (as an Awake that spawns, but
+// while the tree around it is still being copied).
+class Spawner : public Component {
+public:
+    static inline const GameObject* spawnFrom = nullptr;
+    Ref<Label> label;
+    Ref<GameObject> spawned;
+    Spawner() = default;
+    Spawner(const Spawner& other) : Component(other) {
+        if (spawnFrom) spawned = GameObject::Instantiate(spawnFrom);
+        label = other.label;
+    }
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPassThrough = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPassThrough = true;
+#else
+constexpr bool kPassThrough = false;
+#endif
+#else
+constexpr bool kPassThrough = false;
+#endif
 
 class InstantiateTest : public Testing::EngineFixture {};
 
@@ -72,6 +99,72 @@ TEST_F(InstantiateTest, CopiesTreeAndRedirectsInternalReferences) {
 
     // The template keeps its own references.
     EXPECT_EQ(view->title.Get(), title);
+}
+
+// A shot made, destroyed and made again takes back the memory of the one that went; what still points at the old
+// one reads as gone, though the new one sits where it was, and the new one's own references point at itself.
+TEST_F(InstantiateTest, ACloneMadeAgainInTheMemoryOfADestroyedOneLeavesOldRefsGone) {
+    GameObject* prefab = GameObject::CreateTemplate("Shot");
+    GameObject* trail = GameObject::Create("Trail", prefab->GetTransform());
+    auto* view = prefab->AddComponent<CardViewish>();
+    view->frame = trail;
+    view->title = trail->AddComponent<Label>();
+
+    GameObject* first = GameObject::Instantiate(prefab);
+    const void* firstAt = first;
+    Ref<GameObject> oldShot = first;
+    Ref<Label> oldLabel = first->GetComponent<CardViewish>()->title;
+    ASSERT_TRUE(oldLabel);
+    Object::Destroy(first);
+    Frames(2);  // gone at the end of the first frame, its memory given back at the end of the next
+    ASSERT_FALSE(oldShot);
+
+    GameObject* second = GameObject::Instantiate(prefab);
+    if (!kPassThrough) {
+        EXPECT_EQ(static_cast<const void*>(second), firstAt) << "the freed block is taken again";
+    }
+    EXPECT_FALSE(oldShot);
+    EXPECT_EQ(oldShot.Get(), nullptr);
+    EXPECT_FALSE(oldShot == second);
+    EXPECT_FALSE(oldLabel);
+    EXPECT_THROW((void)oldLabel->text, MissingReferenceException);
+    auto* v = second->GetComponent<CardViewish>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->frame.Get(), second->GetTransform()->GetChild(0)->GetGameObject());
+    EXPECT_EQ(v->title.Get(), v->frame->GetComponent<Label>());
+    EXPECT_EQ(view->title.Get(), trail->GetComponent<Label>()) << "the template keeps its own";
+}
+
+// An Instantiate inside another's copying has its own redirections: the outer tree's references still land in
+// the outer copy, and the inner copy's in the inner one.
+TEST_F(InstantiateTest, AnInstantiateWithinACopyKeepsBothTreesReferences) {
+    GameObject* inner = GameObject::CreateTemplate("Spark");
+    GameObject* innerChild = GameObject::Create("Glow", inner->GetTransform());
+    auto* innerView = inner->AddComponent<CardViewish>();
+    innerView->title = innerChild->AddComponent<Label>();
+
+    GameObject* outer = GameObject::CreateTemplate("Enemy");
+    GameObject* body = GameObject::Create("Body", outer->GetTransform());
+    auto* spawner = outer->AddComponent<Spawner>();
+    spawner->label = body->AddComponent<Label>();
+    auto* bodyView = body->AddComponent<CardViewish>();
+    bodyView->frame = outer;
+
+    Spawner::spawnFrom = inner;
+    GameObject* copy = GameObject::Instantiate(outer);
+    Spawner::spawnFrom = nullptr;
+
+    auto* s = copy->GetComponent<Spawner>();
+    ASSERT_NE(s, nullptr);
+    GameObject* copyBody = copy->GetTransform()->GetChild(0)->GetGameObject();
+    EXPECT_EQ(s->label.Get(), copyBody->GetComponent<Label>());
+    EXPECT_EQ(copyBody->GetComponent<CardViewish>()->frame.Get(), copy);
+    ASSERT_TRUE(s->spawned);
+    auto* sparkView = s->spawned->GetComponent<CardViewish>();
+    ASSERT_NE(sparkView, nullptr);
+    EXPECT_EQ(sparkView->title.Get(), s->spawned->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<Label>());
+    EXPECT_EQ(s->spawned->Name(), "Spark(Clone)");
+    EXPECT_EQ(copy->Name(), "Enemy(Clone)");
 }
 
 TEST_F(InstantiateTest, ComponentOverloadReturnsTheCopysComponent) {
