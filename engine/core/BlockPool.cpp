@@ -1,5 +1,7 @@
 #include "engine/core/BlockPool.h"
 
+#include "engine/core/BlockPoolUsage.h"
+
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -25,6 +27,7 @@ struct FreeBlock {
 struct Lists {
     FreeBlock* head[kClasses];
     size_t kept;
+    size_t keptBytes;
     bool drained;
 };
 
@@ -40,6 +43,7 @@ struct Drain {
             }
         }
         tLists.kept = 0;
+        tLists.keptBytes = 0;
         tLists.drained = true;
     }
 };
@@ -62,6 +66,7 @@ void* BlockPool::Allocate(size_t bytes) {
     if (FreeBlock* b = lists.head[c]) {
         lists.head[c] = b->next;
         --lists.kept;
+        lists.keptBytes -= (c + 1) * kGranule;
         return b;
     }
     (void)&tDrain;  // registers the thread's drain at its first pooled block
@@ -86,11 +91,16 @@ void BlockPool::Free(void* block, size_t bytes) noexcept {
     b->next = lists.head[c];
     lists.head[c] = b;
     ++lists.kept;
+    lists.keptBytes += (c + 1) * kGranule;
 #endif
 }
 
 size_t BlockPool::KeptBlocks() noexcept {
     return tLists.kept;
+}
+
+size_t BlockPoolKeptBytes() noexcept {
+    return tLists.keptBytes;
 }
 
 }  // namespace Engine

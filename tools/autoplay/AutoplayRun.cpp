@@ -19,6 +19,7 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/Application.h"
+#include "engine/core/BlockPoolUsage.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessHost.h"
@@ -173,7 +174,8 @@ Sample TakeSample(Engine::Runtime& runtime, int waves, Engine::Scene* battle) {
     const Engine::TaskScheduler& tasks = Engine::TaskScheduler::Current();
     s.tasks = static_cast<long long>(tasks.WaitingCount() + tasks.DetachedCount());
     s.rss = ResidentBytes();
-    s.heap = static_cast<long long>(mallinfo2().uordblks);
+    // The pool keeps the blocks of the most objects a fight ever had at once: held for reuse, not leaked.
+    s.heap = static_cast<long long>(mallinfo2().uordblks) - static_cast<long long>(Engine::BlockPoolKeptBytes());
     return s;
 }
 
