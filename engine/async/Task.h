@@ -8,6 +8,7 @@
 
 #include "engine/async/OperationCanceledException.h"
 #include "engine/async/TaskScheduler.h"
+#include "engine/core/BlockPool.h"
 
 namespace Engine {
 
@@ -22,6 +23,9 @@ namespace detail {
 void ReportUnobserved(const std::exception_ptr& error);
 
 struct PromiseBase {
+    // A fight starts and ends coroutines all the time: their frames reuse the blocks of the ones that ended.
+    VESSIN_BLOCK_POOLED
+
     std::coroutine_handle<> continuation;
     std::coroutine_handle<> self;
     std::exception_ptr exception;

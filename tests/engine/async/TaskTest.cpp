@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/async/Async.h"
@@ -9,6 +10,7 @@
 #include "engine/async/DestroyToken.h"
 #include "engine/async/Routine.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
@@ -16,6 +18,18 @@
 using namespace Engine;
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolPassThrough = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPoolPassThrough = true;
+#else
+constexpr bool kPoolPassThrough = false;
+#endif
+#else
+constexpr bool kPoolPassThrough = false;
+#endif
 
 class TaskTest : public Testing::EngineFixture {
 protected:
@@ -387,6 +401,66 @@ TEST_F(TaskTest, PendingTasksAreFreedWhenTheRuntimeEnds) {
     waiter(never.GetTask()).Forget();
     Frames(2);
     EXPECT_EQ(TaskScheduler::Current().DetachedCount(), 2u);
+}
+
+TEST_F(TaskTest, AFinishedTaskGivesItsFrameBackForTheNextOne) {
+    if (kPoolPassThrough) GTEST_SKIP() << "the sanitiser build sends every block to the heap";
+    // Warm up: the first frame of its size may come from the heap.
+    {
+        Task<int> t = Immediate(1);
+        t.Start();
+        EXPECT_EQ(t.GetResult(), 1);
+    }
+    const size_t kept = BlockPool::KeptBlocks();
+    {
+        Task<int> t = Immediate(2);
+        EXPECT_EQ(BlockPool::KeptBlocks(), kept - 1) << "the new frame takes the freed block";
+        t.Start();
+        EXPECT_EQ(t.GetResult(), 2);
+    }
+    EXPECT_EQ(BlockPool::KeptBlocks(), kept) << "and gives it back";
+
+    // A task that waits across frames too.
+    Task<int> waiting = AddAfter(1, 2, 0.0);
+    RunUntilDone(waiting);
+    EXPECT_EQ(waiting.GetResult(), 3);
+    waiting = {};
+    const size_t keptAfter = BlockPool::KeptBlocks();
+    Task<int> again = AddAfter(3, 4, 0.0);
+    EXPECT_EQ(BlockPool::KeptBlocks(), keptAfter - 1);
+    RunUntilDone(again);
+    EXPECT_EQ(again.GetResult(), 7);
+}
+
+// Pools are per thread: a frame made on one thread and ended on another joins that thread's lists, and a worker
+// that makes and ends its own tasks gives its blocks back to the heap when it ends (the sanitiser build checks).
+TEST_F(TaskTest, TasksEndedOnAnotherThreadFreeTheirFramesThere) {
+    Task<int> madeHere = Immediate(5);
+    int fromWorker = 0;
+    int ownSum = 0;
+    std::thread worker([&] {
+        madeHere.Start();
+        fromWorker = madeHere.GetResult();
+        madeHere = {};
+        for (int i = 0; i < 100; ++i) {
+            Task<int> own = Immediate(i);
+            own.Start();
+            ownSum += own.GetResult();
+        }
+    });
+    worker.join();
+    EXPECT_EQ(fromWorker, 5);
+    EXPECT_EQ(ownSum, 4950);
+    EXPECT_FALSE(madeHere.IsValid());
+
+    // Made on a worker, ended here.
+    Task<int> madeThere;
+    std::thread maker([&] { madeThere = Immediate(8); });
+    maker.join();
+    madeThere.Start();
+    EXPECT_EQ(madeThere.GetResult(), 8);
+    madeThere = {};
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 }  // namespace
