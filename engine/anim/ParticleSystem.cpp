@@ -175,6 +175,9 @@ void ParticleSystem::FireBursts(float from, float to, bool includeEnd) {
 void ParticleSystem::Emit(int count) {
     const int room = std::max(0, _main.MaxParticles - static_cast<int>(_particles.size()));
     count = std::min(count, room);
+    // One block for a burst instead of growing through several.
+    const size_t needed = _particles.size() + static_cast<size_t>(std::max(0, count));
+    if (needed > _particles.capacity()) _particles.reserve(std::max(needed, 2 * _particles.capacity()));
     const bool world = _main.SimulationSpace == ParticleSystemSimulationSpace::World;
     const Transform* transform = GetTransform();
     for (int i = 0; i < count; ++i) {
@@ -199,8 +202,7 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
-void ParticleSystem::AppendDrawItems(DrawList& list, const Camera* camera, float scale, float alpha,
-                                     int clip) const {
+void ParticleSystem::AppendDrawItems(DrawList& list, const Camera* camera, float scale, float alpha, int clip) const {
     const Transform* transform = GetTransform();
     if (!_renderer.Enabled || _particles.empty() || !transform || !(alpha > 0.0f)) return;
     if (!std::isfinite(scale)) return;

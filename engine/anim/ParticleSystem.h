@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
@@ -163,7 +164,8 @@ public:
     // Seconds into the current cycle.
     float GetTime() const { return _time; }
 
-    const std::vector<Particle>& Particles() const { return _particles; }
+    using ParticleList = std::vector<Particle, BlockPoolAllocator<Particle>>;
+    const ParticleList& Particles() const { return _particles; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
 
     // One quad per live particle, oldest first, seen through `camera` (null: world points are screen pixels, an
@@ -198,7 +200,7 @@ private:
     State _state = State::Stopped;
     float _time = 0.0f;
     double _emitDebt = 0.0;
-    std::vector<Particle> _particles;
+    ParticleList _particles;  // pooled: hit effects come and go
     RandomGenerator _rng;
     bool _seeded = false;
     int _slot = -1;

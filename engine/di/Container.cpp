@@ -91,7 +91,8 @@ std::shared_ptr<Container> Container::Create(ContainerBuilder builder, std::shar
         Log::Error(message);
         throw ResolutionException(message);
     }
-    std::shared_ptr<Container> container(new Container(std::move(parent), std::move(name)));
+    std::shared_ptr<Container> container(new Container(std::move(parent), std::move(name)),
+                                         std::default_delete<Container>(), BlockPoolAllocator<Container>());
     container->_registrations = std::move(builder._registrations);
     if (container->_parent) container->_parent->_children.push_back({container.get(), container});
     try {
@@ -120,8 +121,11 @@ void Container::Index() {
         for (size_t s = 0; s < r.services.size(); ++s)
             _index.push_back({r.services[s].type, static_cast<uint32_t>(i), static_cast<uint32_t>(s)});
     }
-    std::stable_sort(_index.begin(), _index.end(),
-                     [](const IndexEntry& a, const IndexEntry& b) { return std::less<const void*>()(a.type, b.type); });
+    // By type, then in registration order (what a stable sort gives, without its buffer).
+    std::sort(_index.begin(), _index.end(), [](const IndexEntry& a, const IndexEntry& b) {
+        if (a.type != b.type) return std::less<const void*>()(a.type, b.type);
+        return a.registration != b.registration ? a.registration < b.registration : a.service < b.service;
+    });
     // The last registration of a type wins.
     size_t w = 0;
     for (size_t i = 0; i < _index.size(); ++i) {
@@ -342,7 +346,7 @@ void Container::Dispose() {
     if (_disposed) return;
     _disposed = true;
 
-    std::vector<Child> children = std::move(_children);
+    detail::ScopeList<Child> children = std::move(_children);
     _children.clear();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (std::shared_ptr<Container> child = it->weak.lock()) child->Dispose();
@@ -353,7 +357,7 @@ void Container::Dispose() {
     _tickables.clear();
     _entryPoints.clear();
 
-    std::vector<Created> created = std::move(_created);
+    detail::ScopeList<Created> created = std::move(_created);
     _created.clear();
     for (auto it = created.rbegin(); it != created.rend(); ++it) {
         if (!it->disposable) continue;

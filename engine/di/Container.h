@@ -25,6 +25,8 @@ namespace Engine {
 // are not disposed. A disposed scope refuses every resolution. Dropping the last reference disposes it too.
 class Container final : public IObjectResolver, public std::enable_shared_from_this<Container> {
 public:
+    VESSIN_BLOCK_POOLED
+
     static std::shared_ptr<Container> Create(ContainerBuilder builder, std::shared_ptr<Container> parent = nullptr,
                                              std::string name = "scope");
     ~Container() override;
@@ -85,13 +87,14 @@ private:
 
     std::string _name;
     std::shared_ptr<Container> _parent;
-    std::vector<detail::Registration> _registrations;
-    std::vector<IndexEntry> _index;                                                      // sorted by type
-    std::vector<std::pair<const detail::Registration*, std::shared_ptr<void>>> _scoped;  // parents' Scoped, made here
-    std::vector<Created> _created;
-    std::vector<EntryPoint> _entryPoints;
-    std::vector<EntryPoint> _tickables;
-    std::vector<Child> _children;
+    detail::ScopeList<detail::Registration> _registrations;
+    detail::ScopeList<IndexEntry> _index;  // sorted by type
+    // Parents' Scoped, made here.
+    detail::ScopeList<std::pair<const detail::Registration*, std::shared_ptr<void>>> _scoped;
+    detail::ScopeList<Created> _created;
+    detail::ScopeList<EntryPoint> _entryPoints;
+    detail::ScopeList<EntryPoint> _tickables;
+    detail::ScopeList<Child> _children;
     std::optional<CancellationTokenSource> _cancellation;
     Runtime* _runtime = nullptr;
     Runtime::HookId _tickHook = 0;

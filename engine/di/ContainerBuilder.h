@@ -81,7 +81,7 @@ public:
 
 private:
     friend class ContainerBuilder;
-    RegistrationBuilder(std::vector<detail::Registration>* list, size_t index) : _list(list), _index(index) {}
+    RegistrationBuilder(detail::ScopeList<detail::Registration>* list, size_t index) : _list(list), _index(index) {}
     detail::Registration& Get() { return (*_list)[_index]; }
 
     template <class I>
@@ -98,7 +98,7 @@ private:
         }
     }
 
-    std::vector<detail::Registration>* _list;
+    detail::ScopeList<detail::Registration>* _list;
     size_t _index;
 };
 
@@ -169,7 +169,7 @@ private:
         return r;
     }
 
-    std::vector<detail::Registration> _registrations;
+    detail::ScopeList<detail::Registration> _registrations;
 };
 
 }  // namespace Engine

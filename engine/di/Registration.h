@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Object.h"
 #include "engine/di/TypeId.h"
 
@@ -32,6 +33,10 @@ constexpr int kRoleCount = 4;
 // inheritance is adjusted).
 using CastFn = void* (*)(void*);
 
+// The lists a scope keeps: scopes open and close for every element of a fight, so they reuse pooled blocks.
+template <class T>
+using ScopeList = std::vector<T, BlockPoolAllocator<T>>;
+
 struct Service {
     TypeId type;
     CastFn cast;
@@ -46,7 +51,7 @@ struct Registration {
     bool selfByDefault = true;  // as itself unless As<...>() is called
     bool constructing = false;
     uint8_t roles = 0;
-    std::vector<Service> services;
+    ScopeList<Service> services;
     CastFn selfCast = nullptr;
     CastFn roleCasts[kRoleCount] = {};
     std::shared_ptr<void> (*construct)(IObjectResolver&) = nullptr;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 
@@ -62,9 +63,11 @@ private:
     int _sweepRank = -1;
     // The listeners on the object, kept while its components stay the same (GameObject::ComponentsVersion).
     uint64_t _listenersVersion = 0;
-    std::vector<std::pair<Component*, ITriggerListener2D*>> _listeners;
+    std::vector<std::pair<Component*, ITriggerListener2D*>,
+                BlockPoolAllocator<std::pair<Component*, ITriggerListener2D*>>>
+        _listeners;
     // Where this collider's contacts sit in the world's list since the last step.
-    std::vector<uint32_t> _contactIndices;
+    std::vector<uint32_t, BlockPoolAllocator<uint32_t>> _contactIndices;
 };
 
 }  // namespace Engine

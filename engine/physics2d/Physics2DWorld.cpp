@@ -141,7 +141,7 @@ void Physics2DWorld::Unregister(Collider2D* collider) {
 
     // Its contacts end now, while both objects still exist. Each collider knows where its contacts sit (dead
     // contacts stay in place until the next step), so this touches only them: first all are ended, then told.
-    std::vector<uint32_t> ended = std::move(collider->_contactIndices);
+    auto ended = std::move(collider->_contactIndices);
     collider->_contactIndices.clear();
     size_t kept = 0;
     for (const uint32_t i : ended) {
@@ -179,7 +179,7 @@ void Physics2DWorld::Deliver(Call call, Collider2D& self, Collider2D& other) {
     // (a component destroyed during the step stays readable until the end of the next frame).
     constexpr size_t kInline = 8;
     std::pair<Component*, ITriggerListener2D*> inlineCopy[kInline];
-    std::vector<std::pair<Component*, ITriggerListener2D*>> heapCopy;
+    decltype(self._listeners) heapCopy;
     const size_t n = self._listeners.size();
     std::pair<Component*, ITriggerListener2D*>* listeners = inlineCopy;
     if (n > kInline) {

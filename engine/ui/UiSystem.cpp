@@ -36,8 +36,7 @@ struct WalkState {
 
 // Applies the object's canvas groups to the state; returns its clipping rect transform (or null) and whether its
 // own graphics are hidden by a mask.
-const RectTransform* ApplyNode(GameObject* go, const std::vector<UiComponentInfo>& infos, WalkState& s,
-                               bool& hideOwnGraphic) {
+const RectTransform* ApplyNode(GameObject* go, const UiComponentList& infos, WalkState& s, bool& hideOwnGraphic) {
     const RectTransform* clipper = nullptr;
     hideOwnGraphic = false;
     for (const UiComponentInfo& info : infos) {
@@ -94,7 +93,7 @@ struct RaycastContext {
 };
 
 // A canvas below the layer's root that sorts itself is drawn as a layer of its own.
-bool SortsItself(const std::vector<UiComponentInfo>& infos) {
+bool SortsItself(const UiComponentList& infos) {
     for (const UiComponentInfo& info : infos)
         if (info.canvas && info.canvas->OverrideSorting() && info.canvas->IsActiveAndEnabled()) return true;
     return false;
@@ -103,7 +102,7 @@ bool SortsItself(const std::vector<UiComponentInfo>& infos) {
 void RaycastWalk(Transform* t, WalkState s, RaycastContext& rc, const Transform* layerRoot) {
     GameObject* go = t->GetGameObject();
     if (!go->ActiveInHierarchy() || go->IsDestroyPending()) return;
-    const std::vector<UiComponentInfo>& infos = rc.ui->ComponentsOf(go);
+    const UiComponentList& infos = rc.ui->ComponentsOf(go);
     if (t != layerRoot && SortsItself(infos)) return;
     bool hideOwn = false;
     const RectTransform* clipper = ApplyNode(go, infos, s, hideOwn);
@@ -128,7 +127,7 @@ void RaycastWalk(Transform* t, WalkState s, RaycastContext& rc, const Transform*
 }
 
 // The shape of a mask by a sprite: the sprite image on the mask's object; none for a plain rect (the clip does).
-const Image* MaskShape(const std::vector<UiComponentInfo>& infos) {
+const Image* MaskShape(const UiComponentList& infos) {
     bool mask = false;
     const Image* image = nullptr;
     for (const UiComponentInfo& info : infos) {
@@ -144,7 +143,7 @@ void DrawWalk(UiSystem& ui, Transform* t, WalkState s, CanvasDrawContext& contex
     if (!go->ActiveInHierarchy() || go->IsDestroyPending()) return;
     const UiNode& node = ui.NodeOf(go);
     const unsigned roles = node.roles;
-    const std::vector<UiComponentInfo>& infos = node.components;
+    const UiComponentList& infos = node.components;
     if (t != layerRoot && (roles & kUiRoleCanvas) && SortsItself(infos)) return;
     bool hideOwn = false;
     const RectTransform* clipper = (roles & kUiRoleGroupOrClipper) ? ApplyNode(go, infos, s, hideOwn) : nullptr;
@@ -487,6 +486,7 @@ const UiNode& UiSystem::NodeOf(const GameObject* go) {
     node.version = go->ComponentsVersion();
     const int count = go->ComponentCount();
     node.components.clear();
+    node.components.reserve(static_cast<size_t>(count));
     node.roles = 0;
     node.drawnCount = 0;
     for (int i = 0; i < count; ++i) {
@@ -527,7 +527,7 @@ void UiSystem::PruneNodeCache() {
         UiNode& node = _nodes[i];
         if (node.instanceId == 0 || frame - node.lastUsedFrame <= 600) continue;
         node.instanceId = 0;
-        std::vector<UiComponentInfo>().swap(node.components);
+        UiComponentList().swap(node.components);
         _freeNodes.push_back(static_cast<int>(i));
     }
 }

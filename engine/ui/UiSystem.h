@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
@@ -41,6 +42,8 @@ struct UiComponentInfo {
     UIParticle* uiParticle = nullptr;
     Canvas* canvas = nullptr;
 };
+// Objects come and go all through a fight: their lists reuse the blocks of the records pruned before them.
+using UiComponentList = std::vector<UiComponentInfo, BlockPoolAllocator<UiComponentInfo>>;
 
 // Which roles any of an object's components plays, for the walks to skip the component list where none does.
 enum UiRoles : uint8_t {
@@ -68,7 +71,7 @@ struct alignas(64) UiNode {
     uint8_t roles = 0;       // UiRoles
     uint8_t drawnCount = 0;  // more than kInlineDrawn: walk the components instead
     UiDrawnComponent drawn[kInlineDrawn];
-    std::vector<UiComponentInfo> components;
+    UiComponentList components;
 };
 
 struct UiRaycastHit {
@@ -112,7 +115,7 @@ public:
     void SetCurrentEventSystem(EventSystem* eventSystem);
 
     // The roles of the object's components, worked out once and kept while its components stay the same.
-    const std::vector<UiComponentInfo>& ComponentsOf(const GameObject* go) { return NodeOf(go).components; }
+    const UiComponentList& ComponentsOf(const GameObject* go) { return NodeOf(go).components; }
     const UiNode& NodeOf(const GameObject* go);
     // Asks the memory for the object's record ahead of a walk reaching it; the object itself should be in the
     // cache already.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -53,7 +54,7 @@ private:
     Found LookUp(Engine::GameObject& go);
 
     Engine::Ref<Engine::Collider2D> _collider;
-    std::vector<Target> _targets;
+    std::vector<Target, Engine::BlockPoolAllocator<Target>> _targets;  // attacks come and go: pooled
     DamageableCallback onHitDamageable;
     ErasableCallback onHitErasable;
 };
