@@ -28,6 +28,11 @@
 #include <vector>
 
 #include <SDL.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectIds.h"
@@ -202,7 +207,14 @@ void Print(int top) {
 }  // namespace AllocationStacks
 
 // Counts every allocation of the run; the frames read the count before and after (the calls come in pairs).
+// With VESSIN_PROFILE_FRAME=i, callgrind collects the i-th measured frame only (of the first run):
+// valgrind --tool=callgrind --collect-atstart=no build/default/bench/battle_bench typical
 long Allocations() {
+    static long calls = 0;
+    static const long profiled =
+        std::getenv("VESSIN_PROFILE_FRAME") ? std::atol(std::getenv("VESSIN_PROFILE_FRAME")) : -1;
+    if (calls / 2 == profiled) CALLGRIND_TOGGLE_COLLECT;
+    ++calls;
     Testing::AllocationCounter::counting = true;
     AllocationStacks::Toggle();
     return Testing::AllocationCounter::allocations;
@@ -336,6 +348,13 @@ struct Figures {
     double medianMs = 0;
     double p99Ms = 0;
     double worstMs = 0;
+    // The worst frame: which (from the run's start, and among the measured), its thread's CPU time and how often
+    // it was preempted; and the most CPU time any one frame took.
+    long long worstFrame = 0;
+    size_t worstIndex = 0;
+    double worstCpuMs = 0;
+    long worstPreemptions = 0;
+    double mostCpuMs = 0;
     double drawListMedianMs = 0;
     double drawListP99Ms = 0;
     double updateMedianMs = 0;  // the frame less its draw list
@@ -366,6 +385,8 @@ Figures Play(const fs::path& assets, const fs::path& data, int stages) {
     options.seed = 1;
     options.stages = stages;
     options.quiet = true;
+    // As the game's window saves: the files are written off the frame's thread.
+    options.backgroundSaves = true;
     options.frameCosts = &costs;
     Autoplay::RunAutoplay(options);
     auto ms = [](const std::vector<double>& seconds) {
@@ -380,6 +401,24 @@ Figures Play(const fs::path& assets, const fs::path& data, int stages) {
     f.medianMs = Quantile(frameMs, 0.5);
     f.p99Ms = Quantile(frameMs, 0.99);
     f.worstMs = Quantile(frameMs, 1.0);
+    if (!frameMs.empty()) {
+        f.worstIndex = static_cast<size_t>(std::max_element(frameMs.begin(), frameMs.end()) - frameMs.begin());
+        f.worstFrame = costs.frameNumbers[f.worstIndex];
+        f.worstCpuMs = costs.cpuSeconds[f.worstIndex] * 1000.0;
+        f.worstPreemptions = costs.preemptions[f.worstIndex];
+        f.mostCpuMs = *std::max_element(costs.cpuSeconds.begin(), costs.cpuSeconds.end()) * 1000.0;
+    }
+    if (const char* listed = std::getenv("VESSIN_WORST_FRAMES")) {
+        std::vector<size_t> order(frameMs.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&frameMs](size_t a, size_t b) { return frameMs[a] > frameMs[b]; });
+        order.resize(std::min(order.size(), static_cast<size_t>(std::max(0, std::atoi(listed)))));
+        for (size_t i : order)
+            std::printf(
+                "measured frame %4zu (frame %5lld of the run): %.3f ms, CPU %.3f ms, preempted %ld, %ld allocations\n",
+                i, costs.frameNumbers[i], frameMs[i], costs.cpuSeconds[i] * 1000.0, costs.preemptions[i],
+                costs.allocated[i]);
+    }
     f.drawListMedianMs = Quantile(drawListMs, 0.5);
     f.drawListP99Ms = Quantile(drawListMs, 0.99);
     std::vector<double> updateMs = frameMs;
@@ -437,6 +476,18 @@ void Report(const std::string& what, const Figures& f, double goalPercent) {
 int main(int argc, char** argv) {
     const fs::path root = fs::temp_directory_path() / fmt::format("vessin-battle-bench-{}", ::getpid());
     fs::create_directories(root);
+    if (argc == 2 && std::string(argv[1]) == "typical") {
+        // The typical wave alone: battle_bench typical
+        const Figures typical = Play(VESSIN_ASSETS_DIR, root / "typical", 1);
+        Report("typical wave (shipped, stage 1-1)", typical, 1.0);
+        std::printf(
+            "worst frame %.3f ms (frame %lld of the run: CPU %.3f ms, preempted %ld times); the most CPU of any frame "
+            "%.3f ms\n",
+            typical.worstMs, typical.worstFrame, typical.worstCpuMs, typical.worstPreemptions, typical.mostCpuMs);
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+        return 0;
+    }
     if (argc == 2) {
         // One stress battle alone, for a profiler: battle_bench E
         const int enemies = std::max(4, std::atoi(argv[1]));
@@ -494,8 +545,11 @@ int main(int argc, char** argv) {
     std::printf("allocations at E = 100: median 0, mean at most 10             %s median %.0f, mean %.1f\n",
                 Verdict(e100.allocationsMedian == 0 && e100.allocationsMean <= 10), e100.allocationsMedian,
                 e100.allocationsMean);
-    std::printf("worst frame of the typical wave: within 2 ms                  %s %.3f ms\n",
-                Verdict(typical.worstMs <= 2.0), typical.worstMs);
+    std::printf(
+        "worst frame of the typical wave: within 2 ms                  %s %.3f ms (frame %lld of the run: CPU %.3f ms, "
+        "preempted %ld times; the most CPU of any frame %.3f ms)\n",
+        Verdict(typical.worstMs <= 2.0), typical.worstMs, typical.worstFrame, typical.worstCpuMs,
+        typical.worstPreemptions, typical.mostCpuMs);
     std::error_code ignored;
     fs::remove_all(root, ignored);
     return 0;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <malloc.h>
+#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -259,6 +261,22 @@ std::string CheckResidentFlat(const std::vector<Sample>& window, double percent)
         early / 1048576.0, late / 1048576.0, window.front().waves, window.back().waves, perCard, percent);
 }
 
+// The calling thread's CPU time and involuntary context switches so far.
+struct ThreadTimes {
+    double cpuSeconds = 0;
+    long preemptions = 0;
+
+    static ThreadTimes Now() {
+        ThreadTimes t;
+        timespec cpu{};
+        if (::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu) == 0)
+            t.cpuSeconds = static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * 1e-9;
+        rusage usage{};
+        if (::getrusage(RUSAGE_THREAD, &usage) == 0) t.preemptions = usage.ru_nivcsw;
+        return t;
+    }
+};
+
 class Run {
 public:
     explicit Run(const RunOptions& options)
@@ -344,6 +362,7 @@ private:
 
 bool Run::Boot() {
     Engine::Application::SetPersistentDataPath(_options.dataDir);
+    if (_options.backgroundSaves) BrelFramework::Fw::PrefsStore::SetBackgroundSaves(true);
     Engine::Random::InitState(_options.seed);
     if (_options.fixedClock) Engine::WallClock::Current().Fix(Engine::DateTime::FromParts(2030, 1, 1, 12));
     if (!_options.fontDir.empty()) {
@@ -410,16 +429,21 @@ int Run::Execute() {
             // A fight loads nothing: what it makes was loaded with the scene (a first load would hold the frame).
             const bool fighting = _phase && _phase->IsBattling();
             const int loadsBefore = Engine::AssetSystem::Current().LoadsRun();
+            const ThreadTimes threadBefore = measured ? ThreadTimes::Now() : ThreadTimes{};
             const auto frameStart = std::chrono::steady_clock::now();
             _host->RunFrame();
+            const auto frameEnd = std::chrono::steady_clock::now();
+            const ThreadTimes threadAfter = measured ? ThreadTimes::Now() : ThreadTimes{};
             if (fighting && Engine::AssetSystem::Current().LoadsRun() != loadsBefore)
                 Fail(fmt::format("'{}' was first loaded during a fight (wave {}, frame {})",
                                  Engine::AssetSystem::Current().LastLoadRun(), _waves, _frames));
             if (sampled)
                 _runtime.GetService<Engine::UiSystem>().SetDrawListConsumer(_drawListHook ? DrawListTimer() : nullptr);
             if (measured) {
-                costs->seconds.push_back(
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
+                costs->seconds.push_back(std::chrono::duration<double>(frameEnd - frameStart).count());
+                costs->cpuSeconds.push_back(threadAfter.cpuSeconds - threadBefore.cpuSeconds);
+                costs->preemptions.push_back(threadAfter.preemptions - threadBefore.preemptions);
+                costs->frameNumbers.push_back(_frames);
                 costs->allocated.push_back(costs->allocations ? costs->allocations() - allocatedBefore : 0);
                 if (_drawListHook) costs->drawListSeconds.push_back(_drawListSeconds);
                 if (costs->afterFrame) costs->afterFrame(_drawList);
@@ -441,6 +465,8 @@ int Run::Execute() {
             }
         }
     }
+    // What was asked for is on disk before the run's figures and files are read.
+    if (_options.backgroundSaves) BrelFramework::Fw::PrefsStore::SetBackgroundSaves(false);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     if (_errors.Count() > 0) _failures.push_back(fmt::format("{} error line(s) in the log", _errors.Count()));
     if (_options.soak) {

@@ -18,7 +18,13 @@ struct FrameCosts {
     // The allocations made so far, when the caller counts them.
     long (*allocations)() = nullptr;
     std::vector<double> seconds;
+    // The frame thread's own CPU time in each, and how often it was preempted (involuntary context switches):
+    // wall time well above the CPU time with no preemption is time the frame waited (a file written, a lock).
+    std::vector<double> cpuSeconds;
+    std::vector<long> preemptions;
     std::vector<long> allocated;
+    // The frame number (from the run's start) of each measured frame.
+    std::vector<long long> frameNumbers;
     // Every frame builds its draw list, as a window's frame does; the measured frames' building (the layout
     // pass before it included) is timed on its own too.
     bool drawLists = false;
@@ -50,6 +56,9 @@ struct RunOptions {
     std::string screenshot;
     // Only the summary and failures.
     bool quiet = false;
+    // Saves written off the frame's thread, as the game's window has them; the stored document is the same, and
+    // its files are on disk when the run returns.
+    bool backgroundSaves = false;
     // The wall clock moves with the frames from a fixed moment, so a run repeats byte for byte.
     bool fixedClock = true;
     // Filled frame by frame while the battle fights.
