@@ -98,6 +98,10 @@ float Text::PreferredWidth() const {
     return TextLayout::PreferredWidth(_text, _settings);
 }
 
+void Text::PrepareGlyphs(std::string_view characters) const {
+    TextLayout::PreferredWidth(characters, _settings);
+}
+
 float Text::PreferredHeight() const {
     const RectTransform* rt = GetRectTransform();
     return TextLayout::PreferredHeight(_text, _settings, rt ? rt->GetRect().width : 0.0f);

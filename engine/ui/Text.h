@@ -56,6 +56,9 @@ public:
 
     float PreferredWidth() const override;
     float PreferredHeight() const override;
+    // Measures `characters` in this text's face and size now, so that the first frame showing them opens no face
+    // and loads no glyph (for a text made in numbers during a fight, from its template at the scene's load).
+    void PrepareGlyphs(std::string_view characters) const;
 
     void EmitDrawItems(CanvasDrawContext& context) const override;
 

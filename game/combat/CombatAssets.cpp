@@ -214,6 +214,8 @@ GameObject* BuildDamageText() {
     Engine::Text* text = UiBuildUtil::AddLabel(body, "", 56.0f, true, Engine::Color::White());
     text->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
     text->SetOutline(kOutline, 4.0f);
+    // The first hit would open the face and load the digits in the middle of the fight.
+    text->PrepareGlyphs("0123456789");
     go->AddComponent<DamageTextView>()->SetText(text);
     go->AddComponent<DamageTextDestroyer>()->SetDestroyTarget(go);
     go->AddComponent<Engine::Animator>()->SetController(DamageTextController());
