@@ -54,6 +54,7 @@
 #include "game/combat/EnemyView.h"
 #include "game/services/GameServicesAssets.h"
 #include "tools/autoplay/AutoplayBot.h"
+#include "tools/autoplay/SoakChecks.h"
 
 namespace Autoplay {
 
@@ -153,17 +154,7 @@ std::string CheckStoredSave(std::string& text) {
     return "the save document changes when it is read and written back, " + FirstDifference(text, again);
 }
 
-// One look at the counts that must stay flat, taken as each battle scene has started.
-struct Sample {
-    int waves = 0;
-    // Cards in the deck: each brings its own objects and subscriptions, and the deck grows with the pickups.
-    long long deck = 0;
-    long long objects = 0;
-    long long subscriptions = 0;
-    long long tasks = 0;
-    long long rss = 0;
-    long long heap = 0;
-};
+using Sample = SoakSample;
 
 Sample TakeSample(Engine::Runtime& runtime, int waves, Engine::Scene* battle) {
     Sample s;
@@ -179,86 +170,6 @@ Sample TakeSample(Engine::Runtime& runtime, int waves, Engine::Scene* battle) {
     // The pool keeps the blocks of the most objects a fight ever had at once: held for reuse, not leaked.
     s.heap = static_cast<long long>(mallinfo2().uordblks) - static_cast<long long>(Engine::BlockPoolKeptBytes());
     return s;
-}
-
-// Solves the 3x3 system m x = v; false when it is (nearly) singular.
-bool Solve3(double m[3][3], double v[3], double x[3]) {
-    for (int c = 0; c < 3; ++c) {
-        int pivot = c;
-        for (int r = c + 1; r < 3; ++r)
-            if (std::abs(m[r][c]) > std::abs(m[pivot][c])) pivot = r;
-        if (std::abs(m[pivot][c]) < 1e-9) return false;
-        std::swap(m[c], m[pivot]);
-        std::swap(v[c], v[pivot]);
-        for (int r = 0; r < 3; ++r) {
-            if (r == c) continue;
-            const double f = m[r][c] / m[c][c];
-            for (int k = 0; k < 3; ++k) m[r][k] -= f * m[c][k];
-            v[r] -= f * v[c];
-        }
-    }
-    for (int i = 0; i < 3; ++i) x[i] = v[i] / m[i][i];
-    return true;
-}
-
-// A least-squares fit of count = x0 + x1 deck + x2 waves over the window; false when the deck never changed.
-bool Fit(const std::vector<Sample>& window, long long Sample::*member, double x[3]) {
-    double m[3][3] = {};
-    double v[3] = {};
-    for (const Sample& s : window) {
-        const double row[3] = {1.0, static_cast<double>(s.deck), static_cast<double>(s.waves)};
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j) m[i][j] += row[i] * row[j];
-            v[i] += row[i] * static_cast<double>(s.*member);
-        }
-    }
-    return Solve3(m, v, x);
-}
-
-double Mean(const std::vector<Sample>& window, long long Sample::*member) {
-    double sum = 0;
-    for (const Sample& s : window) sum += static_cast<double>(s.*member);
-    return window.empty() ? 0.0 : sum / static_cast<double>(window.size());
-}
-
-// Flat: with what the deck's size explains taken out, the growth over the window's waves (the fit's waves term
-// times their span) stays within `percent` of the mean count. A stage's own objects come and go; a leak grows
-// with the waves played.
-std::string CheckFlat(const std::vector<Sample>& window, const char* what, long long Sample::*member, double percent,
-                      double slack) {
-    if (window.size() < 6) return {};
-    const double mean = Mean(window, member);
-    double x[3] = {};
-    const double span = static_cast<double>(window.back().waves - window.front().waves);
-    // Without a change of the deck's size: the plain change from the first to the last look.
-    const double growth =
-        Fit(window, member, x) ? x[2] * span : static_cast<double>(window.back().*member - window.front().*member);
-    if (growth <= mean * percent / 100.0 + slack) return {};
-    return fmt::format(
-        "{} grew by {:.0f} (mean {:.0f}, beyond what the deck's size explains) between waves {} and {} "
-        "(more than {}%)",
-        what, growth, mean, window.front().waves, window.back().waves, percent);
-}
-
-// The resident memory only ever steps up to a new high: the later half's highest, less what the heap's cost per
-// card explains, stays within `percent` of the earlier half's.
-std::string CheckResidentFlat(const std::vector<Sample>& window, double percent) {
-    if (window.size() < 6) return {};
-    double x[3] = {};
-    const double perCard = Fit(window, &Sample::heap, x) ? std::max(x[1], 0.0) : 0.0;
-    const size_t half = window.size() / 2;
-    double early = 0;
-    double late = 0;
-    for (size_t i = 0; i < window.size(); ++i) {
-        const double adjusted =
-            static_cast<double>(window[i].rss) - perCard * static_cast<double>(window[i].deck - window.front().deck);
-        (i < half ? early : late) = std::max(i < half ? early : late, adjusted);
-    }
-    if (late <= early * (1.0 + percent / 100.0)) return {};
-    return fmt::format(
-        "RSS grew from {:.1f} to {:.1f} MiB between waves {} and {}, beyond the deck's {:.0f} bytes a "
-        "card (more than {}%)",
-        early / 1048576.0, late / 1048576.0, window.front().waves, window.back().waves, perCard, percent);
 }
 
 // The calling thread's CPU time and involuntary context switches so far.
