@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/core/ComponentMessage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/ScratchList.h"
 
 namespace Engine {
 
@@ -338,27 +340,21 @@ void Animator::Sample() {
 
 void Animator::DispatchEvents() {
     if (_firing.empty()) return;
-    const std::vector<AnimationEvent> events = std::move(_firing);
-    _firing.clear();
+    // Swapped into kept memory (the animator gets that memory in their place): an enemy's animation events
+    // through a fight ask the heap for nothing, and a handler may make an animator fire again.
+    ScratchList<std::vector<AnimationEvent, BlockPoolAllocator<AnimationEvent>>> scratch;
+    auto& events = scratch.Get();
+    events.swap(_firing);
     const std::shared_ptr<LifeBlock> self = LifeHandle();
     for (const AnimationEvent& e : events) {
         if (!self->object || !IsActiveAndEnabled()) return;
-        GameObject* go = GetGameObject();
-        std::vector<std::shared_ptr<LifeBlock>> receivers;
-        for (int i = 0; i < go->ComponentCount(); ++i) {
-            Component* c = go->GetComponentAt(i);
-            if (c->IsActiveAndEnabled() && dynamic_cast<IAnimationEventReceiver*>(c))
-                receivers.push_back(c->LifeHandle());
-        }
-        for (const auto& life : receivers) {
-            auto* c = static_cast<Component*>(life->object);
-            if (!c || !c->IsActiveAndEnabled()) continue;
+        SendToComponents<IAnimationEventReceiver>(*GetGameObject(), [&e](IAnimationEventReceiver& r, Component* c) {
             try {
-                dynamic_cast<IAnimationEventReceiver*>(c)->OnAnimationEvent(e);
+                r.OnAnimationEvent(e);
             } catch (const std::exception& ex) {
                 Log::Error("Animator: the handler of event '" + e.functionName + "' failed: " + ex.what(), c);
             }
-        }
+        });
     }
 }
 

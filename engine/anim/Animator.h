@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -97,7 +98,8 @@ private:
     float _fadeSeconds = 0.0f;
     std::vector<float> _fadeFrom;
     std::vector<Ref<Transform>> _targets;
-    std::vector<AnimationEvent> _firing;
+    // Pooled: an enemy's first event takes the block an ended enemy's animator gave back.
+    std::vector<AnimationEvent, BlockPoolAllocator<AnimationEvent>> _firing;
     int _slot = -1;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/core/ComponentMessage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
@@ -57,9 +58,16 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       _sizeOverLifetime(other._sizeOverLifetime),
       _renderer(other._renderer) {}
 
-std::vector<ParticleSystem*> ParticleSystem::Systems(bool withChildren) {
-    if (!withChildren || !GetGameObject()) return {this};
-    return GetGameObject()->GetComponentsInChildren<ParticleSystem>(true);
+const std::vector<ParticleSystem*>& ParticleSystem::Systems(bool withChildren) const {
+    // A list kept for reuse: effects start and stop all through a fight. Its users call nothing back while
+    // they walk it.
+    thread_local std::vector<ParticleSystem*> systems;
+    if (!withChildren || !GetGameObject()) {
+        systems.assign(1, const_cast<ParticleSystem*>(this));
+        return systems;
+    }
+    GetGameObject()->GetComponentsInChildren(true, systems);
+    return systems;
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -91,7 +99,7 @@ void ParticleSystem::Clear(bool withChildren) {
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (!withChildren || !GetGameObject()) return _state != State::Stopped || !_particles.empty();
-    for (const ParticleSystem* s : GetGameObject()->GetComponentsInChildren<ParticleSystem>(true))
+    for (const ParticleSystem* s : Systems(true))
         if (s->_state != State::Stopped || !s->_particles.empty()) return true;
     return false;
 }
@@ -258,21 +266,13 @@ void ParticleSystem::Stopped() {
             Object::Destroy(go);
             break;
         case ParticleSystemStopAction::Callback: {
-            std::vector<std::shared_ptr<LifeBlock>> receivers;
-            for (int i = 0; i < go->ComponentCount(); ++i) {
-                Component* c = go->GetComponentAt(i);
-                if (c->IsActiveAndEnabled() && dynamic_cast<IParticleSystemStoppedReceiver*>(c))
-                    receivers.push_back(c->LifeHandle());
-            }
-            for (const auto& life : receivers) {
-                auto* c = static_cast<Component*>(life->object);
-                if (!c || !c->IsActiveAndEnabled()) continue;
+            SendToComponents<IParticleSystemStoppedReceiver>(*go, [](IParticleSystemStoppedReceiver& r, Component* c) {
                 try {
-                    dynamic_cast<IParticleSystemStoppedReceiver*>(c)->OnParticleSystemStopped();
+                    r.OnParticleSystemStopped();
                 } catch (const std::exception& e) {
                     Log::Error(std::string("ParticleSystem: a stop handler failed: ") + e.what(), c);
                 }
-            }
+            });
             break;
         }
     }

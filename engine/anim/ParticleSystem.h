@@ -184,7 +184,7 @@ private:
     friend class AnimationSystem;
     enum class State { Stopped, Playing, Stopping };
 
-    std::vector<ParticleSystem*> Systems(bool withChildren);
+    const std::vector<ParticleSystem*>& Systems(bool withChildren) const;
     void PlaySelf();
     void Emit(int count);
     void FireBursts(float from, float to, bool includeEnd);

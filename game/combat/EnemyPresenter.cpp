@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/PooledCallable.h"
 #include "engine/core/Random.h"
 #include "engine/reactive/AddTo.h"
 #include "engine/reactive/EveryUpdate.h"
@@ -225,7 +226,7 @@ Engine::Task<void> EnemyPresenter::MoveGroundAsync(std::shared_ptr<EnemyPresente
         const EasingType easeX = row.MoveXEasingType;
         const EasingType easeY = row.MoveYEasingType;
         const float jump = row.JumpHeight;
-        std::function<void(float)> hop = [t, start, end, easeX, easeY, jump](float r) {
+        std::function<void(float)> hop = Engine::Pooled([t, start, end, easeX, easeY, jump](float r) {
             if (r >= 1.0f) {
                 t->SetLocalPosition(end);
                 return;
@@ -234,7 +235,7 @@ Engine::Task<void> EnemyPresenter::MoveGroundAsync(std::shared_ptr<EnemyPresente
                                  start.y + (end.y - start.y) * EasingFunctions::Evaluate(r, easeY) +
                                      std::sin(r * Engine::Mathf::PI) * jump,
                                  start.z + (end.z - start.z) * r});
-        };
+        });
         Engine::Task<void> move = RunTimerAsync(self, row.MoveTime, std::move(hop), ct);
         co_await move;
         self->RollLongRangeAttack();
@@ -253,8 +254,8 @@ Engine::Task<void> EnemyPresenter::MoveSkyAsync(std::shared_ptr<EnemyPresenter> 
     EnemyPresenter* raw = self.get();
     const float moveTime = row.MoveTime;
     const float interval = row.LongRangeAttackInterval;
-    auto rolls = std::make_shared<int>(0);
-    std::function<void(float)> glide = [raw, t, start, end, moveTime, interval, rolls](float r) {
+    auto rolls = std::allocate_shared<int>(Engine::BlockPoolAllocator<int>(), 0);
+    std::function<void(float)> glide = Engine::Pooled([raw, t, start, end, moveTime, interval, rolls](float r) {
         if (interval > 0.0f) {
             const int k = CombatArithmetic::Truncate(moveTime * r / interval);
             if (k > *rolls) {
@@ -263,7 +264,7 @@ Engine::Task<void> EnemyPresenter::MoveSkyAsync(std::shared_ptr<EnemyPresenter> 
             }
         }
         t->SetLocalPosition(start + (end - start) * r);
-    };
+    });
     Engine::Task<void> move = RunTimerAsync(self, moveTime, std::move(glide), ct);
     co_await move;
     auto wait = Engine::Async::Delay(row.MoveInterval, ct);
@@ -284,11 +285,11 @@ Engine::Task<void> EnemyPresenter::HoldPositionAsync(std::shared_ptr<EnemyPresen
         float nextCall = -1.0f;
         size_t nextId = 0;
     };
-    auto hold = std::make_shared<Hold>();
+    auto hold = std::allocate_shared<Hold>(Engine::BlockPoolAllocator<Hold>());
     if (row.SpawnEnemyIntervalMin > 0.0f)
         hold->nextCall = Engine::Random::Range(row.SpawnEnemyIntervalMin, row.SpawnEnemyIntervalMax);
     EnemyPresenter* raw = self.get();
-    std::function<void(float)> step = [raw, hold, callIns, ct](float) {
+    std::function<void(float)> step = Engine::Pooled([raw, hold, callIns, ct](float) {
         const EnemyMasterRow& row = raw->row;
         hold->elapsed += raw->DeltaTime();
         const float t = static_cast<float>(hold->elapsed);
@@ -310,7 +311,7 @@ Engine::Task<void> EnemyPresenter::HoldPositionAsync(std::shared_ptr<EnemyPresen
         const int id = (*callIns)[hold->nextId++];
         raw->service->SpawnEnemyAsync(id, false, true, anchors[static_cast<size_t>(i)], ct).Forget();
         hold->nextCall = t + Engine::Random::Range(row.SpawnEnemyIntervalMin, row.SpawnEnemyIntervalMax);
-    };
+    });
     Engine::Task<void> run = RunTimerAsync(self, HoldDuration, std::move(step), ct);
     co_await run;
 }

@@ -30,6 +30,7 @@ void ParticleController::Play(bool withChildren, float duration, bool restart, s
     if (!_cachedObject) _cachedObject = GetGameObject();
     if (Engine::GameObject* go = _cachedObject.Get()) go->SetActive(true);
     _onStopped = std::move(onComplete);
+    ++_plays;
     _remainingTime = duration;
     _isPlaying = true;
     if (Engine::ParticleSystem* ps = _ps.Get()) ps->Play(withChildren);
@@ -66,8 +67,15 @@ void ParticleController::SetStopAction(Engine::ParticleSystemStopAction action) 
 void ParticleController::OnParticleSystemStopped() {
     _isPlaying = false;
     if (Engine::GameObject* go = _cachedObject.Get()) go->SetActive(false);
-    // Kept for a later stop; a copy, since the callback may start the next effect and replace it.
-    if (std::function<void()> callback = _onStopped) callback();
+    if (!_onStopped) return;
+    // Kept for a later stop. Moved out while it runs, as it may start the next effect and bring its own, and put
+    // back unless it did: a copy would ask the heap for the callable at every stop.
+    const std::shared_ptr<Engine::LifeBlock> life = LifeHandle();
+    const unsigned plays = _plays;
+    std::function<void()> callback = std::move(_onStopped);
+    _onStopped = nullptr;
+    callback();
+    if (life->object && _plays == plays) _onStopped = std::move(callback);
 }
 
 const std::vector<Engine::Ref<Engine::ParticleSystem>>& ParticleController::ChildSystems() {

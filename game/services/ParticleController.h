@@ -70,4 +70,5 @@ private:
     bool _isPlaying = false;
     float _remainingTime = 0.0f;
     std::function<void()> _onStopped;
+    unsigned _plays = 0;  // Play calls so far: a stop callback that started the next effect is not put back
 };

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/async/Async.h"
-#include "engine/core/Time.h"
 #include "engine/core/BlockPool.h"
+#include "engine/core/Time.h"
 
-std::shared_ptr<ProgressTimer> ProgressTimer::Start(float duration, Engine::CancellationToken ct,
+std::shared_ptr<ProgressTimer> ProgressTimer::Begin(float duration, Engine::CancellationToken ct,
                                                     std::function<void(float)> onProgress,
                                                     std::function<void()> onComplete,
                                                     std::function<float()> deltaTimeFunc) {

@@ -173,6 +173,41 @@ TEST_F(ParticleControllerTest, ZeroDurationPlaysUntilStoppedAndRestartReplacesTh
     EXPECT_EQ(completions, 10);
 }
 
+// The stop callback runs at each reported stop and stays for the next one, unless it started the next effect
+// with its own; one that destroys the effect ends it there.
+TEST_F(ParticleControllerTest, TheStopCallbackStaysUnlessItStartedTheNextEffect) {
+    const std::string padding(40, 'x');  // a capture too big for std::function's inline buffer
+    controller->Play(true, 0.0f, true, [this, padding] { ++completions; });
+    controller->Stop(true, true);
+    Frames(2);
+    EXPECT_EQ(completions, 1);
+    // Shown and started again without the controller: its stop reports to the same callback.
+    controller->GetGameObject()->SetActive(true);
+    ps->Play(true);
+    ps->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    Frames(2);
+    EXPECT_EQ(completions, 2);
+
+    controller->Play(true, 0.0f, true, [this, padding] {
+        ++completions;
+        controller->Play(true, 0.0f, true, [this, padding] { completions += 100; });
+    });
+    controller->Stop(true, true);
+    Frames(2);
+    EXPECT_EQ(completions, 3);
+    controller->Stop(true, true);
+    Frames(2);
+    EXPECT_EQ(completions, 103) << "the callback the first one started";
+
+    controller->Play(true, 0.0f, true, [this, padding] {
+        ++completions;
+        Object::DestroyImmediate(controller->GetGameObject());
+    });
+    controller->Stop(true, true);
+    Frames(2);
+    EXPECT_EQ(completions, 104);
+}
+
 TEST_F(ParticleControllerTest, SettersWriteTheCurves) {
     controller->SetRateOverTime(1.0f, 3.0f, 2.0f);
     EXPECT_EQ(controller->RateOverTime().constantMin, 2.0f);
