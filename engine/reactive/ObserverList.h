@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/Observer.h"
 
@@ -39,9 +40,9 @@ public:
 
     Handle Add(ObserverPtr<T> observer) {
         uint32_t slot;
-        if (!_free.empty()) {
-            slot = _free.back();
-            _free.pop_back();
+        if (_freeHead != kNone) {
+            slot = _freeHead;
+            _freeHead = _nodes[slot].next;
         } else {
             slot = static_cast<uint32_t>(_nodes.size());
             _nodes.emplace_back();
@@ -126,9 +127,11 @@ private:
             _nodes[n.next].prev = n.prev;
         else
             _tail = n.prev;
-        n.prev = n.next = kNone;
+        // Free slots are chained through `next`: freeing and reusing one asks the heap for nothing.
+        n.prev = kNone;
+        n.next = _freeHead;
+        _freeHead = slot;
         ++n.generation;
-        _free.push_back(slot);
         // Last: the observer's destruction may run arbitrary code that subscribes again.
         ObserverPtr<T> dropped = std::move(n.observer);
     }
@@ -140,9 +143,10 @@ private:
         }
     }
 
-    std::vector<Node> _nodes;
-    std::vector<uint32_t> _free;
-    std::vector<uint32_t> _pending;
+    // Pooled: elements of a fight subscribe and go all the time, and most lists stay small.
+    std::vector<Node, BlockPoolAllocator<Node>> _nodes;
+    std::vector<uint32_t, BlockPoolAllocator<uint32_t>> _pending;
+    uint32_t _freeHead = kNone;
     uint32_t _head = kNone;
     uint32_t _tail = kNone;
     size_t _live = 0;

@@ -344,6 +344,8 @@ int Run::Execute() {
             const auto frameStart = std::chrono::steady_clock::now();
             _host->RunFrame();
             const auto frameEnd = std::chrono::steady_clock::now();
+            // Before this loop's own bookkeeping, whose lists grow as it records.
+            const long allocatedAfter = measured && costs->allocations ? costs->allocations() : 0;
             const ThreadTimes threadAfter = measured ? ThreadTimes::Now() : ThreadTimes{};
             if (fighting && Engine::AssetSystem::Current().LoadsRun() != loadsBefore)
                 Fail(fmt::format("'{}' was first loaded during a fight (wave {}, frame {})",
@@ -355,7 +357,7 @@ int Run::Execute() {
                 costs->cpuSeconds.push_back(threadAfter.cpuSeconds - threadBefore.cpuSeconds);
                 costs->preemptions.push_back(threadAfter.preemptions - threadBefore.preemptions);
                 costs->frameNumbers.push_back(_frames);
-                costs->allocated.push_back(costs->allocations ? costs->allocations() - allocatedBefore : 0);
+                costs->allocated.push_back(allocatedAfter - allocatedBefore);
                 if (_drawListHook) costs->drawListSeconds.push_back(_drawListSeconds);
                 if (costs->afterFrame) costs->afterFrame(_drawList);
                 if (static_cast<int>(costs->seconds.size()) >= costs->wanted) _stop = true;
