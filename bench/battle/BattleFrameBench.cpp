@@ -478,12 +478,14 @@ int main(int argc, char** argv) {
     fs::create_directories(root);
     if (argc == 2 && std::string(argv[1]) == "typical") {
         // The typical wave alone: battle_bench typical
+        AllocationStacks::Start();
         const Figures typical = Play(VESSIN_ASSETS_DIR, root / "typical", 1);
         Report("typical wave (shipped, stage 1-1)", typical, 1.0);
         std::printf(
             "worst frame %.3f ms (frame %lld of the run: CPU %.3f ms, preempted %ld times); the most CPU of any frame "
             "%.3f ms\n",
             typical.worstMs, typical.worstFrame, typical.worstCpuMs, typical.worstPreemptions, typical.mostCpuMs);
+        AllocationStacks::Print(40);
         std::error_code ignored;
         fs::remove_all(root, ignored);
         return 0;
