@@ -4,14 +4,6 @@
 
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VESSIN_POOL_PASS_THROUGH 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VESSIN_POOL_PASS_THROUGH 1
-#endif
-#endif
-
 namespace Engine {
 
 namespace {

@@ -2,6 +2,14 @@
 
 #include <cstddef>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VESSIN_POOL_PASS_THROUGH 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VESSIN_POOL_PASS_THROUGH 1
+#endif
+#endif
+
 namespace Engine {
 
 // Recycles small blocks of memory by size class: what a fight makes and drops again and again (tweens,
@@ -14,6 +22,11 @@ class BlockPool {
 public:
     static constexpr size_t kGranule = 16;
     static constexpr size_t kLargest = 1024;  // larger blocks come from the heap each time
+#ifdef VESSIN_POOL_PASS_THROUGH
+    static constexpr bool kPassThrough = true;  // every block from the heap, for the sanitiser
+#else
+    static constexpr bool kPassThrough = false;
+#endif
 
     static void* Allocate(size_t bytes);
     static void Free(void* block, size_t bytes) noexcept;

@@ -20,6 +20,7 @@
 #include "engine/json/Json.h"
 #include "engine/prefs/EncryptedPrefs.h"
 #include "framework/core/PrefsKeys.h"
+#include "support/FileText.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -28,12 +29,7 @@ namespace fs = std::filesystem;
 
 constexpr int kMarkedMoney = 4242;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Testing::ReadFile;
 
 void WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

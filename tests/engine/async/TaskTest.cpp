@@ -19,17 +19,7 @@ using namespace Engine;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPoolPassThrough = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPoolPassThrough = true;
-#else
-constexpr bool kPoolPassThrough = false;
-#endif
-#else
-constexpr bool kPoolPassThrough = false;
-#endif
+constexpr bool kPoolPassThrough = Engine::BlockPool::kPassThrough;
 
 class TaskTest : public Testing::EngineFixture {
 protected:

@@ -8,17 +8,7 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPassThrough = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPassThrough = true;
-#else
-constexpr bool kPassThrough = false;
-#endif
-#else
-constexpr bool kPassThrough = false;
-#endif
+constexpr bool kPassThrough = Engine::BlockPool::kPassThrough;
 
 struct Pooled {
     VESSIN_BLOCK_POOLED

@@ -47,17 +47,7 @@ public:
     }
 };
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPassThrough = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPassThrough = true;
-#else
-constexpr bool kPassThrough = false;
-#endif
-#else
-constexpr bool kPassThrough = false;
-#endif
+constexpr bool kPassThrough = Engine::BlockPool::kPassThrough;
 
 class InstantiateTest : public Testing::EngineFixture {};
 

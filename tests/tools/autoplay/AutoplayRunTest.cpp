@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/FileText.h"
 #include "support/TempFolder.h"
 #include "tools/autoplay/AutoplayRun.h"
 
@@ -14,12 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Testing::ReadFile;
 
 TEST(AutoplayRunTest, BackgroundSavesStoreTheSameDocumentAndLeaveItsFilesWhole) {
     Testing::TempFolder temp;
