@@ -84,7 +84,7 @@ void GameObject::ReplaceTransformWithRect() {
     rect->_gameObject = this;
     rect->_cloner = &detail::CloneComponent<RectTransform>;
     rect->_parent = old->_parent;
-    std::vector<Transform*>& siblings = old->SiblingList();
+    TransformList& siblings = old->SiblingList();
     for (auto& s : siblings)
         if (s == old) s = rect.get();
     rect->_children = std::move(old->_children);
@@ -109,7 +109,7 @@ void GameObject::ReplaceTransformWithRect() {
     }
 }
 
-int GameObject::AddDestroyListener(std::function<void()> listener) {
+int GameObject::AddDestroyListener(PooledFunction<void()> listener) {
     const int id = _nextListenerId++;
     _destroyListeners.emplace_back(id, std::move(listener));
     return id;

@@ -9,6 +9,7 @@
 
 #include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
+#include "engine/core/PooledFunction.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 
@@ -86,7 +87,7 @@ public:
     // Called once when the object is really destroyed (at the end of the frame of a Destroy, or when its scene
     // unloads), after its components' OnDestroy, whether or not it was ever active. Cancellation tokens and
     // subscriptions bound to the object hang on this.
-    int AddDestroyListener(std::function<void()> listener);
+    int AddDestroyListener(PooledFunction<void()> listener);
     void RemoveDestroyListener(int id);
 
     // The scene that holds the object (the template scene for object templates).
@@ -123,7 +124,7 @@ private:
     using PooledVector = std::vector<T, BlockPoolAllocator<T>>;
     PooledVector<std::unique_ptr<Component>> _components;
 
-    PooledVector<std::pair<int, std::function<void()>>> _destroyListeners;
+    PooledVector<std::pair<int, PooledFunction<void()>>> _destroyListeners;
     int _nextListenerId = 1;
     Scene* _scene = nullptr;
     std::string _tag = "Untagged";

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/Observer.h"
 
@@ -140,9 +141,12 @@ private:
         }
     }
 
-    std::vector<Node> _nodes;
-    std::vector<uint32_t> _free;
-    std::vector<uint32_t> _pending;
+    // Pooled: a model's properties are made and dropped with its element.
+    template <class E>
+    using List = std::vector<E, BlockPoolAllocator<E>>;
+    List<Node> _nodes;
+    List<uint32_t> _free;
+    List<uint32_t> _pending;
     uint32_t _head = kNone;
     uint32_t _tail = kNone;
     size_t _live = 0;
