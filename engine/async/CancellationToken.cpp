@@ -37,7 +37,7 @@ void CancellationToken::ThrowIfCancellationRequested() const {
     if (IsCancellationRequested()) throw OperationCanceledException();
 }
 
-CancellationTokenRegistration CancellationToken::Register(std::function<void()> callback) const {
+CancellationTokenRegistration CancellationToken::Register(PooledFunction<void()> callback) const {
     if (!_state) return {};
     if (_state->cancelled) {
         callback();
@@ -49,12 +49,12 @@ CancellationTokenRegistration CancellationToken::Register(std::function<void()> 
 }
 
 CancellationTokenSource::CancellationTokenSource()
-    : _state(std::make_shared<detail::CancellationState>()),
-      _links(std::make_shared<std::vector<CancellationTokenRegistration>>()) {}
+    : _state(MakePooledShared<detail::CancellationState>()) {}
 
 CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
     std::initializer_list<CancellationToken> tokens) {
     CancellationTokenSource source;
+    source._links = MakePooledShared<Links>();
     std::weak_ptr<detail::CancellationState> weak = source._state;
     for (const CancellationToken& t : tokens) {
         if (t.IsCancellationRequested()) {
@@ -77,6 +77,7 @@ void CancellationTokenSource::Cancel() {
 }
 
 void CancellationTokenSource::Dispose() {
+    if (!_links) return;
     for (auto& link : *_links) link.Dispose();
     _links->clear();
 }

@@ -4,13 +4,17 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
+#include "engine/core/PooledFunction.h"
+
 namespace Engine {
 
 namespace detail {
 struct CancellationState {
     bool cancelled = false;
     int nextId = 1;
-    std::vector<std::pair<int, std::function<void()>>> callbacks;
+    std::vector<std::pair<int, PooledFunction<void()>>, BlockPoolAllocator<std::pair<int, PooledFunction<void()>>>>
+        callbacks;
     void Cancel();
 };
 }  // namespace detail
@@ -41,7 +45,7 @@ public:
     void ThrowIfCancellationRequested() const;
     // Runs `callback` on cancellation (at once when already cancelled). Callbacks run synchronously inside
     // Cancel, in registration order; one may register or dispose others.
-    CancellationTokenRegistration Register(std::function<void()> callback) const;
+    CancellationTokenRegistration Register(PooledFunction<void()> callback) const;
 
     bool operator==(const CancellationToken& o) const { return _state == o._state; }
 

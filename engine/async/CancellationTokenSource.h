@@ -24,7 +24,9 @@ public:
 
 private:
     std::shared_ptr<detail::CancellationState> _state;
-    std::shared_ptr<std::vector<CancellationTokenRegistration>> _links;
+    using Links = std::vector<CancellationTokenRegistration>;
+    // Only a linked source has links; made before any copy of it exists, so every copy shares them.
+    std::shared_ptr<Links> _links;
 };
 
 }  // namespace Engine

@@ -17,7 +17,7 @@ Task<void> RunRoutine(Routine::Body body, CancellationToken token, std::shared_p
 Routine Routine::Start(const Component* owner, Body body) {
     Routine r;
     r._source = CancellationTokenSource::CreateLinkedTokenSource({GetCancellationTokenOnDestroy(owner)});
-    r._running = std::make_shared<bool>(true);
+    r._running = MakePooledShared<bool>(true);
     RunRoutine(std::move(body), r._source.Token(), r._running).Forget();
     return r;
 }

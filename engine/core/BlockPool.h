@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VESSIN_POOL_PASS_THROUGH 1
@@ -50,6 +53,14 @@ public:
         return true;
     }
 };
+
+// std::make_shared over the block pool: for what is made and dropped per element of a fight (its models,
+// subscriptions, presenters), so that the object and its count reuse a block of one that ended.
+template <class T, class... Args>
+std::shared_ptr<T> MakePooledShared(Args&&... args) {
+    static_assert(alignof(T) <= BlockPool::kGranule, "the pool's blocks are aligned to its granule");
+    return std::allocate_shared<T>(BlockPoolAllocator<std::remove_cv_t<T>>(), std::forward<Args>(args)...);
+}
 
 // Class-level operator new and delete over BlockPool: `VESSIN_BLOCK_POOLED` in a class body makes every
 // `new` of it (and of classes derived from it, by their own size) take a pooled block.

@@ -1,11 +1,10 @@
 #include "engine/core/GameObject.h"
 
-#include <deque>
-
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScratchList.h"
 
 namespace Engine {
 
@@ -84,7 +83,7 @@ void GameObject::ReplaceTransformWithRect() {
     rect->_gameObject = this;
     rect->_cloner = &detail::CloneComponent<RectTransform>;
     rect->_parent = old->_parent;
-    std::vector<Transform*>& siblings = old->SiblingList();
+    TransformList& siblings = old->SiblingList();
     for (auto& s : siblings)
         if (s == old) s = rect.get();
     rect->_children = std::move(old->_children);
@@ -109,8 +108,13 @@ void GameObject::ReplaceTransformWithRect() {
     }
 }
 
-int GameObject::AddDestroyListener(std::function<void()> listener) {
+int GameObject::AddDestroyListener(PooledFunction<void()> listener) {
     const int id = _nextListenerId++;
+    // Asked for by an OnDestroy of a parent once this object's listeners have run: nothing would call it later.
+    if (_destroyListenersRan) {
+        if (listener) listener();
+        return id;
+    }
     _destroyListeners.emplace_back(id, std::move(listener));
     return id;
 }
@@ -145,20 +149,10 @@ void GameObject::UpdateFlags(std::vector<std::shared_ptr<LifeBlock>>& changed) {
 void GameObject::RefreshHierarchyState() {
     // First settle every flag of the subtree, then run the callbacks, so that a callback sees a consistent
     // hierarchy and may itself activate or deactivate objects.
-    // Lists kept for reuse, one for each depth of callbacks that change the hierarchy again: a sound or an effect
-    // switched on and off asks the heap for nothing. A deque, so a deeper one never moves those in use.
-    thread_local std::deque<std::vector<std::shared_ptr<LifeBlock>>> kept;
-    thread_local size_t depth = 0;
-    if (depth == kept.size()) kept.emplace_back();
-    std::vector<std::shared_ptr<LifeBlock>>& changed = kept[depth];
-    struct Level {
-        std::vector<std::shared_ptr<LifeBlock>>& list;
-        size_t& depth;
-        ~Level() {
-            list.clear();
-            --depth;
-        }
-    } level{changed, ++depth};
+    // In kept memory, one list for each depth of callbacks that change the hierarchy again: a sound or an effect
+    // switched on and off asks the heap for nothing.
+    ScratchList<std::vector<std::shared_ptr<LifeBlock>>> scratch;
+    std::vector<std::shared_ptr<LifeBlock>>& changed = scratch.Get();
     UpdateFlags(changed);
     for (const auto& life : changed)
         if (auto* go = static_cast<GameObject*>(life->object)) go->SyncComponents();
@@ -201,12 +195,18 @@ void CollectPreOrder(const GameObject* go, int parent, std::vector<CloneSource>&
     for (Transform* c : go->GetTransform()->Children()) CollectPreOrder(c->GetGameObject(), index, out);
 }
 
-// What one Instantiate works in, kept from one call to the next. A component's copy may itself instantiate,
-// so each depth of nested calls has its own; a deque, so a deeper one never moves those in use.
+// What one Instantiate works in, kept from one call to the next (a component's copy may itself instantiate:
+// each depth of nested calls has its own).
 struct CloneBuffers {
     std::vector<CloneSource> sources;
     std::vector<GameObject*> copies;
     CloneRemap::Map map;
+    // Named as the standard containers' own, for ScratchList.
+    void clear() {
+        sources.clear();
+        copies.clear();
+        map.clear();
+    }
 };
 }  // namespace
 
@@ -216,22 +216,10 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
         return nullptr;
     }
     Runtime& rt = Runtime::Current();
-    thread_local std::deque<CloneBuffers> kept;
-    thread_local size_t depth = 0;
-    if (depth == kept.size()) kept.emplace_back();
-    struct Level {
-        CloneBuffers& buffers;
-        size_t& depth;
-        ~Level() {
-            buffers.sources.clear();
-            buffers.copies.clear();
-            buffers.map.clear();
-            --depth;
-        }
-    } level{kept[depth], ++depth};
-    std::vector<CloneSource>& sources = level.buffers.sources;
-    std::vector<GameObject*>& copies = level.buffers.copies;
-    CloneRemap::Map& map = level.buffers.map;
+    ScratchList<CloneBuffers> scratch;
+    std::vector<CloneSource>& sources = scratch.Get().sources;
+    std::vector<GameObject*>& copies = scratch.Get().copies;
+    CloneRemap::Map& map = scratch.Get().map;
     CollectPreOrder(original, -1, sources);
 
     // Every object and component of the tree gets its copy's life block first, so that references copied in

@@ -9,6 +9,7 @@
 
 #include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
+#include "engine/core/PooledFunction.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 
@@ -88,8 +89,9 @@ public:
 
     // Called once when the object is really destroyed (at the end of the frame of a Destroy, or when its scene
     // unloads), after its components' OnDestroy, whether or not it was ever active. Cancellation tokens and
-    // subscriptions bound to the object hang on this.
-    int AddDestroyListener(std::function<void()> listener);
+    // subscriptions bound to the object hang on this. Added once they have run (from a parent's OnDestroy), a
+    // listener runs at once.
+    int AddDestroyListener(PooledFunction<void()> listener);
     void RemoveDestroyListener(int id);
 
     // The scene that holds the object (the template scene for object templates).
@@ -126,8 +128,9 @@ private:
     using PooledVector = std::vector<T, BlockPoolAllocator<T>>;
     PooledVector<std::unique_ptr<Component>> _components;
 
-    PooledVector<std::pair<int, std::function<void()>>> _destroyListeners;
+    PooledVector<std::pair<int, PooledFunction<void()>>> _destroyListeners;
     int _nextListenerId = 1;
+    bool _destroyListenersRan = false;  // a listener added later runs at once
     Scene* _scene = nullptr;
     std::string _tag = "Untagged";
     int _registryIndex = -1;

@@ -13,7 +13,7 @@ int NextInstanceId() {
 }  // namespace
 
 std::shared_ptr<LifeBlock> MakeLifeBlock() {
-    return std::allocate_shared<LifeBlock>(BlockPoolAllocator<LifeBlock>());
+    return MakePooledShared<LifeBlock>();
 }
 
 int LastObjectInstanceId() {

@@ -130,7 +130,7 @@ Scene* Runtime::CreateScene(std::string name, bool running) {
 void Runtime::StartScene(Scene* scene) {
     if (!scene || !scene->_loaded || scene->_running || scene->_isTemplateScene) return;
     scene->_running = true;
-    const std::vector<Transform*> roots = scene->_roots;
+    const TransformList roots = scene->_roots;
     for (Transform* root : roots) root->GetGameObject()->RefreshHierarchyState();
 }
 
@@ -206,6 +206,7 @@ void Runtime::Unregister(GameObject* object) {
     }
     _objects.pop_back();
     owned->_registryIndex = -1;
+    if (owned->_uiRecord >= 0) _releasedUiRecords.emplace_back(owned->_uiRecord, owned->GetInstanceID());
     _graveyard.push_back(std::move(owned));
 }
 
@@ -350,6 +351,7 @@ void Runtime::DestroyObjectNow(GameObject* object) {
         // A listener may add or remove listeners: take them out first.
         auto listeners = std::move(go->_destroyListeners);
         go->_destroyListeners.clear();
+        go->_destroyListenersRan = true;
         for (auto& entry : listeners) {
             if (!entry.second) continue;
             try {

@@ -138,6 +138,10 @@ public:
     // Every live object (for searches by tag or name), in no particular order.
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return _objects; }
 
+    // The user-interface records (GameObject::UiRecord) of the objects gone since the last call, each with the
+    // object's instance id, swapped into `out`: the user interface hands them to the objects made next.
+    void TakeReleasedUiRecords(std::vector<std::pair<int, int>>& out) { out.swap(_releasedUiRecords); }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -183,6 +187,7 @@ private:
     std::vector<std::unique_ptr<Component>> _componentGraveyard;
     std::vector<std::unique_ptr<GameObject>> _graveyardAging;
     std::vector<std::unique_ptr<Component>> _componentGraveyardAging;
+    std::vector<std::pair<int, int>> _releasedUiRecords;
     std::vector<GameObject*> _destroyQueue;
     std::vector<Component*> _componentDestroyQueue;
     std::vector<GameObject*> _destroyBatch;

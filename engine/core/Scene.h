@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/TransformList.h"
 
 namespace Engine {
 
@@ -41,7 +42,7 @@ private:
     bool _loaded = true;
     bool _running = false;
     bool _isTemplateScene = false;
-    std::vector<Transform*> _roots;
+    TransformList _roots;
     SceneEnvironment _environment;
 
     friend class Runtime;

@@ -15,7 +15,7 @@ Transform::Transform(const Transform& other)
       _localRotation(other._localRotation),
       _localScale(other._localScale) {}
 
-std::vector<Transform*>& Transform::SiblingList() const {
+TransformList& Transform::SiblingList() const {
     if (_parent) return _parent->_children;
     return GetGameObject()->GetScene()->_roots;
 }
@@ -29,7 +29,7 @@ void Transform::AddLayoutControllers(int delta) {
 void Transform::DetachFromParent() {
     if (_layoutInSubtree > 0 || (_parent && _parent->_layoutHere > 0)) TouchLayout();
     for (Transform* t = _parent; t; t = t->_parent) t->_layoutInSubtree -= _layoutInSubtree;
-    std::vector<Transform*>& list = SiblingList();
+    TransformList& list = SiblingList();
     auto it = std::find(list.begin(), list.end(), this);
     if (it != list.end()) list.erase(it);
     _parent = nullptr;

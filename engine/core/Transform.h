@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/TransformList.h"
 #include "engine/core/Vector3.h"
 
 namespace Engine {
@@ -28,7 +29,7 @@ public:
     int ChildCount() const { return static_cast<int>(_children.size()); }
     // Logs an error and returns null when the index is out of range.
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& Children() const { return _children; }
+    const TransformList& Children() const { return _children; }
     // A direct child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* ancestor) const;
@@ -97,7 +98,7 @@ protected:
 private:
     void DetachFromParent();
     void AttachTo(Transform* parent, int index);
-    std::vector<Transform*>& SiblingList() const;
+    TransformList& SiblingList() const;
 
     // What drawing and the trigger step read every frame first, side by side; the inverse, rarely asked for, last.
     mutable bool _worldDirty = true;
@@ -109,7 +110,7 @@ protected:
 
 private:
     Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
+    TransformList _children;
     mutable Vector3 _lossyScale{1.0f, 1.0f, 1.0f};
     mutable Quaternion _worldRotation;
     mutable Matrix4x4 _localToWorld;

@@ -28,7 +28,7 @@ std::shared_ptr<T> ConstructWith(IObjectResolver& resolver, Deps<Ds...>) {
                   "(Ref<D> for a component)");
     // Braces resolve the arguments left to right, so creation (and so disposal) order follows the list.
     std::tuple<Injected<Ds>...> args{resolver.Resolve<Ds>()...};
-    return std::apply([](auto&&... a) { return std::make_shared<T>(std::move(a)...); }, std::move(args));
+    return std::apply([](auto&&... a) { return MakePooledShared<T>(std::move(a)...); }, std::move(args));
 }
 
 template <class T>
@@ -38,7 +38,7 @@ std::shared_ptr<void> Construct(IObjectResolver& resolver) {
     } else {
         static_assert(std::is_default_constructible_v<T>,
                       "a registered class needs `using Dependencies = Engine::Deps<...>` or a default constructor");
-        return std::make_shared<T>();
+        return MakePooledShared<T>();
     }
 }
 

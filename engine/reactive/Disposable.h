@@ -4,6 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/BlockPool.h"
+
 namespace Engine {
 
 class IDisposable {
@@ -20,7 +22,7 @@ class Disposable final : public IDisposable {
 public:
     explicit Disposable(std::function<void()> action) : _action(std::move(action)) {}
     static DisposablePtr Create(std::function<void()> action) {
-        return std::make_shared<Disposable>(std::move(action));
+        return MakePooledShared<Disposable>(std::move(action));
     }
     // One shared instance: disposing it does nothing.
     static DisposablePtr Empty() {

@@ -39,7 +39,7 @@ class ObservableOps {
 public:
     DisposablePtr Subscribe(std::function<void(const T&)> onNext, std::function<void()> onCompleted = {},
                             std::function<void(std::exception_ptr)> onError = {}) const {
-        return Self().SubscribeObserver(std::make_shared<const Observer<T>>(
+        return Self().SubscribeObserver(MakePooledShared<const Observer<T>>(
             Observer<T>{std::move(onNext), std::move(onCompleted), std::move(onError)}));
     }
 
@@ -96,7 +96,7 @@ Observable<Unit> ObservableOps<Derived, T>::AsUnitObservable() const {
 namespace detail {
 template <class T, class OnNext>
 ObserverPtr<T> Forwarding(ObserverPtr<T> downstreamCompletion, OnNext onNext) {
-    return std::make_shared<const Observer<T>>(
+    return MakePooledShared<const Observer<T>>(
         Observer<T>{std::move(onNext), [d = downstreamCompletion] { d->OnCompleted(); },
                     [d = downstreamCompletion](std::exception_ptr e) { d->OnError(e); }});
 }
@@ -106,7 +106,7 @@ template <class Derived, class T>
 Observable<T> ObservableOps<Derived, T>::Skip(int count) const {
     Observable<T> source = Self().AsObservable();
     return Observable<T>([source, count](ObserverPtr<T> down) {
-        auto seen = std::make_shared<int>(0);
+        auto seen = MakePooledShared<int>(0);
         return source.SubscribeObserver(detail::Forwarding<T>(down, [down, seen, count](const T& v) {
             if (*seen < count) {
                 ++*seen;
@@ -130,7 +130,7 @@ Observable<T> ObservableOps<Derived, T>::Take(int count) const {
             DisposablePtr upstream;
             bool done = false;
         };
-        auto state = std::make_shared<State>(State{count, nullptr});
+        auto state = MakePooledShared<State>(State{count, nullptr});
         auto upstream = source.SubscribeObserver(detail::Forwarding<T>(down, [down, state](const T& v) {
             if (state->done) return;
             down->OnNext(v);
@@ -161,7 +161,7 @@ template <class F, class R>
 Observable<R> ObservableOps<Derived, T>::Select(F selector) const {
     Observable<T> source = Self().AsObservable();
     return Observable<R>([source, selector](ObserverPtr<R> down) {
-        return source.SubscribeObserver(std::make_shared<const Observer<T>>(
+        return source.SubscribeObserver(MakePooledShared<const Observer<T>>(
             Observer<T>{[down, selector](const T& v) { down->OnNext(selector(v)); }, [down] { down->OnCompleted(); },
                         [down](std::exception_ptr e) { down->OnError(e); }}));
     });
@@ -171,8 +171,8 @@ template <class Derived, class T>
 Observable<Pair<T>> ObservableOps<Derived, T>::Pairwise() const {
     Observable<T> source = Self().AsObservable();
     return Observable<Pair<T>>([source](ObserverPtr<Pair<T>> down) {
-        auto previous = std::make_shared<std::optional<T>>();
-        return source.SubscribeObserver(std::make_shared<const Observer<T>>(
+        auto previous = MakePooledShared<std::optional<T>>();
+        return source.SubscribeObserver(MakePooledShared<const Observer<T>>(
             Observer<T>{[down, previous](const T& v) {
                             if (*previous) {
                                 Pair<T> p{**previous, v};
@@ -194,9 +194,9 @@ Observable<T> ObservableOps<Derived, T>::Debounce(double seconds, bool unscaled)
             std::optional<T> pending;
             double due = 0.0;
         };
-        auto state = std::make_shared<State>();
-        auto bag = std::make_shared<CompositeDisposable>();
-        bag->Add(source.SubscribeObserver(std::make_shared<const Observer<T>>(
+        auto state = MakePooledShared<State>();
+        auto bag = MakePooledShared<CompositeDisposable>();
+        bag->Add(source.SubscribeObserver(MakePooledShared<const Observer<T>>(
             Observer<T>{[state, seconds, unscaled](const T& v) {
                             state->pending = v;
                             state->due = detail::OperatorClock(unscaled) + seconds;
@@ -219,11 +219,11 @@ template <class... Others>
 Observable<T> ObservableOps<Derived, T>::Merge(const Others&... others) const {
     std::vector<Observable<T>> sources{Self().AsObservable(), others.AsObservable()...};
     return Observable<T>([sources](ObserverPtr<T> down) {
-        auto bag = std::make_shared<CompositeDisposable>();
-        auto remaining = std::make_shared<size_t>(sources.size());
+        auto bag = MakePooledShared<CompositeDisposable>();
+        auto remaining = MakePooledShared<size_t>(sources.size());
         for (const auto& s : sources) {
             bag->Add(s.SubscribeObserver(
-                std::make_shared<const Observer<T>>(Observer<T>{[down](const T& v) { down->OnNext(v); },
+                MakePooledShared<const Observer<T>>(Observer<T>{[down](const T& v) { down->OnNext(v); },
                                                                 [down, remaining] {
                                                                     if (--*remaining == 0) down->OnCompleted();
                                                                 },

@@ -26,7 +26,7 @@ struct PropertyCore {
         // subscribed yet and hears only later changes.
         observer->OnNext(value);
         const auto handle = observers.Add(std::move(observer));
-        return std::make_shared<ObserverSubscription<PropertyCore, T>>(self, handle);
+        return MakePooledShared<ObserverSubscription<PropertyCore, T>>(self, handle);
     }
     void Notify() {
         const T snapshot = value;
@@ -41,7 +41,7 @@ struct PropertyCore {
 template <class T>
 class ReactiveProperty : public ObservableOps<ReactiveProperty<T>, T> {
 public:
-    ReactiveProperty() : _core(std::make_shared<detail::PropertyCore<T>>()) {}
+    ReactiveProperty() : _core(MakePooledShared<detail::PropertyCore<T>>()) {}
     explicit ReactiveProperty(T initial) : ReactiveProperty() { _core->value = std::move(initial); }
     ReactiveProperty(const ReactiveProperty&) = delete;
     ReactiveProperty& operator=(const ReactiveProperty&) = delete;

@@ -19,7 +19,7 @@ struct SubjectCore {
             return Disposable::Empty();
         }
         const auto handle = observers.Add(std::move(observer));
-        return std::make_shared<ObserverSubscription<SubjectCore, T>>(self, handle);
+        return MakePooledShared<ObserverSubscription<SubjectCore, T>>(self, handle);
     }
 };
 }  // namespace detail
@@ -29,7 +29,7 @@ struct SubjectCore {
 template <class T>
 class Subject : public ObservableOps<Subject<T>, T> {
 public:
-    Subject() : _core(std::make_shared<detail::SubjectCore<T>>()) {}
+    Subject() : _core(MakePooledShared<detail::SubjectCore<T>>()) {}
     Subject(const Subject&) = delete;
     Subject& operator=(const Subject&) = delete;
     Subject(Subject&&) noexcept = default;

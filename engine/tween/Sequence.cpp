@@ -152,7 +152,7 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 std::shared_ptr<TweenCore> TweenManager::NewSequenceCore() {
-    return std::allocate_shared<SequenceCore>(BlockPoolAllocator<SequenceCore>());
+    return MakePooledShared<SequenceCore>();
 }
 
 }  // namespace Engine

@@ -73,7 +73,7 @@ Task<void> Tween::ToTask(CancellationToken token) const {
         done.TrySetResult();
         return done.GetTask();
     }
-    auto registration = std::make_shared<CancellationTokenRegistration>();
+    auto registration = MakePooledShared<CancellationTokenRegistration>();
     _core->AddEndListener([done, registration](bool completed) mutable {
         registration->Dispose();
         if (completed)

@@ -100,7 +100,7 @@ private:
 
 template <class C, class... Args>
 std::shared_ptr<TweenCore> Pooled(Args&&... args) {
-    return std::allocate_shared<C>(BlockPoolAllocator<C>(), std::forward<Args>(args)...);
+    return MakePooledShared<C>(std::forward<Args>(args)...);
 }
 
 class ShakeTween : public TweenCore {

@@ -188,7 +188,7 @@ void DrawWalk(UiSystem& ui, Transform* t, WalkState s, CanvasDrawContext& contex
     // The walk waits on memory more than it computes. Each child's data is asked for a few siblings ahead, in the
     // order it is read (its transform, then its object and its children, then its UiNode), so that a long list
     // of siblings keeps a handful of reads in flight instead of waiting on each in turn.
-    const std::vector<Transform*>& children = t->Children();
+    const TransformList& children = t->Children();
     const size_t n = children.size();
     constexpr size_t kTransformAhead = 8;
     constexpr size_t kObjectAhead = 4;
@@ -520,6 +520,18 @@ const UiNode& UiSystem::NodeOf(const GameObject* go) {
 }
 
 void UiSystem::PruneNodeCache() {
+    // A gone object's record (unless pruned and handed on already) serves the next object, lists and all: a fight
+    // makes objects all the time, and its lists would otherwise wait for the prune below to come back.
+    Runtime::Current().TakeReleasedUiRecords(_released);
+    for (const auto& [index, instanceId] : _released) {
+        if (index < 0 || index >= static_cast<int>(_nodes.size())) continue;
+        UiNode& node = _nodes[static_cast<size_t>(index)];
+        if (node.instanceId != instanceId) continue;
+        node.instanceId = 0;
+        UiComponentList().swap(node.components);
+        _freeNodes.push_back(index);
+    }
+    _released.clear();
     const int frame = Time::FrameCount();
     if (frame - _lastPruneFrame < 600) return;
     _lastPruneFrame = frame;

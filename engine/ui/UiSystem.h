@@ -146,6 +146,7 @@ private:
     // A deque: a record found keeps its place while others are added.
     std::deque<UiNode> _nodes;  // at the objects' GameObject::UiRecord
     std::vector<int> _freeNodes;
+    std::vector<std::pair<int, int>> _released;  // reused by PruneNodeCache
     int _lastPruneFrame = 0;
     std::vector<Canvas*> _canvases;
     std::vector<Component*> _layoutControllers;

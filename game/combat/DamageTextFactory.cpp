@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/assets/AssetSystem.h"
+#include "engine/core/BlockPool.h"
 #include "game/combat/DamageTextPresenter.h"
 #include "game/combat/ElementScope.h"
 
@@ -22,6 +23,7 @@ void DamageTextFactory::Create(const DamageTextInitParam& initParam) {
     if (!view) throw std::runtime_error("Damage number template without a DamageTextView");
     auto scope = resolver.lock();
     if (!scope) throw std::runtime_error("Damage number factory used after its scope ended");
-    ElementScope::Open<DamageTextPresenter>(*scope, "DamageText", std::make_shared<DamageTextInitParam>(initParam),
-                                            view, std::make_shared<DamageTextModel>());
+    ElementScope::Open<DamageTextPresenter>(*scope, "DamageText",
+                                            Engine::MakePooledShared<DamageTextInitParam>(initParam), view,
+                                            Engine::MakePooledShared<DamageTextModel>());
 }

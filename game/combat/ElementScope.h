@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -17,11 +18,17 @@ struct ElementScope {
     static std::shared_ptr<Presenter> Open(Engine::IObjectResolver& resolver, std::string name,
                                            std::shared_ptr<InitParam> initParam, View* view,
                                            std::shared_ptr<Models>... models) {
+        // One reference captured: the configuring function then fits std::function's own storage.
+        const auto args = std::forward_as_tuple(initParam, view, models...);
         std::shared_ptr<Engine::IObjectResolver> scope = resolver.CreateScope(
-            [&](Engine::ContainerBuilder& builder) {
-                builder.RegisterInstance<InitParam>(initParam);
-                builder.RegisterComponent<View>(view);
-                (builder.RegisterInstance<Models>(models), ...);
+            [&args](Engine::ContainerBuilder& builder) {
+                std::apply(
+                    [&builder](const std::shared_ptr<InitParam>& param, View* v, const std::shared_ptr<Models>&... m) {
+                        builder.RegisterInstance<InitParam>(param);
+                        builder.RegisterComponent<View>(v);
+                        (builder.RegisterInstance<Models>(m), ...);
+                    },
+                    args);
                 builder.Register<Presenter>(Engine::Lifetime::Scoped);
             },
             std::move(name));

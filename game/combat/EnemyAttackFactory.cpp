@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/BlockPool.h"
 #include "game/combat/ElementScope.h"
 #include "game/combat/EnemyAttackPresenter.h"
 #include "game/combat/EnemyAttackView.h"
@@ -13,7 +14,7 @@ EnemyAttackFactory::EnemyAttackFactory(std::shared_ptr<Engine::IObjectResolver> 
 
 Engine::Task<EnemyAttackCreation> EnemyAttackFactory::CreateAsync(EnemyAttackInitParam param,
                                                                   Engine::CancellationToken ct) {
-    return Create(this, std::make_shared<EnemyAttackInitParam>(std::move(param)), std::move(ct));
+    return Create(this, Engine::MakePooledShared<EnemyAttackInitParam>(std::move(param)), std::move(ct));
 }
 
 Engine::Task<EnemyAttackCreation> EnemyAttackFactory::Create(EnemyAttackFactory* self,
@@ -35,7 +36,7 @@ EnemyAttackCreation EnemyAttackFactory::Instantiate(const Engine::GameObject* or
         Engine::Object::Destroy(copy);
         throw std::runtime_error("Enemy attack template without an EnemyAttackView: " + param->Row().AssetLabel);
     }
-    auto model = std::make_shared<EnemyAttackModel>(param->Power());
+    auto model = Engine::MakePooledShared<EnemyAttackModel>(param->Power());
     auto scope = resolver.lock();
     if (!scope) throw std::runtime_error("Enemy attack factory used after its scope ended");
     ElementScope::Open<EnemyAttackPresenter>(*scope, "EnemyAttack", std::move(param), view, model);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/BlockPool.h"
 #include "game/combat/ElementScope.h"
 #include "game/combat/EnemyLayers.h"
 #include "game/combat/EnemyPresenter.h"
@@ -37,8 +38,8 @@ std::shared_ptr<EnemyModel> EnemyFactory::Instantiate(const Engine::GameObject* 
         Engine::Object::Destroy(copy);
         throw std::runtime_error("Enemy template without an EnemyView: " + row.AssetLabel);
     }
-    auto model = std::make_shared<EnemyModel>(row.ID, static_cast<float>(row.Hp), row.Power, row.LongRangePower,
-                                              row.DirectAttackId, row.LongRangeAttackId, row.DropMoney);
+    auto model = Engine::MakePooledShared<EnemyModel>(row.ID, static_cast<float>(row.Hp), row.Power, row.LongRangePower,
+                                                      row.DirectAttackId, row.LongRangeAttackId, row.DropMoney);
     auto scope = resolver.lock();
     if (!scope) throw std::runtime_error("Enemy factory used after its scope ended");
     ElementScope::Open<EnemyPresenter>(*scope, "Enemy", std::move(param), view, model);

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
-#include "engine/core/PooledCallable.h"
+#include "engine/core/PooledFunction.h"
 #include "engine/core/Random.h"
 #include "engine/reactive/AddTo.h"
 #include "engine/reactive/EveryUpdate.h"
@@ -193,9 +193,10 @@ Engine::Task<void> EnemyPresenter::StartDelayAsync(Engine::CancellationToken ct)
 }
 
 Engine::Task<void> EnemyPresenter::RunTimerAsync(std::shared_ptr<EnemyPresenter> self, float duration,
-                                                 std::function<void(float)> onProgress, Engine::CancellationToken ct) {
+                                                 Engine::PooledFunction<void(float)> onProgress,
+                                                 Engine::CancellationToken ct) {
     if (duration <= 0.0f) {
-        onProgress(1.0f);
+        if (onProgress) onProgress(1.0f);
         co_return;
     }
     EnemyPresenter* raw = self.get();
@@ -226,7 +227,7 @@ Engine::Task<void> EnemyPresenter::MoveGroundAsync(std::shared_ptr<EnemyPresente
         const EasingType easeX = row.MoveXEasingType;
         const EasingType easeY = row.MoveYEasingType;
         const float jump = row.JumpHeight;
-        std::function<void(float)> hop = Engine::Pooled([t, start, end, easeX, easeY, jump](float r) {
+        Engine::PooledFunction<void(float)> hop = [t, start, end, easeX, easeY, jump](float r) {
             if (r >= 1.0f) {
                 t->SetLocalPosition(end);
                 return;
@@ -235,7 +236,7 @@ Engine::Task<void> EnemyPresenter::MoveGroundAsync(std::shared_ptr<EnemyPresente
                                  start.y + (end.y - start.y) * EasingFunctions::Evaluate(r, easeY) +
                                      std::sin(r * Engine::Mathf::PI) * jump,
                                  start.z + (end.z - start.z) * r});
-        });
+        };
         Engine::Task<void> move = RunTimerAsync(self, row.MoveTime, std::move(hop), ct);
         co_await move;
         self->RollLongRangeAttack();
@@ -254,8 +255,8 @@ Engine::Task<void> EnemyPresenter::MoveSkyAsync(std::shared_ptr<EnemyPresenter> 
     EnemyPresenter* raw = self.get();
     const float moveTime = row.MoveTime;
     const float interval = row.LongRangeAttackInterval;
-    auto rolls = std::allocate_shared<int>(Engine::BlockPoolAllocator<int>(), 0);
-    std::function<void(float)> glide = Engine::Pooled([raw, t, start, end, moveTime, interval, rolls](float r) {
+    auto rolls = Engine::MakePooledShared<int>(0);
+    Engine::PooledFunction<void(float)> glide = [raw, t, start, end, moveTime, interval, rolls](float r) {
         if (interval > 0.0f) {
             const int k = CombatArithmetic::Truncate(moveTime * r / interval);
             if (k > *rolls) {
@@ -264,7 +265,7 @@ Engine::Task<void> EnemyPresenter::MoveSkyAsync(std::shared_ptr<EnemyPresenter> 
             }
         }
         t->SetLocalPosition(start + (end - start) * r);
-    });
+    };
     Engine::Task<void> move = RunTimerAsync(self, moveTime, std::move(glide), ct);
     co_await move;
     auto wait = Engine::Async::Delay(row.MoveInterval, ct);
@@ -285,11 +286,11 @@ Engine::Task<void> EnemyPresenter::HoldPositionAsync(std::shared_ptr<EnemyPresen
         float nextCall = -1.0f;
         size_t nextId = 0;
     };
-    auto hold = std::allocate_shared<Hold>(Engine::BlockPoolAllocator<Hold>());
+    auto hold = Engine::MakePooledShared<Hold>();
     if (row.SpawnEnemyIntervalMin > 0.0f)
         hold->nextCall = Engine::Random::Range(row.SpawnEnemyIntervalMin, row.SpawnEnemyIntervalMax);
     EnemyPresenter* raw = self.get();
-    std::function<void(float)> step = Engine::Pooled([raw, hold, callIns, ct](float) {
+    Engine::PooledFunction<void(float)> step = [raw, hold, callIns, ct](float) {
         const EnemyMasterRow& row = raw->row;
         hold->elapsed += raw->DeltaTime();
         const float t = static_cast<float>(hold->elapsed);
@@ -311,7 +312,7 @@ Engine::Task<void> EnemyPresenter::HoldPositionAsync(std::shared_ptr<EnemyPresen
         const int id = (*callIns)[hold->nextId++];
         raw->service->SpawnEnemyAsync(id, false, true, anchors[static_cast<size_t>(i)], ct).Forget();
         hold->nextCall = t + Engine::Random::Range(row.SpawnEnemyIntervalMin, row.SpawnEnemyIntervalMax);
-    });
+    };
     Engine::Task<void> run = RunTimerAsync(self, HoldDuration, std::move(step), ct);
     co_await run;
 }

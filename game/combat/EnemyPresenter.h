@@ -5,6 +5,7 @@
 
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
+#include "engine/core/PooledFunction.h"
 #include "engine/core/Ref.h"
 #include "engine/di/Deps.h"
 #include "engine/reactive/Disposable.h"
@@ -50,7 +51,8 @@ private:
     static Engine::Task<void> HoldPositionAsync(std::shared_ptr<EnemyPresenter> self, Engine::CancellationToken ct);
     // Runs a movement timer on DeltaTime and waits for it to end; a duration of 0 or less is one step at 1.
     static Engine::Task<void> RunTimerAsync(std::shared_ptr<EnemyPresenter> self, float duration,
-                                            std::function<void(float)> onProgress, Engine::CancellationToken ct);
+                                            Engine::PooledFunction<void(float)> onProgress,
+                                            Engine::CancellationToken ct);
     static Engine::Task<void> StartDelayAsync(Engine::CancellationToken ct);
     float TravelDistance() const;
     void RollLongRangeAttack();

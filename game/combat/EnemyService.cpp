@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/async/Async.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
@@ -160,7 +161,7 @@ Engine::Task<std::shared_ptr<EnemyModel>> EnemyService::CreateEnemyAsync(int ene
         return _mainCanvas ? _mainCanvas->GetLocator(kind) : nullptr;
     };
     const float heightRate = row->PosYRateFix >= 0.0f ? row->PosYRateFix : positionYRate;
-    auto param = std::make_shared<EnemyInitParam>(
+    auto param = Engine::MakePooledShared<EnemyInitParam>(
         *row, locator(LocatorKind::EnemyRoot), locator(LocatorKind::EnemyStart), locator(LocatorKind::EnemyEnd),
         locator(sky ? LocatorKind::EnemySkyTop : LocatorKind::EnemyGroundTop),
         locator(sky ? LocatorKind::EnemySkyBottom : LocatorKind::EnemyGroundBottom), heightRate, std::move(directPos),

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/assets/AssetSystem.h"
+#include "engine/core/BlockPool.h"
 #include "game/combat/ElementScope.h"
 #include "game/combat/HitEffectPresenter.h"
 
@@ -25,10 +26,10 @@ HitEffectCreation HitEffectFactory::Create(const HitEffectInitParam& initParam) 
     }
     HitEffectView* view = Engine::GameObject::Instantiate(found->second->GetComponent<HitEffectView>());
     if (!view) throw std::runtime_error("Hit effect template without a HitEffectView: " + initParam.AssetLabel());
-    auto model = std::make_shared<HitEffectModel>();
+    auto model = Engine::MakePooledShared<HitEffectModel>();
     auto scope = resolver.lock();
     if (!scope) throw std::runtime_error("Hit effect factory used after its scope ended");
-    ElementScope::Open<HitEffectPresenter>(*scope, "HitEffect", std::make_shared<HitEffectInitParam>(initParam), view,
-                                           model);
+    ElementScope::Open<HitEffectPresenter>(*scope, "HitEffect", Engine::MakePooledShared<HitEffectInitParam>(initParam),
+                                           view, model);
     return {model, Engine::Ref<HitEffectView>(view)};
 }

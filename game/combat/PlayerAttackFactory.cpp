@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/BlockPool.h"
 #include "game/combat/ElementScope.h"
 #include "game/combat/PlayerAttackModel.h"
 #include "game/combat/PlayerAttackPresenter.h"
@@ -20,7 +21,7 @@ Engine::Task<std::shared_ptr<Engine::GameObject>> PlayerAttackFactory::LoadTempl
 
 Engine::Task<PlayerAttackCreation> PlayerAttackFactory::CreateAsync(PlayerAttackInitParam initParam,
                                                                     Engine::CancellationToken ct) {
-    auto param = std::make_shared<PlayerAttackInitParam>(std::move(initParam));
+    auto param = Engine::MakePooledShared<PlayerAttackInitParam>(std::move(initParam));
     std::shared_ptr<TemplateLoad>& entry = templates[param->AssetLabel()];
     if (!entry) {
         std::string key = param->AssetLabel();
@@ -39,7 +40,7 @@ PlayerAttackCreation PlayerAttackFactory::Create(const std::shared_ptr<Engine::G
     if (!source)
         throw std::runtime_error("Player attack template without a PlayerAttackView: " + initParam->AssetLabel());
     PlayerAttackView* view = Engine::GameObject::Instantiate(source);
-    auto model = std::make_shared<PlayerAttackModel>(initParam->AttackData(), initParam->AttackType());
+    auto model = Engine::MakePooledShared<PlayerAttackModel>(initParam->AttackData(), initParam->AttackType());
     auto scope = resolver.lock();
     if (!scope) throw std::runtime_error("Player attack factory used after its scope ended");
     ElementScope::Open<PlayerAttackPresenter>(*scope, "PlayerAttack", initParam, view, model);

@@ -6,12 +6,12 @@
 #include "engine/core/BlockPool.h"
 #include "engine/core/Time.h"
 
-std::shared_ptr<ProgressTimer> ProgressTimer::Begin(float duration, Engine::CancellationToken ct,
-                                                    std::function<void(float)> onProgress,
-                                                    std::function<void()> onComplete,
+std::shared_ptr<ProgressTimer> ProgressTimer::Start(float duration, Engine::CancellationToken ct,
+                                                    Engine::PooledFunction<void(float)> onProgress,
+                                                    Engine::PooledFunction<void()> onComplete,
                                                     std::function<float()> deltaTimeFunc) {
-    // From the tweens' block pool: every enemy step starts one.
-    auto timer = std::allocate_shared<ProgressTimer>(Engine::BlockPoolAllocator<ProgressTimer>());
+    // From the block pool: every enemy step starts one.
+    auto timer = Engine::MakePooledShared<ProgressTimer>();
     timer->_onProgress = std::move(onProgress);
     timer->_onComplete = std::move(onComplete);
     timer->_deltaTimeFunc = std::move(deltaTimeFunc);

@@ -345,6 +345,66 @@ TEST_F(TaskTest, DestroyTokenCancelsWaitsOfTheObject) {
     EXPECT_TRUE(GetCancellationTokenOnDestroy(static_cast<GameObject*>(nullptr)).IsCancellationRequested());
 }
 
+// An object's entry leaves the registry with the object, and the objects made next take the pooled life blocks
+// (the registry's keys) of those gone: each must get a token of its own, cancelled by its own destroy only.
+TEST_F(TaskTest, DestroyTokensOfObjectsMadeAfterOthersWentAreTheirOwn) {
+    for (int round = 0; round < 3; ++round) {
+        std::vector<GameObject*> objects;
+        std::vector<CancellationToken> tokens;
+        std::vector<int> calls(8, 0);
+        for (int i = 0; i < 8; ++i) {
+            objects.push_back(GameObject::Create("Owner"));
+            tokens.push_back(GetCancellationTokenOnDestroy(objects.back()));
+            tokens.back().Register([&calls, i] { ++calls[static_cast<size_t>(i)]; });
+        }
+        for (size_t i = 0; i < tokens.size(); ++i) {
+            EXPECT_FALSE(tokens[i].IsCancellationRequested()) << round << " " << i;
+            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(tokens[i] == tokens[j]) << round << " " << i << " " << j;
+        }
+        for (size_t i = 0; i < objects.size(); i += 2) Object::Destroy(objects[i]);
+        Frames(1);
+        EXPECT_EQ(calls, (std::vector<int>{1, 0, 1, 0, 1, 0, 1, 0})) << round;
+        for (size_t i = 1; i < objects.size(); i += 2) Object::Destroy(objects[i]);
+        Frames(1);
+        EXPECT_EQ(calls, std::vector<int>(8, 1)) << round;
+        for (const CancellationToken& t : tokens) EXPECT_TRUE(t.IsCancellationRequested()) << round;
+    }
+}
+
+// A parent's OnDestroy may ask for the token of a child already through its destroy listeners: nothing cancels
+// that one, and the child's life block goes on to serve objects made later. Those must still get tokens of their
+// own that their destroy cancels.
+TEST_F(TaskTest, ALateTokenOfAGoneChildIsCancelledAndDoesNotPassToTheObjectsMadeNext) {
+    struct AsksChild : Component {
+        GameObject* child = nullptr;
+        CancellationToken* late = nullptr;
+        void OnDestroy() override { *late = GetCancellationTokenOnDestroy(child); }
+    };
+    CancellationToken late;
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child");
+    child->GetTransform()->SetParent(parent->GetTransform());
+    GetCancellationTokenOnDestroy(child);
+    AsksChild* asks = parent->AddComponent<AsksChild>();
+    asks->child = child;
+    asks->late = &late;
+    Object::Destroy(parent);
+    Frames(3);
+    ASSERT_TRUE(late.CanBeCanceled());
+    EXPECT_TRUE(late.IsCancellationRequested()) << "asked for as the child was going";
+    std::vector<GameObject*> next;
+    std::vector<CancellationToken> tokens;
+    for (int i = 0; i < 16; ++i) {
+        next.push_back(GameObject::Create("Next"));
+        tokens.push_back(GetCancellationTokenOnDestroy(next.back()));
+        EXPECT_FALSE(tokens.back().IsCancellationRequested()) << i;
+        EXPECT_FALSE(tokens.back() == late) << i;
+    }
+    for (GameObject* go : next) Object::Destroy(go);
+    Frames(1);
+    for (size_t i = 0; i < tokens.size(); ++i) EXPECT_TRUE(tokens[i].IsCancellationRequested()) << i;
+}
+
 TEST_F(TaskTest, LinkedTokensAndCallbacks) {
     CancellationTokenSource a, b;
     auto linked = CancellationTokenSource::CreateLinkedTokenSource({a.Token(), b.Token()});

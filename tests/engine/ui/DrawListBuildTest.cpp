@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
@@ -207,6 +210,41 @@ TEST_F(DrawListBuildTest, TheListFollowsTheComponentsOfEachObject) {
     near(colors(), {16, 48});
     images[1]->SetEnabled(true);
     near(colors(), {16, 32, 48});
+}
+
+// A gone object's record, lists and all, serves the next object made (often at the gone one's address): what
+// that one draws must be its own, in hierarchy order.
+TEST_F(DrawListBuildTest, ObjectsMadeAfterOthersWentDrawTheirOwn) {
+    std::vector<std::vector<Image*>> live;
+    uint32_t shade = 1;
+    auto make = [&](int graphics) {
+        Image* first = MakeBox("Box", canvas, {0, 0}, {10, 10});
+        live.push_back({first});
+        for (int i = 1; i < graphics; ++i) live.back().push_back(first->GetGameObject()->AddComponent<Image>());
+        for (Image* image : live.back()) image->SetColor(Color::FromHex(shade++ << 16));
+    };
+    auto check = [&](int round) {
+        const DrawList list = Build();
+        std::vector<float> got;
+        std::vector<float> want;
+        for (size_t i = 0; i < list.Size(); ++i) got.push_back(std::round(Quad(list, i).color.r * 255.0f));
+        for (const auto& images : live)
+            for (Image* image : images) want.push_back(std::round(image->GetColor().r * 255.0f));
+        EXPECT_EQ(got, want) << "round " << round;
+    };
+    for (int i = 0; i < 5; ++i) make(1 + i % 2);
+    check(-1);
+    for (int round = 0; round < 4; ++round) {
+        Object::Destroy(live[0].front()->GetGameObject());
+        Object::Destroy(live[2].front()->GetGameObject());
+        live.erase(live.begin() + 2);
+        live.erase(live.begin());
+        Frames(1);
+        check(round);
+        make(2 - round % 2);
+        make(1 + round % 2);
+        check(round);
+    }
 }
 
 TEST_F(DrawListBuildTest, TheRenderPhaseHandsTheListToItsConsumer) {
