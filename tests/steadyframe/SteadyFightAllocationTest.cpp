@@ -17,11 +17,12 @@ class SteadyFightAllocationTest : public Testing::BattleBench {};
 // The game's own battle scene in a real fight (cards firing, enemies walking and lunging in their sequences,
 // projectiles, hits): a frame may allocate when it makes something, but one that makes no object, where
 // everything merely goes on, asks the heap for nothing.
-// Narrowed for now to fewer allocations than such frames: the texts, sounds, lunges' sequences and step timers
-// no longer allocate, but a task started in the frame still gets its coroutine frame from the heap (a step
-// timer, a card's lane move, a coin's flight), and contact lists, destroyed objects' subscriptions, animation
-// events and particle bursts still grow (about 1 in 6 of them allocates today, 554 allocations in 718 frames);
-// battle_bench's VESSIN_ALLOC_STACKS=quiet lists them. Back to none once those stop.
+// Narrowed for now to fewer allocations than such frames: what a fight keeps doing (texts, sounds, sequences,
+// step timers, animation events, effect stops, subscriptions ending) asks the heap for nothing, but the block
+// pool still grows while more enemies come on than went (its misses are heap allocations), a card's activation
+// makes its list of attacks, and the network check and the analytics calls of the services make theirs (128
+// allocations in 61 of 718 such frames today, from 554 in 129); battle_bench's VESSIN_ALLOC_STACKS=quiet
+// lists them. Under the address sanitiser the pool hands every block to the heap.
 TEST_F(SteadyFightAllocationTest, FightFramesThatMakeNothingAllocateNothing) {
     Start({.stage = 2, .data = Testing::BattleData::Shipped, .battleScene = true});
     ASSERT_FALSE(HasFatalFailure());
