@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/BlockPool.h"
 #include "engine/reactive/Disposable.h"
 #include "game/combat/AttackData.h"
 
@@ -9,7 +10,7 @@
 class EnemyAttackModel : public Engine::IDisposable {
 public:
     explicit EnemyAttackModel(float power)
-        : _attackData(std::make_shared<const ::AttackData>(power, SoundId::SE_WeaponHit)) {}
+        : _attackData(Engine::MakePooledShared<const ::AttackData>(power, SoundId::SE_WeaponHit)) {}
 
     const ::AttackData::Ptr& AttackData() const { return _attackData; }
     void Dispose() override {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/CancellationToken.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
@@ -9,6 +10,8 @@
 // One enemy projectile's path. Every projectile lives at most 5 s of combat-clock time.
 class EnemyAttackMotion {
 public:
+    // Every projectile makes one: from the block pool.
+    VESSIN_BLOCK_POOLED
     static constexpr float Lifetime = 5.0f;
 
     virtual ~EnemyAttackMotion() = default;

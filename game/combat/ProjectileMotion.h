@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/async/CancellationToken.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/Vector3.h"
 #include "game/combat/AttackData.h"
 #include "game/combat/IProjectileView.h"
@@ -15,6 +16,8 @@
 // Every attack lives at most 5 s of combat time.
 class ProjectileMotion {
 public:
+    // Every shot makes one: from the block pool.
+    VESSIN_BLOCK_POOLED
     using EventCallback = std::function<void(ProjectileCollisionEvent)>;
     static constexpr float kLifetime = 5.0f;
 
