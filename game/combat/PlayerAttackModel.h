@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Vector3.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/ReactiveProperty.h"
@@ -38,7 +39,8 @@ private:
     Engine::ReactiveProperty<bool> colliderActive{false};
     CardActionKind _attackType;
     ::AttackData::Ptr _attackData;
-    std::unordered_set<int> hitDamageableIds;
+    // Pooled: every shot keeps its own.
+    std::unordered_set<int, std::hash<int>, std::equal_to<int>, Engine::BlockPoolAllocator<int>> hitDamageableIds;
     Engine::ReactiveProperty<Engine::Vector3> targetPosition{};
     int remainingEraseCount;
 };
