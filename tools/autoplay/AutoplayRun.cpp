@@ -21,6 +21,7 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/Application.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/BlockPoolUsage.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
@@ -390,7 +391,10 @@ int Run::Execute() {
         for (const std::string& fault :
              {CheckFlat(window, "live objects", &Sample::objects, 5, 0),
               CheckFlat(window, "subscriptions", &Sample::subscriptions, 5, 0),
-              CheckFlat(window, "tasks", &Sample::tasks, 5, 2), CheckResidentFlat(window, 10),
+              CheckFlat(window, "tasks", &Sample::tasks, 5, 2),
+              // Under the address sanitiser freed memory waits in its quarantine (up to 256 MB), filled at the
+              // pace the game frees: the resident size says nothing of leaks there (its leak check runs at exit).
+              Engine::BlockPool::kPassThrough ? std::string() : CheckResidentFlat(window, 10),
               CheckFlat(window, "heap in use", &Sample::heap, 10, 0)})
             if (!fault.empty()) _failures.push_back(fault);
     }
