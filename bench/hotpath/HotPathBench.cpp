@@ -146,7 +146,9 @@ void BM_FrameOfTenThousandUpdaters(benchmark::State& state) {
     runtime.Step(kFrame);
     for (auto _ : state) runtime.Step(kFrame);
 }
-BENCHMARK(BM_FrameOfTenThousandUpdaters)->Unit(benchmark::kMicrosecond);
+// Both frames are timed in several rounds and the verdict takes each one's best: a verdict on their difference
+// must not turn on a moment of noise in one of them.
+BENCHMARK(BM_FrameOfTenThousandUpdaters)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // The same frame with 100 of them destroyed (spread over the list); replacements are made outside the timing.
 void BM_FrameDestroyingHundredOfTenThousand(benchmark::State& state) {
@@ -169,7 +171,7 @@ void BM_FrameDestroyingHundredOfTenThousand(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FrameDestroyingHundredOfTenThousand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameDestroyingHundredOfTenThousand)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // ---- ticking DI scopes
 
@@ -468,7 +470,9 @@ public:
             res.microseconds = r.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
                                benchmark::GetTimeUnitMultiplier(r.time_unit);
             for (const auto& [name, c] : r.counters) res.counters[name] = c.value;
-            results[r.benchmark_name()] = res;
+            // A benchmark timed in rounds keeps its best round.
+            auto it = results.find(r.benchmark_name());
+            if (it == results.end() || res.microseconds < it->second.microseconds) results[r.benchmark_name()] = res;
         }
     }
 };
@@ -504,8 +508,9 @@ void PrintVerdicts(const std::map<std::string, Result>& r) {
             (std::string("emission to ") + n + " stays faster than Signals2").c_str(), us(ours) < us(boost),
             Fmt("%.1f ns (Boost.Signals2 %.1f ns, %.1fx)", us(ours) * 1000, us(boost) * 1000, us(boost) / us(ours)));
     }
-    if (us("BM_FrameDestroyingHundredOfTenThousand") >= 0) {
-        const double churn = us("BM_FrameDestroyingHundredOfTenThousand"), base = us("BM_FrameOfTenThousandUpdaters");
+    if (us("BM_FrameDestroyingHundredOfTenThousand/repeats:5") >= 0) {
+        const double churn = us("BM_FrameDestroyingHundredOfTenThousand/repeats:5"),
+                     base = us("BM_FrameOfTenThousandUpdaters/repeats:5");
         Verdict("destroy 100 updating objects among 10,000: under 0.1 ms", churn - base < 100.0,
                 Fmt("%.1f us (frame %.0f us, without destroys %.0f us)", churn - base, churn, base));
     }
