@@ -526,10 +526,7 @@ void UiSystem::PruneNodeCache() {
     for (const auto& [index, instanceId] : _released) {
         if (index < 0 || index >= static_cast<int>(_nodes.size())) continue;
         UiNode& node = _nodes[static_cast<size_t>(index)];
-        if (node.instanceId != instanceId) continue;
-        node.instanceId = 0;
-        UiComponentList().swap(node.components);
-        _freeNodes.push_back(index);
+        if (node.instanceId == instanceId) FreeNode(static_cast<size_t>(index));
     }
     _released.clear();
     const int frame = Time::FrameCount();
@@ -537,11 +534,15 @@ void UiSystem::PruneNodeCache() {
     _lastPruneFrame = frame;
     for (size_t i = 0; i < _nodes.size(); ++i) {
         UiNode& node = _nodes[i];
-        if (node.instanceId == 0 || frame - node.lastUsedFrame <= 600) continue;
-        node.instanceId = 0;
-        UiComponentList().swap(node.components);
-        _freeNodes.push_back(static_cast<int>(i));
+        if (node.instanceId != 0 && frame - node.lastUsedFrame > 600) FreeNode(i);
     }
+}
+
+void UiSystem::FreeNode(size_t index) {
+    UiNode& node = _nodes[index];
+    node.instanceId = 0;
+    UiComponentList().swap(node.components);
+    _freeNodes.push_back(static_cast<int>(index));
 }
 
 void UiSystem::QueuePointer(const PointerInputEvent& event) {

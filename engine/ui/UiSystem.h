@@ -130,6 +130,7 @@ public:
 
 private:
     void PruneNodeCache();
+    void FreeNode(size_t index);  // its lists go back, its place serves the next object
     // The root canvases and the nested canvases that sort themselves, in drawing order (with the world's
     // particle systems as one layer when asked).
     void CollectLayers(bool withWorld);
