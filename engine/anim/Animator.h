@@ -97,7 +97,7 @@ private:
     float _fadeElapsed = 0.0f;
     float _fadeSeconds = 0.0f;
     std::vector<float> _fadeFrom;
-    std::vector<Ref<Transform>> _targets;
+    std::vector<Ref<Transform>, BlockPoolAllocator<Ref<Transform>>> _targets;  // made anew for each copy
     // Pooled: an enemy's first event takes the block an ended enemy's animator gave back.
     std::vector<AnimationEvent, BlockPoolAllocator<AnimationEvent>> _firing;
     int _slot = -1;

@@ -17,6 +17,10 @@ namespace Engine {
 class Camera;
 class Sprite;
 
+// The settings' lists come from the block pool: every hit effect copies its template's system.
+template <class T>
+using PooledList = std::vector<T, BlockPoolAllocator<T>>;
+
 // A value over a particle's life (t in 0..1), straight between keys and flat beyond the first and the last; one
 // with no keys is 1.
 struct LifetimeCurve {
@@ -24,7 +28,7 @@ struct LifetimeCurve {
         float time = 0.0f;
         float value = 1.0f;
     };
-    std::vector<Key> keys;  // in time order
+    PooledList<Key> keys;  // in time order
     float Evaluate(float t) const;
 };
 
@@ -34,7 +38,7 @@ struct LifetimeGradient {
         float time = 0.0f;
         Color color = Color::White();
     };
-    std::vector<Key> keys;  // in time order
+    PooledList<Key> keys;  // in time order
     Color Evaluate(float t) const;
 };
 
@@ -108,7 +112,7 @@ public:
         bool Enabled = true;
         // Particles per second.
         MinMaxCurve RateOverTime{10.0f};
-        std::vector<ParticleBurst> Bursts;
+        PooledList<ParticleBurst> Bursts;
     };
     // Particles start anywhere in a circle and fly outwards from its centre.
     struct ShapeModule {

@@ -2,6 +2,8 @@
 
 #include "engine/core/BlockPoolUsage.h"
 
+#include <atomic>
+#include <mutex>
 #include <new>
 
 namespace Engine {
@@ -9,34 +11,79 @@ namespace Engine {
 namespace {
 
 constexpr size_t kClasses = BlockPool::kLargest / BlockPool::kGranule;
+// A class that runs dry takes a slab this big from the heap and cuts its blocks from it as they are asked for:
+// a fight that brings on more than it clears asks the heap once per slab, not once per block.
+constexpr size_t kSlabBytes = 16 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
 };
 
+// Slabs never go back to the heap (their blocks may live on any thread); they stay linked here so that leak
+// checkers see them reachable.
+struct alignas(BlockPool::kGranule) SlabHeader {
+    SlabHeader* next;
+};
+
 // Trivially destructible, so a block freed while the thread's statics are being torn down still finds valid
-// lists; Drain below runs once at thread exit and sends later frees straight to the heap.
+// lists; Drain below runs once at thread exit and hands what the thread kept to the orphans.
 struct Lists {
     FreeBlock* head[kClasses];
+    char* cut[kClasses];  // the next block of the class's current slab
+    char* cutEnd[kClasses];
     size_t kept;
-    size_t keptBytes;
+    size_t keptBytes;  // free blocks and the slabs' uncut remainders
     bool drained;
 };
 
 thread_local Lists tLists{};
 
+// Blocks of ended threads, for any thread whose own lists run dry.
+struct Orphans {
+    std::mutex mutex;
+    FreeBlock* head[kClasses] = {};
+    std::atomic<bool> any[kClasses] = {};
+    SlabHeader* slabs = nullptr;
+};
+
+Orphans& TheOrphans() {
+    static Orphans* orphans = new Orphans();  // never destroyed: threads may end after static destruction
+    return *orphans;
+}
+
+size_t BlockBytes(size_t c) {
+    return (c + 1) * BlockPool::kGranule;
+}
+
+void Orphan(size_t c, FreeBlock* first, FreeBlock* last) {
+    Orphans& orphans = TheOrphans();
+    std::lock_guard lock(orphans.mutex);
+    last->next = orphans.head[c];
+    orphans.head[c] = first;
+    orphans.any[c].store(true, std::memory_order_release);
+}
+
 struct Drain {
     ~Drain() {
-        for (FreeBlock*& head : tLists.head) {
-            while (head) {
-                FreeBlock* next = head->next;
-                ::operator delete(head);
-                head = next;
+        Lists& lists = tLists;
+        for (size_t c = 0; c < kClasses; ++c) {
+            // The uncut rest of the slab joins the free list, then the whole list goes to the orphans.
+            const size_t bytes = BlockBytes(c);
+            for (; lists.cut[c] && lists.cut[c] + bytes <= lists.cutEnd[c]; lists.cut[c] += bytes) {
+                auto* b = reinterpret_cast<FreeBlock*>(lists.cut[c]);
+                b->next = lists.head[c];
+                lists.head[c] = b;
+            }
+            if (FreeBlock* first = lists.head[c]) {
+                FreeBlock* last = first;
+                while (last->next) last = last->next;
+                Orphan(c, first, last);
+                lists.head[c] = nullptr;
             }
         }
-        tLists.kept = 0;
-        tLists.keptBytes = 0;
-        tLists.drained = true;
+        lists.kept = 0;
+        lists.keptBytes = 0;
+        lists.drained = true;
     }
 };
 
@@ -44,6 +91,40 @@ thread_local Drain tDrain;
 
 [[maybe_unused]] size_t ClassOf(size_t bytes) {
     return bytes ? (bytes + BlockPool::kGranule - 1) / BlockPool::kGranule - 1 : 0;
+}
+
+[[maybe_unused]] void* TakeOrphan(size_t c) {
+    Orphans& orphans = TheOrphans();
+    if (!orphans.any[c].load(std::memory_order_acquire)) return nullptr;
+    std::lock_guard lock(orphans.mutex);
+    FreeBlock* b = orphans.head[c];
+    if (!b) return nullptr;
+    orphans.head[c] = b->next;
+    if (!orphans.head[c]) orphans.any[c].store(false, std::memory_order_relaxed);
+    return b;
+}
+
+[[maybe_unused]] void* CutFromSlab(Lists& lists, size_t c) {
+    const size_t bytes = BlockBytes(c);
+    if (!lists.cut[c] || lists.cut[c] + bytes > lists.cutEnd[c]) {
+        auto* slab = static_cast<char*>(::operator new(kSlabBytes));
+        auto* header = ::new (slab) SlabHeader{nullptr};
+        {
+            Orphans& orphans = TheOrphans();
+            std::lock_guard lock(orphans.mutex);
+            header->next = orphans.slabs;
+            orphans.slabs = header;
+        }
+        // What the old slab had left is too small for a block; it stays unused.
+        if (lists.cut[c]) lists.keptBytes -= static_cast<size_t>(lists.cutEnd[c] - lists.cut[c]);
+        lists.cut[c] = slab + sizeof(SlabHeader);
+        lists.cutEnd[c] = slab + kSlabBytes;
+        lists.keptBytes += kSlabBytes - sizeof(SlabHeader);
+    }
+    void* block = lists.cut[c];
+    lists.cut[c] += bytes;
+    lists.keptBytes -= bytes;
+    return block;
 }
 
 }  // namespace
@@ -58,11 +139,14 @@ void* BlockPool::Allocate(size_t bytes) {
     if (FreeBlock* b = lists.head[c]) {
         lists.head[c] = b->next;
         --lists.kept;
-        lists.keptBytes -= (c + 1) * kGranule;
+        lists.keptBytes -= BlockBytes(c);
         return b;
     }
+    if (void* orphan = TakeOrphan(c)) return orphan;
+    // A thread past its end cuts no more slabs: the block is freed to the orphans, who take any block of its class.
+    if (lists.drained) return ::operator new(BlockBytes(c));
     (void)&tDrain;  // registers the thread's drain at its first pooled block
-    return ::operator new((c + 1) * kGranule);
+    return CutFromSlab(lists, c);
 #endif
 }
 
@@ -73,17 +157,21 @@ void BlockPool::Free(void* block, size_t bytes) noexcept {
     ::operator delete(block);
 #else
     const size_t c = ClassOf(bytes);
-    Lists& lists = tLists;
-    if (c >= kClasses || lists.drained) {
+    if (c >= kClasses) {
         ::operator delete(block);
         return;
     }
-    (void)&tDrain;
     auto* b = static_cast<FreeBlock*>(block);
+    Lists& lists = tLists;
+    if (lists.drained) {
+        Orphan(c, b, b);
+        return;
+    }
+    (void)&tDrain;
     b->next = lists.head[c];
     lists.head[c] = b;
     ++lists.kept;
-    lists.keptBytes += (c + 1) * kGranule;
+    lists.keptBytes += BlockBytes(c);
 #endif
 }
 

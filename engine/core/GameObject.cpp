@@ -12,6 +12,11 @@ GameObject::GameObject(std::string name, Scene* scene) : _scene(scene) {
     SetName(std::move(name));
 }
 
+void GameObject::SetName(std::string name) {
+    Object::SetName(std::move(name));
+    _cloneName.reset();
+}
+
 GameObject::~GameObject() {
     while (!_components.empty()) _components.pop_back();
 }
@@ -226,9 +231,14 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
     // the next step can be redirected to objects that do not exist yet.
     for (const CloneSource& source : sources) {
         const GameObject* src = source.object;
-        // The root's shell takes its final name at once: one string, not two.
-        GameObject* copy = copies.empty() ? rt.RegisterShell(original->Name() + "(Clone)", rt.TemplateScene())
-                                          : rt.RegisterShell(src->Name(), rt.TemplateScene());
+        GameObject* copy = rt.RegisterShell({}, rt.TemplateScene());
+        if (!copies.empty()) {
+            copy->_name = src->_name;
+        } else {
+            if (!original->_cloneName)
+                original->_cloneName = MakePooledShared<const std::string>(original->Name() + "(Clone)");
+            copy->_name = original->_cloneName;
+        }
         copy->_tag = src->_tag;
         copy->_layer = src->_layer;
         copy->_activeSelf = src->_activeSelf;

@@ -98,6 +98,8 @@ public:
     Scene* GetScene() const { return _scene; }
     bool IsTemplate() const;
 
+    void SetName(std::string name) override;
+
 protected:
     void OnDestroyRequested(bool immediate) override;
 
@@ -133,6 +135,8 @@ private:
     bool _destroyListenersRan = false;  // a listener added later runs at once
     Scene* _scene = nullptr;
     std::string _tag = "Untagged";
+    // Its copies' root name, made at the first copy and shared by all.
+    mutable std::shared_ptr<const std::string> _cloneName;
     int _registryIndex = -1;
     static inline uint64_t _lastComponentsVersion = 0;
 

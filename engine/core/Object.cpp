@@ -28,6 +28,18 @@ Object::Object(const Object& other) : _name(other._name), _instanceId(NextInstan
     _life->object = this;
 }
 
+const std::string& Object::Name() const {
+    static const std::string none;
+    return _name ? *_name : none;
+}
+
+void Object::SetName(std::string name) {
+    if (name.empty())
+        _name.reset();
+    else
+        _name = MakePooledShared<const std::string>(std::move(name));
+}
+
 Object::~Object() {
     MarkDead();
 }

@@ -21,8 +21,8 @@ public:
     virtual ~Object();
     Object& operator=(const Object&) = delete;
 
-    virtual const std::string& Name() const { return _name; }
-    virtual void SetName(std::string name) { _name = std::move(name); }
+    virtual const std::string& Name() const;
+    virtual void SetName(std::string name);
     int GetInstanceID() const { return _instanceId; }
 
     // True from the moment Destroy is asked until the object is gone at the end of the frame.
@@ -46,7 +46,9 @@ protected:
     void AdoptLife(std::shared_ptr<LifeBlock> life);
 
 private:
-    std::string _name;
+    // Shared by an object's copies: a fight clones the same templates again and again, and a name longer than
+    // a string keeps in place would take a heap block for every copy.
+    std::shared_ptr<const std::string> _name;
     int _instanceId;
     bool _destroyPending = false;
     std::shared_ptr<LifeBlock> _life;

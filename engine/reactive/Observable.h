@@ -37,8 +37,8 @@ double OperatorClock(bool unscaled);
 template <class Derived, class T>
 class ObservableOps {
 public:
-    DisposablePtr Subscribe(std::function<void(const T&)> onNext, std::function<void()> onCompleted = {},
-                            std::function<void(std::exception_ptr)> onError = {}) const {
+    DisposablePtr Subscribe(PooledFunction<void(const T&)> onNext, PooledFunction<void()> onCompleted = {},
+                            PooledFunction<void(std::exception_ptr)> onError = {}) const {
         return Self().SubscribeObserver(MakePooledShared<const Observer<T>>(
             Observer<T>{std::move(onNext), std::move(onCompleted), std::move(onError)}));
     }

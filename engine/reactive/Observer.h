@@ -1,17 +1,19 @@
 #pragma once
 
 #include <exception>
-#include <functional>
 #include <memory>
+
+#include "engine/core/PooledFunction.h"
 
 namespace Engine {
 
-// The receiving end of a stream. Any handler may be empty.
+// The receiving end of a stream. Any handler may be empty. The handlers keep their captures in pooled blocks:
+// a fight's elements subscribe and end all the time, mostly with a shared model or view in the capture.
 template <class T>
 struct Observer {
-    std::function<void(const T&)> onNext;
-    std::function<void()> onCompleted;
-    std::function<void(std::exception_ptr)> onError;
+    PooledFunction<void(const T&)> onNext;
+    PooledFunction<void()> onCompleted;
+    PooledFunction<void(std::exception_ptr)> onError;
 
     void OnNext(const T& v) const {
         if (onNext) onNext(v);

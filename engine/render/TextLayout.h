@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/render/Font.h"
@@ -55,7 +56,8 @@ struct TextRun {
 };
 
 struct TextLayoutResult {
-    std::vector<TextRun> runs;
+    // From the block pool: each damage number lays out a fresh text.
+    std::vector<TextRun, BlockPoolAllocator<TextRun>> runs;
     std::vector<RichTextLink> links;
     int lineCount = 0;
     // Width of the widest line and height of all lines, as laid out.

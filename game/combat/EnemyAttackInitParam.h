@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
@@ -10,7 +12,7 @@
 class EnemyAttackInitParam {
 public:
     EnemyAttackInitParam(Engine::Vector3 targetPosition, Engine::Ref<Engine::Transform> parent,
-                         EnemyAttackMasterRow row, Engine::Vector3 startPosition, float power)
+                         std::shared_ptr<const EnemyAttackMasterRow> row, Engine::Vector3 startPosition, float power)
         : _targetPosition(targetPosition),
           _parent(std::move(parent)),
           _row(std::move(row)),
@@ -19,14 +21,15 @@ public:
 
     Engine::Vector3 TargetPosition() const { return _targetPosition; }
     Engine::Transform* Parent() const { return _parent.Get(); }
-    const EnemyAttackMasterRow& Row() const { return _row; }
+    const EnemyAttackMasterRow& Row() const { return *_row; }
     Engine::Vector3 StartPosition() const { return _startPosition; }
     float Power() const { return _power; }
 
 private:
     Engine::Vector3 _targetPosition;
     Engine::Ref<Engine::Transform> _parent;
-    EnemyAttackMasterRow _row;
+    // Shares the master table (an enemy fires all through a fight; a copy would copy the row's strings).
+    std::shared_ptr<const EnemyAttackMasterRow> _row;
     Engine::Vector3 _startPosition;
     float _power;
 };

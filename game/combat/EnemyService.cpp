@@ -272,10 +272,12 @@ Engine::Task<void> EnemyService::DropCoinAsync(std::shared_ptr<CounterBoxModel> 
 Engine::Task<void> EnemyService::FireEnemyAttackAsync(Engine::Vector3 position, int power, int enemyAttackId,
                                                       Engine::CancellationToken ct) {
     const MasterManager* masters = Masters();
-    const EnemyAttackMasterRow* row = masters ? masters->EnemyAttackMaster()->GetRow(enemyAttackId, true) : nullptr;
-    if (!row) co_return;
+    const EnemyAttackMasterRow* found = masters ? masters->EnemyAttackMaster()->GetRow(enemyAttackId, true) : nullptr;
+    if (!found) co_return;
+    std::shared_ptr<const EnemyAttackMasterRow> row(masters->EnemyAttackMaster(), found);
     Engine::Transform* parent = _mainCanvas ? _mainCanvas->GetLocator(LocatorKind::EnemyAttack) : nullptr;
-    EnemyAttackInitParam param(_playerModel->GetPosition(), parent, *row, position, static_cast<float>(power));
+    EnemyAttackInitParam param(_playerModel->GetPosition(), parent, std::move(row), position,
+                               static_cast<float>(power));
     std::shared_ptr<IEnemyAttackFactory> factory = _enemyAttackFactory;
     Engine::Task<EnemyAttackCreation> create = factory->CreateAsync(std::move(param), std::move(ct));
     co_await create;

@@ -22,7 +22,8 @@ void ParticleController::Update() {
     if (_remainingTime <= 0.0f) Stop(true, false);
 }
 
-void ParticleController::Play(bool withChildren, float duration, bool restart, std::function<void()> onComplete) {
+void ParticleController::Play(bool withChildren, float duration, bool restart,
+                              Engine::PooledFunction<void()> onComplete) {
     if (!restart && (_isPlaying || _remainingTime > 0.0f)) {
         _remainingTime = duration;
         return;
@@ -72,7 +73,7 @@ void ParticleController::OnParticleSystemStopped() {
     // back unless it did: a copy would ask the heap for the callable at every stop.
     const std::shared_ptr<Engine::LifeBlock> life = LifeHandle();
     const unsigned plays = _plays;
-    std::function<void()> callback = std::move(_onStopped);
+    Engine::PooledFunction<void()> callback = std::move(_onStopped);
     _onStopped = nullptr;
     callback();
     if (life->object && _plays == plays) _onStopped = std::move(callback);

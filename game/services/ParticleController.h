@@ -6,6 +6,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PooledFunction.h"
 #include "engine/core/Ref.h"
 
 // The one way game code plays a particle effect: play for a duration (or until stopped) with a completion
@@ -25,7 +26,7 @@ public:
 
     // Without `restart`, while playing or counting down, only sets the remaining time (the callback stays).
     // A duration of 0 or less plays until stopped.
-    void Play(bool withChildren, float duration, bool restart, std::function<void()> onComplete);
+    void Play(bool withChildren, float duration, bool restart, Engine::PooledFunction<void()> onComplete);
     // Only while playing.
     void Stop(bool withChildren, bool clear);
     void PlayOrStop(bool play, bool withChildren, bool clear);
@@ -69,6 +70,6 @@ private:
     Engine::Ref<Engine::GameObject> _cachedObject;
     bool _isPlaying = false;
     float _remainingTime = 0.0f;
-    std::function<void()> _onStopped;
+    Engine::PooledFunction<void()> _onStopped;
     unsigned _plays = 0;  // Play calls so far: a stop callback that started the next effect is not put back
 };

@@ -232,3 +232,28 @@ TEST_F(InstantiateTest, ComponentLookupsAcrossTheTree) {
 }
 
 }  // namespace
+
+// Copies share their names with the template (a fight makes the same few again and again); renaming one object
+// renames only it, and a renamed template's later copies take its new name.
+TEST_F(InstantiateTest, CopiesNamesFollowTheTemplateAndRenameAlone) {
+    GameObject* prefab = GameObject::CreateTemplate("EnemyAttack/Fireball", /*rect=*/true);
+    GameObject::CreateUI("A child with a long name", prefab->GetTransform());
+    GameObject* first = GameObject::Instantiate(prefab);
+    GameObject* second = GameObject::Instantiate(prefab);
+    EXPECT_EQ(first->Name(), "EnemyAttack/Fireball(Clone)");
+    EXPECT_EQ(second->Name(), "EnemyAttack/Fireball(Clone)");
+    ASSERT_EQ(first->GetTransform()->ChildCount(), 1);
+    EXPECT_EQ(first->GetTransform()->GetChild(0)->GetGameObject()->Name(), "A child with a long name");
+
+    first->SetName("Renamed");
+    first->GetTransform()->GetChild(0)->GetGameObject()->SetName("");
+    EXPECT_EQ(first->Name(), "Renamed");
+    EXPECT_EQ(second->Name(), "EnemyAttack/Fireball(Clone)");
+    EXPECT_EQ(first->GetTransform()->GetChild(0)->GetGameObject()->Name(), "");
+    EXPECT_EQ(second->GetTransform()->GetChild(0)->GetGameObject()->Name(), "A child with a long name");
+
+    prefab->SetName("EnemyAttack/Rock");
+    EXPECT_EQ(GameObject::Instantiate(prefab)->Name(), "EnemyAttack/Rock(Clone)");
+    EXPECT_EQ(GameObject::Instantiate(first)->Name(), "Renamed(Clone)");
+    EXPECT_EQ(second->Name(), "EnemyAttack/Fireball(Clone)");
+}

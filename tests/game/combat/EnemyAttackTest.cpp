@@ -19,9 +19,12 @@ protected:
         Combat().playerBody->GetGameObject()->SetActive(false);
     }
     EnemyAttackView* Fire(int attackId, Engine::Vector3 from, Engine::Vector3 target) {
-        const EnemyAttackMasterRow* row = Masters().EnemyAttackMaster()->GetRow(attackId, true);
+        std::shared_ptr<const EnemyAttackMasterRow> row(Masters().EnemyAttackMaster(),
+                                                        Masters().EnemyAttackMaster()->GetRow(attackId, true));
+        EXPECT_NE(row, nullptr);
+        if (!row) return nullptr;
         Engine::Task<EnemyAttackCreation> create = factory->CreateAsync(
-            EnemyAttackInitParam(target, Canvas()->GetLocator(LocatorKind::EnemyAttack), *row, from, 4.0f), {});
+            EnemyAttackInitParam(target, Canvas()->GetLocator(LocatorKind::EnemyAttack), row, from, 4.0f), {});
         create.Start();
         EXPECT_TRUE(StepUntil([&] { return create.IsCompleted(); }, 5));
         return create.GetResult().View.Get();
