@@ -35,10 +35,10 @@ elseif(NOT VESSIN_DEBUG_INFO STREQUAL "full")
   message(FATAL_ERROR "VESSIN_DEBUG_INFO is full or lines, not '${VESSIN_DEBUG_INFO}'")
 endif()
 
-# Unity builds: each target compiles its sources a batch at a time, as one file, which shares the headers' cost
-# among them (a third of the CPU time). So names in a source's anonymous namespace stay distinct within its target,
-# and a source that must stand alone is marked SKIP_UNITY_BUILD_INCLUSION. -DCMAKE_UNITY_BUILD=OFF builds each
-# source alone, which still must compile.
+# Unity builds: each target compiles its sources eight at a time as one file, so they share the headers' cost
+# (about a third of the CPU time of a build). Names in a source's anonymous namespace must then differ from those
+# of the other sources of its target; a source that must stand alone is marked SKIP_UNITY_BUILD_INCLUSION.
+# -DCMAKE_UNITY_BUILD=OFF compiles each source alone, which must keep working too.
 set(CMAKE_UNITY_BUILD ON CACHE BOOL "Compile each target's sources in batches, as one file each")
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8 CACHE STRING "Sources in one unity file")
 
