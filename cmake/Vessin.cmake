@@ -2,6 +2,11 @@
 
 function(vessin_apply_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  # In a unity file every source's anonymous namespace is one, and GCC then takes a coroutine frame or a test
+  # fixture that uses a type from it for a type of another file's: a false alarm there only.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE $<$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>:-Wno-subobject-linkage>)
+  endif()
   if(VESSIN_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -29,6 +34,13 @@ if(VESSIN_DEBUG_INFO STREQUAL "lines")
 elseif(NOT VESSIN_DEBUG_INFO STREQUAL "full")
   message(FATAL_ERROR "VESSIN_DEBUG_INFO is full or lines, not '${VESSIN_DEBUG_INFO}'")
 endif()
+
+# Unity builds: each target compiles its sources eight at a time as one file, so they share the headers' cost
+# (about a third of the CPU time of a build). Names in a source's anonymous namespace must then differ from those
+# of the other sources of its target; a source that must stand alone is marked SKIP_UNITY_BUILD_INCLUSION.
+# -DCMAKE_UNITY_BUILD=OFF compiles each source alone, which must keep working too.
+set(CMAKE_UNITY_BUILD ON CACHE BOOL "Compile each target's sources in batches, as one file each")
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8 CACHE STRING "Sources in one unity file")
 
 # lld links the test executables several times faster than the default linker.
 find_program(VESSIN_LLD ld.lld)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test, in the default build (GCC) and under the sanitisers (clang).
+# Both are unity builds (cmake/Vessin.cmake), a batch of sources compiled as one file.
 # The builds keep file and line debug information only, which is what stack traces and sanitiser reports need;
 # VESSIN_DEBUG_INFO=full scripts/test.sh keeps all of it (for a debugger; the builds take a third longer).
 set -euo pipefail

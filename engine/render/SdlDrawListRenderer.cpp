@@ -38,7 +38,7 @@ SDL_Color ToSdl(Color c) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
 
-float Clamp01(float v) {
+float ClampToUnit(float v) {
     if (!(v > 0.0f)) return 0.0f;
     return v > 1.0f ? 1.0f : v;
 }
@@ -345,7 +345,7 @@ void SdlDrawListRenderer::Push(SDL_Texture* texture, SDL_BlendMode blend, const 
         v.position = {points[i].x, points[i].y};
         v.color = c;
         // Textures keep their top row first; texture coordinates start at the bottom.
-        v.tex_coord = {Clamp01(uvs[i].x), Clamp01(1.0f - uvs[i].y)};
+        v.tex_coord = {ClampToUnit(uvs[i].x), ClampToUnit(1.0f - uvs[i].y)};
         if (page) {
             // In whole texels first, then over powers of two: the texel a coordinate names stays the same.
             v.tex_coord.x =

@@ -23,7 +23,7 @@ struct PrefsSettings {
     static auto JsonMembers() { return std::tuple{Engine::JsonMember("passphrase", &PrefsSettings::passphrase)}; }
 };
 
-struct State {
+struct StoreState {
     std::unique_ptr<Engine::EncryptedPrefs> store = std::make_unique<Engine::EncryptedPrefs>();
     bool initialized = false;
     std::string openError;
@@ -40,8 +40,8 @@ struct State {
     Engine::Event<const PrefsStore::SaveResult&> saveFinished;
 };
 
-State& S() {
-    static State state;
+StoreState& S() {
+    static StoreState state;
     return state;
 }
 
@@ -83,7 +83,7 @@ void PrefsStore::Prefetch() {
 }
 
 void PrefsStore::Init() {
-    State& s = S();
+    StoreState& s = S();
     // The store about to be replaced finishes its writes first, and tells them.
     FlushSaves();
     s.store = std::make_unique<Engine::EncryptedPrefs>();
@@ -122,7 +122,7 @@ void PrefsStore::SetProgressCheck(std::function<std::string()> check) {
 }
 
 bool PrefsStore::StartAnew() {
-    State& s = S();
+    StoreState& s = S();
     if (s.unreadableProgress.empty()) return true;
     const std::vector<std::filesystem::path> before = s.store->KeptAside();
     bool kept = true;
@@ -211,7 +211,7 @@ bool PrefsStore::Save() {
         Engine::Log::Error("Prefs: nothing is saved before the player has chosen to start anew");
         return false;
     }
-    State& s = S();
+    StoreState& s = S();
     if (s.background) {
         if (const uint64_t sequence = s.store->SaveInBackground(); sequence != 0) {
             s.lastQueued = sequence;
@@ -226,7 +226,7 @@ bool PrefsStore::Save() {
 }
 
 void PrefsStore::SetBackgroundSaves(bool on) {
-    State& s = S();
+    StoreState& s = S();
     if (!on) {
         FlushSaves();
         if (s.pollHook != 0 && Engine::Runtime::TryCurrent() == s.pollRuntime) s.pollRuntime->RemoveHook(s.pollHook);
@@ -256,7 +256,7 @@ Engine::Event<const PrefsStore::SaveResult&>& PrefsStore::SaveFinished() {
 }
 
 void PrefsStore::PollSaves() {
-    State& s = S();
+    StoreState& s = S();
     if (!s.store->HasFinishedSaves()) return;
     for (const Engine::PrefsWriteOutcome& outcome : s.store->TakeFinishedSaves()) {
         if (outcome.saved)
@@ -273,7 +273,7 @@ void PrefsStore::FlushSaves() {
 }
 
 void PrefsStore::NoteFailedSave(const std::string& error) {
-    State& s = S();
+    StoreState& s = S();
     s.lastSaveError = error.empty() ? std::string("the store was not written") : error;
     if (s.firstSaveError.empty()) s.firstSaveError = s.lastSaveError;
     Engine::Log::Error("Prefs: the player's data was not saved; it is kept in memory and the next save tries again");

@@ -18,7 +18,7 @@
 namespace BrelFramework::Fw {
 
 namespace {
-bool IsBlank(const std::string& s) {
+bool IsBlankName(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 bool ActiveSceneIs(const std::string* name) {
@@ -42,7 +42,7 @@ bool SceneManager::IsLoaded(const std::string& sceneName) const {
 }
 
 Engine::Task<bool> SceneManager::AddScene(std::string sceneName, bool isActive) {
-    if (IsBlank(sceneName)) co_return false;
+    if (IsBlankName(sceneName)) co_return false;
     if (Engine::Runtime::Current().GetSceneByName(sceneName)) co_return false;
     _sceneEvent.Invoke(sceneName, SceneEventKind::AddBefore);
     Engine::SceneHandle handle =
@@ -62,7 +62,7 @@ Engine::Task<bool> SceneManager::AddScene(std::string sceneName, bool isActive) 
 }
 
 Engine::Task<bool> SceneManager::RemoveScene(std::string sceneName) {
-    if (IsBlank(sceneName)) co_return false;
+    if (IsBlankName(sceneName)) co_return false;
     auto it = std::find_if(_loadedScenes.begin(), _loadedScenes.end(),
                            [&](const auto& entry) { return entry.first == sceneName; });
     if (it == _loadedScenes.end()) co_return true;

@@ -31,7 +31,7 @@ namespace {
 using Engine::AnimatedProperty;
 using P = FrameworkUi::Palette;
 constexpr const char* kEmblemKey = "Sprite/Logo/Tamsk";
-constexpr int kSortingOrder = 1100;
+constexpr int kLogoSortingOrder = 1100;
 
 // A rising major arpeggio with a soft ring: the maker's jingle, made here rather than shipped as a file.
 std::shared_ptr<Engine::AudioClip> Jingle() {
@@ -121,7 +121,7 @@ void CorporateIdentityScene::Build(Engine::Scene&) {
     auto* canvas = root->AddComponent<Engine::Canvas>();
     // In front of everything the game puts up while it starts (its opaque scene fade among them): the splash
     // stays on top until the start-up scene replaces it.
-    canvas->SetSortingOrder(kSortingOrder);
+    canvas->SetSortingOrder(kLogoSortingOrder);
     root->AddComponent<Engine::CanvasScaler>();
     Engine::Transform* rootTransform = root->GetTransform();
 

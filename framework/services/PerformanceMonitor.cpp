@@ -13,7 +13,7 @@ namespace BrelFramework::Fw {
 namespace {
 
 // The shortest text that reads back as the same float ("16.6", "0", "60.240963").
-std::string FloatText(float value) {
+std::string MetricText(float value) {
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
@@ -62,12 +62,12 @@ float PerformanceMonitor::UnusedMemory() const {
 
 StringDictionary PerformanceMonitor::MakePerformanceLogData() const {
     StringDictionary data;
-    data["fps"] = FloatText(FPS());
-    data["cpu_frame_time"] = FloatText(CpuFrameTime());
-    data["gpu_frame_time"] = FloatText(GpuFrameTime());
-    data["average_frame_time"] = FloatText(AverageFrameTime());
-    data["used_memory_mb"] = FloatText(UsedMemory());
-    data["unused_memory_mb"] = FloatText(UnusedMemory());
+    data["fps"] = MetricText(FPS());
+    data["cpu_frame_time"] = MetricText(CpuFrameTime());
+    data["gpu_frame_time"] = MetricText(GpuFrameTime());
+    data["average_frame_time"] = MetricText(AverageFrameTime());
+    data["used_memory_mb"] = MetricText(UsedMemory());
+    data["unused_memory_mb"] = MetricText(UnusedMemory());
     return data;
 }
 

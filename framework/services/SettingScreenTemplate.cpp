@@ -26,7 +26,7 @@ namespace {
 
 using P = FrameworkUi::Palette;
 constexpr Engine::Vector2 kPanel{960, 1500};
-constexpr int kSortingOrder = 200;
+constexpr int kSettingSortingOrder = 200;
 constexpr float kKnobTravel = 35.0f;
 
 // What the widgets show of their values: the slider's gold fill and the switch's knob and track colour.
@@ -204,7 +204,7 @@ std::shared_ptr<const TextAsset> LicenseText() {
 
 Engine::GameObject* SettingScreenTemplate::Build() {
     Engine::GameObject* root = Engine::GameObject::CreateTemplate("SettingScreen", true);
-    root->AddComponent<Engine::Canvas>()->SetSortingOrder(kSortingOrder);
+    root->AddComponent<Engine::Canvas>()->SetSortingOrder(kSettingSortingOrder);
     root->AddComponent<Engine::CanvasScaler>();
     // The screen opens over any scene: it brings an event system when there is none.
     root->AddComponent<BaseUISetting>();

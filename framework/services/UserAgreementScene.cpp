@@ -19,22 +19,22 @@ namespace BrelFramework::Fw {
 
 namespace {
 using P = FrameworkUi::Palette;
-constexpr Engine::Vector2 kPanel{960, 1200};
+constexpr Engine::Vector2 kAgreementPanel{960, 1200};
 // Over the logo splash it follows.
-constexpr int kSortingOrder = 1200;
+constexpr int kAgreementSortingOrder = 1200;
 }  // namespace
 
 void UserAgreementScene::Build(Engine::Scene&) {
     Engine::GameObject* root = Engine::GameObject::CreateUI("UserAgreement");
-    root->AddComponent<Engine::Canvas>()->SetSortingOrder(kSortingOrder);
+    root->AddComponent<Engine::Canvas>()->SetSortingOrder(kAgreementSortingOrder);
     root->AddComponent<Engine::CanvasScaler>();
     root->AddComponent<BaseUISetting>();
     auto* controller = root->AddComponent<UserAgreementController>();
 
     Engine::Image* dim =
         FrameworkUi::AddImage(FrameworkUi::Fill("Dim", root->GetTransform()), nullptr, Engine::Color(0, 0, 0, 0.0f));
-    const FrameworkUi::PopupParts popup =
-        FrameworkUi::Popup("AgreementPopup", root->GetTransform(), kPanel, FrameworkUi::Localized("Agreement_Title"));
+    const FrameworkUi::PopupParts popup = FrameworkUi::Popup("AgreementPopup", root->GetTransform(), kAgreementPanel,
+                                                             FrameworkUi::Localized("Agreement_Title"));
     Engine::Transform* panel = popup.panel->GetTransform();
 
     Engine::GameObject* body = FrameworkUi::Node("Body", panel, {0.5f, 1.0f}, {0, -215 - 320}, {840, 640});

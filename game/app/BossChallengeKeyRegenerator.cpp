@@ -30,7 +30,7 @@ int SaturateToInt(int64_t v) {
     return static_cast<int>(v);
 }
 
-const MasterManager* ApplicationMasters() {
+const MasterManager* RegeneratorMasters() {
     return ApplicationManager::IsInitialized() ? ApplicationManager::Instance()->MasterManager() : nullptr;
 }
 
@@ -38,7 +38,7 @@ const MasterManager* ApplicationMasters() {
 
 BossChallengeKeyRegenerator::BossChallengeKeyRegenerator(std::shared_ptr<BossChallengeKeyModel> model,
                                                          std::shared_ptr<SaveDataService> saveDataService)
-    : BossChallengeKeyRegenerator(std::move(model), std::move(saveDataService), &ApplicationMasters) {}
+    : BossChallengeKeyRegenerator(std::move(model), std::move(saveDataService), &RegeneratorMasters) {}
 
 BossChallengeKeyRegenerator::BossChallengeKeyRegenerator(std::shared_ptr<BossChallengeKeyModel> model,
                                                          std::shared_ptr<SaveDataService> saveDataService,

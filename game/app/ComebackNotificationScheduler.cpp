@@ -20,7 +20,7 @@ using BrelFramework::Fw::PrefsStore;
 
 namespace {
 
-const MasterManager* ApplicationMasters() {
+const MasterManager* SchedulerMasters() {
     return ApplicationManager::IsInitialized() ? ApplicationManager::Instance()->MasterManager() : nullptr;
 }
 
@@ -30,7 +30,7 @@ std::string ComebackNotificationScheduler::KeyOf(int position) {
     return fmt::format("Game.ComebackNotification.{}", position);
 }
 
-ComebackNotificationScheduler::ComebackNotificationScheduler() : _masters(&ApplicationMasters) {}
+ComebackNotificationScheduler::ComebackNotificationScheduler() : _masters(&SchedulerMasters) {}
 
 ComebackNotificationScheduler::ComebackNotificationScheduler(MastersSource masters) : _masters(std::move(masters)) {}
 

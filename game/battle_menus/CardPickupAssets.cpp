@@ -50,7 +50,7 @@ RectTransform* FullScreen(const char* name, Transform* parent) {
 }
 
 // A rect of `size` centred on (x, y) measured from the top-left corner of `parent`.
-RectTransform* At(const char* name, Transform* parent, float x, float y, Vector2 size) {
+RectTransform* PickupAt(const char* name, Transform* parent, float x, float y, Vector2 size) {
     return UiBuildUtil::Box(name, parent, {0.0f, 1.0f}, {0.5f, 0.5f}, {x, -y}, size);
 }
 
@@ -71,7 +71,7 @@ Engine::Text* CaptionOf(ButtonView* button) {
 
 // The deck list's button: a small stack of card backs beside the word.
 Engine::Button* CardListButton(Transform* body) {
-    RectTransform* rect = At("CardListButton", body, 140.0f, 72.0f, {220.0f, 100.0f});
+    RectTransform* rect = PickupAt("CardListButton", body, 140.0f, 72.0f, {220.0f, 100.0f});
     Engine::Image* face = UiBuildUtil::AddSlicedImage(rect, ButtonViewBuilder::kButtonSpriteKey, kPanelLight);
     face->SetRaycastTarget(true);
     face->SetMinimumRaycastSize(ButtonViewBuilder::kMinTouchSize);
@@ -102,10 +102,10 @@ CardPickupLifetimeScope* CardPickupAssets::BuildCardPickup(Transform* parent) {
     ToggleView* toggle = CardListAssets::BuildToggle(body, kBodyWidth - 110.0f, 72.0f);
 
     // The candidates' row on a darker well, laid out in the battle cards' scale.
-    UiBuildUtil::AddSlicedImage(At("CardWell", body, kBodyWidth / 2.0f, kCardRowY, {kBodyWidth - 48.0f, 390.0f}),
+    UiBuildUtil::AddSlicedImage(PickupAt("CardWell", body, kBodyWidth / 2.0f, kCardRowY, {kBodyWidth - 48.0f, 390.0f}),
                                 "Sprite/UI/Panel", kNight);
-    RectTransform* cardRoot = At("CardRoot", body, kBodyWidth / 2.0f, kCardRowY,
-                                 {(kBodyWidth - 48.0f) / kCardRootScale, CardListAssets::kCellHeight});
+    RectTransform* cardRoot = PickupAt("CardRoot", body, kBodyWidth / 2.0f, kCardRowY,
+                                       {(kBodyWidth - 48.0f) / kCardRootScale, CardListAssets::kCellHeight});
     cardRoot->SetLocalScale({kCardRootScale, kCardRootScale, 1.0f});
     auto* row = cardRoot->GetGameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
     row->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
@@ -116,7 +116,7 @@ CardPickupLifetimeScope* CardPickupAssets::BuildCardPickup(Transform* parent) {
     row->SetSpacing(CardPickupView::kSpacingThree);
 
     // The offer stands left of OK; without it OK is centred alone.
-    RectTransform* buttons = At("Buttons", body, kBodyWidth / 2.0f, 620.0f, {kBodyWidth - 48.0f, 130.0f});
+    RectTransform* buttons = PickupAt("Buttons", body, kBodyWidth / 2.0f, 620.0f, {kBodyWidth - 48.0f, 130.0f});
     auto* buttonRow = buttons->GetGameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
     buttonRow->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
     buttonRow->SetChildControlWidth(false);

@@ -39,12 +39,12 @@ constexpr Vector2 kButtonSize{380.0f, 130.0f};
 
 constexpr Color kDim = Color::FromHex(0x000000, 0.6f);
 using namespace BattleUiColors;
-constexpr Color kAd = Color::FromHex(0x8A4FD3);
+constexpr Color kCoinAd = Color::FromHex(0x8A4FD3);
 
 static_assert(LevelUpMenuItemFactory::kTemplateKey == std::string_view(LevelUpMenuAssets::LevelUpMenuItemKey));
 
 // A rect of `size` centred on (x, y) from the top-left corner of `parent`.
-RectTransform* At(const char* name, Transform* parent, float x, float y, Vector2 size) {
+RectTransform* LevelUpAt(const char* name, Transform* parent, float x, float y, Vector2 size) {
     return UiBuildUtil::Box(name, parent, {0.0f, 1.0f}, {0.5f, 0.5f}, {x, -y}, size);
 }
 
@@ -63,9 +63,9 @@ void Dim(Transform* parent) {
 
 // A popup panel of `height` centred at `centreY`, with its title on a darker band; returns the panel.
 RectTransform* Panel(const char* name, Transform* parent, float centreY, float height, Engine::Text*& title) {
-    RectTransform* panel = At(name, parent, W / 2.0f, centreY, {kPopupWidth, height});
+    RectTransform* panel = LevelUpAt(name, parent, W / 2.0f, centreY, {kPopupWidth, height});
     UiBuildUtil::AddSlicedImage(panel, "Sprite/UI/Panel", kPanel);
-    RectTransform* band = At("TitleBand", panel, kPopupWidth / 2.0f, 70.0f, {kPopupWidth - 32.0f, 112.0f});
+    RectTransform* band = LevelUpAt("TitleBand", panel, kPopupWidth / 2.0f, 70.0f, {kPopupWidth - 32.0f, 112.0f});
     UiBuildUtil::AddSlicedImage(band, "Sprite/UI/Panel", kNight);
     title = Label(UiBuildUtil::Stretch("Title", band, {0, 0}, {1, 1}), 52.0f, true, kGold);
     return panel;
@@ -75,7 +75,7 @@ RectTransform* Panel(const char* name, Transform* parent, float centreY, float h
 // plays an ad carries the ad mark at its left.
 ButtonView* PopupButton(const char* name, Transform* parent, float x, float y, Color color, bool second,
                         const char* icon = "", bool isDeny = false, bool adMark = false) {
-    RectTransform* rect = At(name, parent, x, y, kButtonSize);
+    RectTransform* rect = LevelUpAt(name, parent, x, y, kButtonSize);
     ButtonViewStyle style;
     style.color = color;
     style.caption = " ";
@@ -93,7 +93,7 @@ ButtonView* PopupButton(const char* name, Transform* parent, float x, float y, C
         RectTransform* valueRect =
             UiBuildUtil::Stretch("Value", face, {0.0f, 0.08f}, {1.0f, 0.52f}, {left + 40.0f, 0.0f}, {0.0f, 0.0f});
         Engine::Text* value = Label(valueRect, 40.0f, true, ButtonViewBuilder::InkFor(color));
-        if (*icon) UiBuildUtil::AddImage(At("Coin", face, left + 70.0f, 92.0f, {44.0f, 44.0f}), icon);
+        if (*icon) UiBuildUtil::AddImage(LevelUpAt("Coin", face, left + 70.0f, 92.0f, {44.0f, 44.0f}), icon);
         view->SetButtonTexts({caption, value});
     }
     return view;
@@ -106,7 +106,7 @@ LevelUpMenuView* BuildMenu(Transform* root) {
     RectTransform* window = UiBuildUtil::Stretch("Window", windowRoot, {0, 0}, {1, 1});
     Engine::Text* header = nullptr;
     RectTransform* panel = Panel("Panel", window, 880.0f, 1140.0f, header);
-    RectTransform* items = At("ItemRoot", panel, kPopupWidth / 2.0f, 560.0f, {880.0f, 780.0f});
+    RectTransform* items = LevelUpAt("ItemRoot", panel, kPopupWidth / 2.0f, 560.0f, {880.0f, 780.0f});
     auto* column = items->GetGameObject()->AddComponent<Engine::VerticalLayoutGroup>();
     column->SetSpacing(24.0f);
     column->SetChildAlignment(Engine::TextAnchor::UpperCenter);
@@ -135,19 +135,20 @@ LevelUpMenuBuyView* BuildBuyPopup(Transform* root) {
     Dim(popup);
     Engine::Text* title = nullptr;
     RectTransform* panel = Panel("Panel", popup, 900.0f, 900.0f, title);
-    RectTransform* iconRect = At("Icon", panel, 150.0f, 250.0f, {160.0f, 160.0f});
+    RectTransform* iconRect = LevelUpAt("Icon", panel, 150.0f, 250.0f, {160.0f, 160.0f});
     Engine::Image* icon = UiBuildUtil::AddImage(iconRect, "");
-    Engine::Text* explanation = Label(At("Explanation", panel, 590.0f, 250.0f, {640.0f, 180.0f}), 38.0f, false, kText,
-                                      Engine::TextAnchor::MiddleLeft);
+    Engine::Text* explanation = Label(LevelUpAt("Explanation", panel, 590.0f, 250.0f, {640.0f, 180.0f}), 38.0f, false,
+                                      kText, Engine::TextAnchor::MiddleLeft);
     explanation->SetHorizontalOverflow(Engine::HorizontalWrapMode::Wrap);
     // Before -> after, on a darker strip.
-    RectTransform* strip = At("Status", panel, kPopupWidth / 2.0f, 470.0f, {860.0f, 150.0f});
+    RectTransform* strip = LevelUpAt("Status", panel, kPopupWidth / 2.0f, 470.0f, {860.0f, 150.0f});
     UiBuildUtil::AddSlicedImage(strip, "Sprite/UI/Panel", kNight);
-    Engine::Text* before = Label(At("Before", strip, 210.0f, 75.0f, {360.0f, 120.0f}), 64.0f, true, kMuted);
-    Label(At("Arrow", strip, 430.0f, 75.0f, {80.0f, 120.0f}), 64.0f, true, kGold)->SetText(">");
-    Engine::Text* after = Label(At("After", strip, 650.0f, 75.0f, {360.0f, 120.0f}), 64.0f, true, kHeal);
+    Engine::Text* before = Label(LevelUpAt("Before", strip, 210.0f, 75.0f, {360.0f, 120.0f}), 64.0f, true, kMuted);
+    Label(LevelUpAt("Arrow", strip, 430.0f, 75.0f, {80.0f, 120.0f}), 64.0f, true, kGold)->SetText(">");
+    Engine::Text* after = Label(LevelUpAt("After", strip, 650.0f, 75.0f, {360.0f, 120.0f}), 64.0f, true, kHeal);
     ButtonView* buy = PopupButton("BuyButton", panel, 270.0f, 660.0f, kHeal, true, "Sprite/Effect/Coin");
-    ButtonView* ad = PopupButton("CoinAdsButton", panel, 690.0f, 660.0f, kAd, true, "Sprite/Effect/Coin", false, true);
+    ButtonView* ad =
+        PopupButton("CoinAdsButton", panel, 690.0f, 660.0f, kCoinAd, true, "Sprite/Effect/Coin", false, true);
     ButtonView* close = PopupButton("CloseButton", panel, kPopupWidth / 2.0f, 810.0f, kPanelLight, false, "", true);
     ButtonViewBuilder::AnswerBackKey(close);
     close->GetGameObject()->GetRectTransform()->SetSizeDelta({380.0f, 110.0f});
@@ -191,14 +192,14 @@ Engine::GameObject* LevelUpMenuAssets::BuildLevelUpMenuItem() {
     RectTransform* rect = root->GetRectTransform();
     rect->SetSizeDelta({880.0f, 230.0f});
     UiBuildUtil::AddSlicedImage(rect, "Sprite/UI/Panel", kPanelLight);
-    RectTransform* iconFrame = At("IconFrame", rect, 120.0f, 115.0f, {170.0f, 170.0f});
+    RectTransform* iconFrame = LevelUpAt("IconFrame", rect, 120.0f, 115.0f, {170.0f, 170.0f});
     UiBuildUtil::AddSlicedImage(iconFrame, "Sprite/UI/Panel", kNight);
-    Engine::Image* icon = UiBuildUtil::AddImage(At("Icon", iconFrame, 85.0f, 85.0f, {130.0f, 130.0f}), "");
-    Engine::Text* title = Label(At("StatusTitle", rect, 400.0f, 70.0f, {370.0f, 70.0f}), 38.0f, true, kText,
+    Engine::Image* icon = UiBuildUtil::AddImage(LevelUpAt("Icon", iconFrame, 85.0f, 85.0f, {130.0f, 130.0f}), "");
+    Engine::Text* title = Label(LevelUpAt("StatusTitle", rect, 400.0f, 70.0f, {370.0f, 70.0f}), 38.0f, true, kText,
                                 Engine::TextAnchor::MiddleLeft);
-    Engine::Text* value = Label(At("StatusValue", rect, 400.0f, 155.0f, {360.0f, 80.0f}), 60.0f, true, kGold,
+    Engine::Text* value = Label(LevelUpAt("StatusValue", rect, 400.0f, 155.0f, {360.0f, 80.0f}), 60.0f, true, kGold,
                                 Engine::TextAnchor::MiddleLeft);
-    RectTransform* buttonRect = At("LvUpButton", rect, 720.0f, 115.0f, {260.0f, 130.0f});
+    RectTransform* buttonRect = LevelUpAt("LvUpButton", rect, 720.0f, 115.0f, {260.0f, 130.0f});
     ButtonViewStyle style;
     style.color = kHeal;
     style.caption = " ";

@@ -74,7 +74,7 @@ constexpr Vector2 kTabSize{170.0f, 132.0f};
 constexpr const char* kLegendText = "Fill a card's bar to raise its rank";
 
 // A rect of `size` centred on (x, y) measured from the top-left corner of `parent`.
-RectTransform* At(const char* name, Transform* parent, float x, float y, Vector2 size) {
+RectTransform* BookAt(const char* name, Transform* parent, float x, float y, Vector2 size) {
     return UiBuildUtil::Box(name, parent, {0.0f, 1.0f}, {0.5f, 0.5f}, {x, -y}, size);
 }
 
@@ -142,7 +142,7 @@ GameObject* RankUpTag(Transform* parent) {
 
 // The buy button: its caption over the price, a card token beside the number.
 ButtonView* BuildBuyButton(Transform* parent, float x, float y) {
-    RectTransform* rect = At("BuyButton", parent, x, y, {460.0f, 130.0f});
+    RectTransform* rect = BookAt("BuyButton", parent, x, y, {460.0f, 130.0f});
     ButtonViewStyle style;
     style.color = kBuyButton;
     style.caption = " ";
@@ -174,7 +174,7 @@ GameObject* CardBookAssets::BuildCardBook() {
 
     // The title band names the category of the selected tab; the tab bar runs under it.
     Transform* body = popup.body;
-    RectTransform* tabRoot = At("Tabs", body, kPanelWidth / 2.0f, 84.0f, {kPanelWidth - 40.0f, kTabSize.y});
+    RectTransform* tabRoot = BookAt("Tabs", body, kPanelWidth / 2.0f, 84.0f, {kPanelWidth - 40.0f, kTabSize.y});
     auto* tabs = tabRoot->GetGameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
     tabs->SetSpacing(12.0f);
     tabs->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
@@ -184,8 +184,8 @@ GameObject* CardBookAssets::BuildCardBook() {
     tabs->SetChildForceExpandHeight(false);
 
     // What a cell's bar counts, over the grid.
-    RectTransform* legend = At("Legend", body, kPanelWidth / 2.0f, 186.0f, {kPanelWidth - 80.0f, 50.0f});
-    UiBuildUtil::AddImage(At("Star", legend, 30.0f, 25.0f, {40.0f, 40.0f}), CardsAssets::RankStarSprite);
+    RectTransform* legend = BookAt("Legend", body, kPanelWidth / 2.0f, 186.0f, {kPanelWidth - 80.0f, 50.0f});
+    UiBuildUtil::AddImage(BookAt("Star", legend, 30.0f, 25.0f, {40.0f, 40.0f}), CardsAssets::RankStarSprite);
     Label(UiBuildUtil::Stretch("Text", legend, {0, 0}, {1, 1}, {64.0f, 0.0f}, {0.0f, 0.0f}), kLegendText, 36, false,
           kMuted, Engine::TextAnchor::MiddleLeft);
 
@@ -204,7 +204,7 @@ GameObject* CardBookAssets::BuildCardBook() {
     closeStyle.color = kPanelLight;
     closeStyle.caption = " ";
     ButtonView* close =
-        ButtonViewBuilder::Build(At("CloseButton", body, 200.0f, buttonY, {300.0f, 130.0f}), closeStyle);
+        ButtonViewBuilder::Build(BookAt("CloseButton", body, 200.0f, buttonY, {300.0f, 130.0f}), closeStyle);
     ButtonViewBuilder::AnswerBackKey(close);
     ButtonView* buy = BuildBuyButton(body, kPanelWidth - 270.0f, buttonY);
 
@@ -256,15 +256,15 @@ GameObject* CardBookAssets::BuildCardBookCard() {
 
     // The gauge: a teal bar sliding into a dark track, its count under it beside the rank star it leads to.
     const float gaugeY = cardHeight + 18.0f;
-    RectTransform* track = At("Gauge", rect, kCellWidth / 2.0f, gaugeY, {176.0f, 26.0f});
+    RectTransform* track = BookAt("Gauge", rect, kCellWidth / 2.0f, gaugeY, {176.0f, 26.0f});
     UiBuildUtil::AddSlicedImage(track, "Sprite/UI/GaugeBar");
     RectTransform* inner = UiBuildUtil::Stretch("Inner", track, {0, 0}, {1, 1}, {5.0f, 5.0f}, {-5.0f, -5.0f});
     inner->GetGameObject()->AddComponent<Engine::RectMask2D>();
     RectTransform* fill = UiBuildUtil::Stretch("Fill", inner, {0, 0}, {1, 1});
     UiBuildUtil::AddSlicedImage(fill, "Sprite/UI/GaugeFill", kTeal);
-    UiBuildUtil::AddImage(At("ExpStar", rect, 34.0f, gaugeY + 36.0f, {34.0f, 34.0f}), CardsAssets::RankStarSprite);
+    UiBuildUtil::AddImage(BookAt("ExpStar", rect, 34.0f, gaugeY + 36.0f, {34.0f, 34.0f}), CardsAssets::RankStarSprite);
     Engine::Text* expText =
-        Label(At("ExpText", rect, kCellWidth / 2.0f + 20.0f, gaugeY + 36.0f, {150.0f, 40.0f}), "", 36, true, kText);
+        Label(BookAt("ExpText", rect, kCellWidth / 2.0f + 20.0f, gaugeY + 36.0f, {150.0f, 40.0f}), "", 36, true, kText);
 
     ParticleController* particle = CardListAssets::BuildBurstParticle(cardRoot, kRankUpBurst);
     GameObject* rankUp = RankUpTag(cardRoot);
@@ -300,7 +300,7 @@ DetailCard BuildDetailCard(Transform* parent, float x, float y) {
     constexpr float h = 400.0f;
     DetailCard card;
     card.images.resize(3);
-    RectTransform* rect = At("Card", parent, x, y, {w, h});
+    RectTransform* rect = BookAt("Card", parent, x, y, {w, h});
     const std::shared_ptr<Engine::Sprite> frame = UiBuildUtil::LoadSprite(CardsAssets::CardFrameSprite);
 
     RectTransform* rare = UiBuildUtil::Stretch("RareCard", rect, {0, 0}, {1, 1}, {-12, -12}, {12, 12});
@@ -310,8 +310,8 @@ DetailCard BuildDetailCard(Transform* parent, float x, float y) {
     Engine::Image* front =
         UiBuildUtil::AddImage(UiBuildUtil::Stretch("Front", rect, {0, 0}, {1, 1}), CardsAssets::CardFrameSprite);
     card.images[static_cast<size_t>(CardDetailImageKind::Front)] = front;
-    UiBuildUtil::AddImage(At("Window", rect, w / 2.0f, 176.0f, {246, 222}), "", Color::FromHex(0xF4F1E8, 0.85f));
-    RectTransform* contentFrame = At("ContentFrame", rect, w / 2.0f, 176.0f, {220, 220});
+    UiBuildUtil::AddImage(BookAt("Window", rect, w / 2.0f, 176.0f, {246, 222}), "", Color::FromHex(0xF4F1E8, 0.85f));
+    RectTransform* contentFrame = BookAt("ContentFrame", rect, w / 2.0f, 176.0f, {220, 220});
     contentFrame->SetLocalScale({0.78f, 0.78f, 1.0f});
     card.content = contentFrame;
     card.images[static_cast<size_t>(CardDetailImageKind::Content)] = UiBuildUtil::AddImage(
@@ -324,18 +324,18 @@ DetailCard BuildDetailCard(Transform* parent, float x, float y) {
         UiBuildUtil::AddSlicedImage(ribbon, "Sprite/UI/Panel", kGold);
     Label(UiBuildUtil::Stretch("Text", ribbon, {0, 0}, {1, 1}), "RARE", 36, true, kOutline);
 
-    card.levelCaption = Label(At("Level", rect, 42.0f, 40.0f, {60, 44}), CardView::kLevelCaption, 36, true, kOutline,
-                              Engine::TextAnchor::MiddleRight);
-    card.levelValue =
-        Label(At("LevelValue", rect, 96.0f, 40.0f, {52, 52}), "", 48, true, kOutline, Engine::TextAnchor::MiddleLeft);
-    RectTransform* iconRect = At("CategoryIcon", rect, w - 46.0f, 44.0f, {64, 64});
+    card.levelCaption = Label(BookAt("Level", rect, 42.0f, 40.0f, {60, 44}), CardView::kLevelCaption, 36, true,
+                              kOutline, Engine::TextAnchor::MiddleRight);
+    card.levelValue = Label(BookAt("LevelValue", rect, 96.0f, 40.0f, {52, 52}), "", 48, true, kOutline,
+                            Engine::TextAnchor::MiddleLeft);
+    RectTransform* iconRect = BookAt("CategoryIcon", rect, w - 46.0f, 44.0f, {64, 64});
     card.icon = iconRect->GetGameObject()->AddComponent<CardCategoryIconView>();
     card.icon->SetCategoryImage(UiBuildUtil::AddImage(iconRect, ""));
 
-    RectTransform* up = At("LevelUp", rect, 48.0f, h - 50.0f, {48, 48});
+    RectTransform* up = BookAt("LevelUp", rect, 48.0f, h - 50.0f, {48, 48});
     Label(up, "\u25B2", 40, true, CardsAssets::kLevelUpMarkColor);
     card.levelObject = up->GetGameObject();
-    RectTransform* max = At("LevelMax", rect, 66.0f, h - 50.0f, {100, 48});
+    RectTransform* max = BookAt("LevelMax", rect, 66.0f, h - 50.0f, {100, 48});
     UiBuildUtil::AddSlicedImage(max, "Sprite/UI/Panel", kGold);
     Label(UiBuildUtil::Stretch("Text", max, {0, 0}, {1, 1}), "MAX", 36, true, kOutline);
     card.levelMaxObject = max->GetGameObject();
@@ -344,7 +344,7 @@ DetailCard BuildDetailCard(Transform* parent, float x, float y) {
 
 // One line per rank step: the step's stars, then its bonus.
 CardRankExplanationView* RankLine(Transform* parent, int step, float y, float width) {
-    RectTransform* rect = At("RankLine", parent, width / 2.0f, y, {width - 40.0f, 72.0f});
+    RectTransform* rect = BookAt("RankLine", parent, width / 2.0f, y, {width - 40.0f, 72.0f});
     std::vector<Engine::Ref<Engine::Image>> icons;
     for (int i = 0; i <= step; ++i)
         icons.emplace_back(UiBuildUtil::AddImage(
@@ -369,11 +369,11 @@ GameObject* CardBookAssets::BuildCardDetail() {
 
     DetailCard card = BuildDetailCard(body, 200.0f, 250.0f);
     // Beside the card: the power at the card's rank over its rank stars.
-    Engine::Text* power = Label(At("Power", body, 660.0f, 150.0f, {520.0f, 90.0f}), "", 56, true, kGold);
+    Engine::Text* power = Label(BookAt("Power", body, 660.0f, 150.0f, {520.0f, 90.0f}), "", 56, true, kGold);
     std::vector<Engine::Ref<GameObject>> rankObjects;
     for (int i = 0; i < kRankSteps; ++i) {
-        RectTransform* slot = At(fmt::format("RankSlot{}", i + 1).c_str(), body, 540.0f + 80.0f * static_cast<float>(i),
-                                 270.0f, {68, 68});
+        RectTransform* slot = BookAt(fmt::format("RankSlot{}", i + 1).c_str(), body,
+                                     540.0f + 80.0f * static_cast<float>(i), 270.0f, {68, 68});
         UiBuildUtil::AddImage(slot, CardsAssets::RankStarSprite, kDimStar);
         RectTransform* star = UiBuildUtil::Stretch("Star", slot, {0, 0}, {1, 1});
         UiBuildUtil::AddImage(star, CardsAssets::RankStarSprite);
@@ -389,7 +389,7 @@ GameObject* CardBookAssets::BuildCardDetail() {
         Label(UiBuildUtil::Stretch("Explanation", paper, {0, 1}, {1, 1}, {30.0f, -370.0f}, {-30.0f, -24.0f}), "", 36,
               false, CardRankExplanationView::EnabledTextColor, Engine::TextAnchor::UpperLeft);
     explanation->SetLineSpacing(1.1f);
-    UiBuildUtil::AddImage(At("Rule", paper, paperWidth / 2.0f, 388.0f, {paperWidth - 60.0f, 4.0f}), "",
+    UiBuildUtil::AddImage(BookAt("Rule", paper, paperWidth / 2.0f, 388.0f, {paperWidth - 60.0f, 4.0f}), "",
                           Color::FromHex(0x12172B, 0.2f));
     std::vector<Engine::Ref<CardRankExplanationView>> rankLines;
     for (int i = 0; i < kRankSteps; ++i)
@@ -399,7 +399,8 @@ GameObject* CardBookAssets::BuildCardDetail() {
     closeStyle.color = kPanelLight;
     closeStyle.caption = " ";
     ButtonView* close = ButtonViewBuilder::Build(
-        At("CloseButton", body, kPanelWidth / 2.0f, bodyHeight - 95.0f, PopupPanelBuilder::kButtonSize), closeStyle);
+        BookAt("CloseButton", body, kPanelWidth / 2.0f, bodyHeight - 95.0f, PopupPanelBuilder::kButtonSize),
+        closeStyle);
     ButtonViewBuilder::AnswerBackKey(close);
 
     auto* view = popup.root->AddComponent<CardDetailView>();

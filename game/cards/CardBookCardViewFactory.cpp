@@ -14,7 +14,7 @@
 
 namespace {
 
-Engine::Task<std::shared_ptr<Engine::GameObject>> LoadTemplate(Engine::CancellationToken ct) {
+Engine::Task<std::shared_ptr<Engine::GameObject>> LoadCardBookCardTemplate(Engine::CancellationToken ct) {
     Engine::Task<std::shared_ptr<Engine::GameObject>> load =
         AddressableLoadUtil::LoadAsync<Engine::GameObject>(CardBookAssets::CardBookCardKey, ct, false);
     std::shared_ptr<Engine::GameObject> loaded = co_await load;
@@ -24,7 +24,7 @@ Engine::Task<std::shared_ptr<Engine::GameObject>> LoadTemplate(Engine::Cancellat
 }  // namespace
 
 CardBookCardViewFactory::CardBookCardViewFactory(std::shared_ptr<Engine::IObjectResolver> resolver)
-    : _resolver(std::move(resolver)), _template(std::make_shared<TemplateLoad>(LoadTemplate)) {}
+    : _resolver(std::move(resolver)), _template(std::make_shared<TemplateLoad>(LoadCardBookCardTemplate)) {}
 
 Engine::Task<std::shared_ptr<CardBookCardModel>> CardBookCardViewFactory::CreateAsync(CardBookCardInitParam param,
                                                                                       Engine::CancellationToken ct) {

@@ -24,7 +24,7 @@
 
 namespace {
 
-const MasterManager* Masters() {
+const MasterManager* BookMasters() {
     const ApplicationManager* app = ApplicationManager::Instance();
     return app ? app->MasterManager() : nullptr;
 }
@@ -82,7 +82,7 @@ CardBookPresenter::CardBookPresenter(Engine::Ref<CardBookView> view, std::shared
     Engine::AddTo(Engine::UiEventStream<Engine::Unit>(v, &CardBookView::OnBuyButtonClicked)
                       .Subscribe([this](const Engine::Unit&) { OnBuyClicked(); }),
                   v);
-    const MasterManager* masters = Masters();
+    const MasterManager* masters = BookMasters();
     const auto& settings = masters ? masters->CardBookSettingsMaster() : nullptr;
     if (const CardBookSettingsMasterRow* row = settings ? settings->GetRowAt(0) : nullptr)
         _enhancePrice = row->EnhancePrice;
@@ -118,7 +118,7 @@ Engine::Task<void> CardBookPresenter::InitializeAsync() {
 
 Engine::Task<void> CardBookPresenter::CreateTabsAsync() {
     const Engine::CancellationToken ct = _cts.Token();
-    const MasterManager* masters = Masters();
+    const MasterManager* masters = BookMasters();
     const auto& categories = masters ? masters->CardCategoryMaster() : nullptr;
     const int count = categories ? categories->Count() : 0;
     _tabModels.reserve(static_cast<size_t>(count));

@@ -11,7 +11,7 @@
 
 namespace {
 
-Engine::Task<std::shared_ptr<Engine::GameObject>> LoadTemplate(Engine::CancellationToken ct) {
+Engine::Task<std::shared_ptr<Engine::GameObject>> LoadCardBookTabTemplate(Engine::CancellationToken ct) {
     Engine::Task<std::shared_ptr<Engine::GameObject>> load =
         AddressableLoadUtil::LoadAsync<Engine::GameObject>(CardBookAssets::CardBookTabKey, ct, false);
     std::shared_ptr<Engine::GameObject> loaded = co_await load;
@@ -21,7 +21,7 @@ Engine::Task<std::shared_ptr<Engine::GameObject>> LoadTemplate(Engine::Cancellat
 }  // namespace
 
 CardBookTabViewFactory::CardBookTabViewFactory(std::shared_ptr<Engine::IObjectResolver> resolver)
-    : _resolver(std::move(resolver)), _template(std::make_shared<TemplateLoad>(LoadTemplate)) {}
+    : _resolver(std::move(resolver)), _template(std::make_shared<TemplateLoad>(LoadCardBookTabTemplate)) {}
 
 Engine::Task<std::shared_ptr<CardBookTabModel>> CardBookTabViewFactory::CreateAsync(CardBookTabInitParam param,
                                                                                     Engine::CancellationToken ct) {

@@ -42,13 +42,13 @@ std::string LabelText(const std::string& label, long long count) {
     return label.empty() ? std::string() : BattleTextTable::GetCountedTextByName(label, count);
 }
 
-const MasterManager* Masters() {
+const MasterManager* DetailMasters() {
     const ApplicationManager* app = ApplicationManager::Instance();
     return app ? app->MasterManager() : nullptr;
 }
 
 const CardEffectTypeMasterRow* EffectTypeRow(CardEffectKind kind) {
-    const MasterManager* masters = Masters();
+    const MasterManager* masters = DetailMasters();
     const auto& table = masters ? masters->CardEffectTypeMaster() : nullptr;
     if (!table) return nullptr;
     for (const CardEffectTypeMasterRow& row : table->Rows)
@@ -57,7 +57,7 @@ const CardEffectTypeMasterRow* EffectTypeRow(CardEffectKind kind) {
 }
 
 const CardRankEffectTypeMasterRow* RankEffectTypeRow(CardRankEffectKind kind) {
-    const MasterManager* masters = Masters();
+    const MasterManager* masters = DetailMasters();
     const auto& table = masters ? masters->CardRankEffectTypeMaster() : nullptr;
     if (!table) return nullptr;
     for (const CardRankEffectTypeMasterRow& row : table->Rows)

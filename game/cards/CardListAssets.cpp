@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticle.h"
+#include "game/battle_shared/BattleUiColors.h"
 #include "game/cards/ReadCardListLifetimeScope.h"
 #include "game/cards/ReadCardListView.h"
 #include "game/cards/ReadCardView.h"
@@ -27,27 +28,28 @@
 
 namespace {
 
+using BattleUiColors::kText;
+
 using Engine::Color;
 using Engine::RectTransform;
 using Engine::Transform;
 using Engine::Vector2;
 
 constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color kWindow = Color::FromHex(0x2B3563);
+constexpr Color kListWindow = Color::FromHex(0x2B3563);
 constexpr Color kWell = Color::FromHex(0x1B2240);
-constexpr Color kText = Color::FromHex(0xF4F1E8);
 constexpr Color kSortButton = Color::FromHex(0x3D4A85);
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr Color kListDim{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color kSpark = Color::FromHex(0xF5C542);
 
 // Above the battle's camera canvas and its HUD.
 constexpr int kListSortingOrder = 20;
 constexpr float kWindowWidth = 1000.0f;
 constexpr float kWindowHeight = 1560.0f;
-constexpr float kSpacing = 20.0f;
+constexpr float kListSpacing = 20.0f;
 
 // A rect of `size` centred on (x, y) measured from the top-left corner of `parent`.
-RectTransform* At(const char* name, Transform* parent, float x, float y, Vector2 size) {
+RectTransform* ListAt(const char* name, Transform* parent, float x, float y, Vector2 size) {
     return UiBuildUtil::Box(name, parent, {0.0f, 1.0f}, {0.5f, 0.5f}, {x, -y}, size);
 }
 
@@ -119,7 +121,7 @@ CardListAssets::CardGrid CardListAssets::BuildCardGrid(Transform* parent, const 
 
 SortButtonView* CardListAssets::BuildSortButton(Transform* parent, float x, float y) {
     // The order's picture at the left, the order it shows now in words beside it; x is the button's left part.
-    RectTransform* rect = At("SortButton", parent, x + kSortButtonSize.x / 2.0f - 48.0f, y, kSortButtonSize);
+    RectTransform* rect = ListAt("SortButton", parent, x + kSortButtonSize.x / 2.0f - 48.0f, y, kSortButtonSize);
     Engine::Image* face = UiBuildUtil::AddSlicedImage(rect, ButtonViewBuilder::kButtonSpriteKey, kSortButton);
     face->SetRaycastTarget(true);
     face->SetMinimumRaycastSize(ButtonViewBuilder::kMinTouchSize);
@@ -139,7 +141,7 @@ SortButtonView* CardListAssets::BuildSortButton(Transform* parent, float x, floa
 }
 
 ToggleView* CardListAssets::BuildToggle(Transform* parent, float x, float y) {
-    RectTransform* rect = At("DetailToggle", parent, x, y, {140.0f, 64.0f});
+    RectTransform* rect = ListAt("DetailToggle", parent, x, y, {140.0f, 64.0f});
     Engine::Image* track = UiBuildUtil::AddSlicedImage(rect, "Sprite/UI/Panel", ToggleView::kOffColor);
     track->SetRaycastTarget(true);
     // What the switch shows, at its left; a tap on the word flips it too.
@@ -181,9 +183,9 @@ Engine::GameObject* CardListAssets::BuildReadCardList() {
 
     RectTransform* window =
         UiBuildUtil::Box("Window", top, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {kWindowWidth, kWindowHeight});
-    UiBuildUtil::AddSlicedImage(window, "Sprite/UI/Panel", kWindow)->SetRaycastTarget(true);
-    Engine::Text* title =
-        UiBuildUtil::AddLabel(At("Title", window, kWindowWidth / 2.0f, 70.0f, {600.0f, 80.0f}), "", 56.0f, true, kText);
+    UiBuildUtil::AddSlicedImage(window, "Sprite/UI/Panel", kListWindow)->SetRaycastTarget(true);
+    Engine::Text* title = UiBuildUtil::AddLabel(ListAt("Title", window, kWindowWidth / 2.0f, 70.0f, {600.0f, 80.0f}),
+                                                "", 56.0f, true, kText);
     SortButtonView* sortButton = BuildSortButton(window, 80.0f, 170.0f);
     ToggleView* toggle = BuildToggle(window, kWindowWidth - 100.0f, 170.0f);
 
@@ -193,13 +195,13 @@ Engine::GameObject* CardListAssets::BuildReadCardList() {
     const CardGrid grid = BuildCardGrid(window, {.offsetMin = {40.0f, kWindowHeight - wellBottom},
                                                  .offsetMax = {-40.0f, -wellTop},
                                                  .wellColor = kWell,
-                                                 .spacing = {kSpacing, kSpacing},
+                                                 .spacing = {kListSpacing, kListSpacing},
                                                  .padding = {0, 0, 20, 20}});
 
     ButtonViewStyle closeStyle;
     closeStyle.caption = " ";
     ButtonView* close = ButtonViewBuilder::Build(
-        At("CloseButton", window, kWindowWidth / 2.0f, kWindowHeight - 90.0f, {360.0f, 120.0f}), closeStyle);
+        ListAt("CloseButton", window, kWindowWidth / 2.0f, kWindowHeight - 90.0f, {360.0f, 120.0f}), closeStyle);
     ButtonViewBuilder::AnswerBackKey(close);
 
     auto* view = popup->GetGameObject()->AddComponent<ReadCardListView>();
@@ -233,12 +235,13 @@ Engine::GameObject* CardListAssets::BuildSelectCard() {
     UiBuildUtil::AddImage(rect, "", Color{0.0f, 0.0f, 0.0f, 0.0f})->SetRaycastTarget(true);
     auto* button = root->AddComponent<Engine::Button>();
     RectTransform* cardRoot = UiBuildUtil::Stretch("CardRoot", rect, {0, 0}, {1, 1});
-    Engine::Image* mask = UiBuildUtil::AddImage(UiBuildUtil::Stretch("DisableMask", rect, {0, 0}, {1, 1}), "", kDim);
+    Engine::Image* mask =
+        UiBuildUtil::AddImage(UiBuildUtil::Stretch("DisableMask", rect, {0, 0}, {1, 1}), "", kListDim);
     mask->SetEnabled(false);
     ParticleController* particle = BuildBurstParticle(rect, kLevelUpBurst);
 
     RectTransform* overlay = UiBuildUtil::Stretch("Unlock", rect, {0, 0}, {1, 1});
-    UiBuildUtil::AddImage(overlay, "", kDim)->SetRaycastTarget(true);
+    UiBuildUtil::AddImage(overlay, "", kListDim)->SetRaycastTarget(true);
     // The unlock plays an ad: the ad mark over the word.
     ButtonViewStyle unlockStyle;
     unlockStyle.caption = kUnlockCaption;

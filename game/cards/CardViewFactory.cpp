@@ -12,7 +12,7 @@
 
 namespace {
 
-Engine::Task<std::shared_ptr<Engine::GameObject>> LoadTemplate(Engine::CancellationToken ct) {
+Engine::Task<std::shared_ptr<Engine::GameObject>> LoadCardViewTemplate(Engine::CancellationToken ct) {
     Engine::Task<std::shared_ptr<Engine::GameObject>> load =
         AddressableLoadUtil::LoadAsync<Engine::GameObject>(CardsAssets::CardViewKey, ct, false);
     std::shared_ptr<Engine::GameObject> loaded = co_await load;
@@ -24,13 +24,14 @@ Engine::Task<std::shared_ptr<Engine::GameObject>> LoadTemplate(Engine::Cancellat
 CardViewFactory::CardViewFactory(std::shared_ptr<Engine::IObjectResolver> resolver) : _resolver(std::move(resolver)) {
     _templateCache.reserve(10);
     // Warms the template so that the first faces of a screen come at once; the asset system keeps it loaded.
-    for (int i = 0; i < 9; ++i) Engine::AssetSystem::Current().LoadAssetAsync<Engine::GameObject>(CardsAssets::CardViewKey);
+    for (int i = 0; i < 9; ++i)
+        Engine::AssetSystem::Current().LoadAssetAsync<Engine::GameObject>(CardsAssets::CardViewKey);
 }
 
 Engine::Task<std::shared_ptr<CardViewModel>> CardViewFactory::CreateAsync(CardViewInitParam param,
                                                                           Engine::CancellationToken ct) {
     std::shared_ptr<TemplateLoad>& load = _templateCache[CardsAssets::CardViewKey];
-    if (!load) load = std::make_shared<TemplateLoad>(LoadTemplate);
+    if (!load) load = std::make_shared<TemplateLoad>(LoadCardViewTemplate);
     return Create(load, _resolver, std::move(param), std::move(ct));
 }
 

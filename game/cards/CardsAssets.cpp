@@ -14,19 +14,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle_shared/BattleUiColors.h"
 #include "game/cards/CardCategoryIconView.h"
 #include "game/cards/CardView.h"
 #include "game/services/RectStretchUtility.h"
 
 namespace {
 
-constexpr Engine::Color kOutline = Engine::Color::FromHex(0x12172B);
-constexpr Engine::Color kGold = Engine::Color::FromHex(0xF5C542);
-constexpr Engine::Color kTeal = Engine::Color::FromHex(0x3ED6C5);
-constexpr Engine::Color kText = Engine::Color::FromHex(0xF4F1E8);
+using BattleUiColors::kGold;
+using BattleUiColors::kText;
+
+constexpr Engine::Color kCardOutline = Engine::Color::FromHex(0x12172B);
+constexpr Engine::Color kCardTeal = Engine::Color::FromHex(0x3ED6C5);
 // On a face drawn at three quarters, the least text size a phone reads.
 constexpr float kLabelSize = 48.0f;
-constexpr Engine::Color kWindow = Engine::Color::FromHex(0xF4F1E8, 0.85f);
+constexpr Engine::Color kCardWindow = Engine::Color::FromHex(0xF4F1E8, 0.85f);
 
 Engine::RectTransform* Box(const char* name, Engine::Transform* parent, Engine::Vector2 anchor,
                            Engine::Vector2 position, Engine::Vector2 size) {
@@ -48,8 +50,8 @@ Engine::Image* Picture(Engine::RectTransform* rect, std::shared_ptr<Engine::Spri
     return image;
 }
 
-Engine::Text* Label(Engine::RectTransform* rect, std::string text, float size, bool bold, Engine::Color color,
-                    Engine::TextAnchor alignment) {
+Engine::Text* FaceLabel(Engine::RectTransform* rect, std::string text, float size, bool bold, Engine::Color color,
+                        Engine::TextAnchor alignment) {
     auto* label = rect->GetGameObject()->AddComponent<Engine::Text>();
     label->SetText(std::move(text));
     label->SetFontSize(size);
@@ -68,7 +70,8 @@ Engine::GameObject* Badge(const char* name, Engine::Transform* parent, Engine::V
     Engine::RectTransform* rect = Box(name, parent, anchor, position, size);
     Picture(rect, CardsAssets::Art(CardsAssets::PanelSprite), fill);
     Engine::RectTransform* textRect = Box("Text", rect, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
-    Engine::Text* t = Label(textRect, std::move(text), textSize, true, kOutline, Engine::TextAnchor::MiddleCenter);
+    Engine::Text* t =
+        FaceLabel(textRect, std::move(text), textSize, true, kCardOutline, Engine::TextAnchor::MiddleCenter);
     if (label) *label = t;
     return rect->GetGameObject();
 }
@@ -114,7 +117,7 @@ CardView* CardsAssets::BuildCardView(Engine::Transform* parent) {
     // Laid out for the smallest face a screen shows (the lane's, at three quarters): every label reads at the
     // phone's least text size there. Top row: level and category; the picture; stars; bottom row: the
     // level-up or maximum mark and the power.
-    Picture(Box("Window", body, {0.5f, 1.0f}, {0, -142}, {200, 160}), nullptr, kWindow);
+    Picture(Box("Window", body, {0.5f, 1.0f}, {0, -142}, {200, 160}), nullptr, kCardWindow);
     Engine::RectTransform* content = Box("ContentFrame", body, {0.5f, 1.0f}, {0, -142}, {150, 150});
     content->SetLocalScale({0.56f, 0.56f, 1.0f});
     parts.ContentTransform = content;
@@ -126,10 +129,10 @@ CardView* CardsAssets::BuildCardView(Engine::Transform* parent) {
         Badge("RareRibbon", rareMark, {0.5f, 1.0f}, {0, -88}, {136, 56}, kGold, "RARE", nullptr, kLabelSize);
     image(Slot::RareFront) = ribbon->GetComponent<Engine::Image>();
 
-    text(TextSlot::Level) = Label(Box("Level", body, {0.0f, 1.0f}, {38, -34}, {60, 56}), CardView::kLevelCaption,
-                                  kLabelSize, true, kOutline, Engine::TextAnchor::MiddleRight);
-    text(TextSlot::LevelValue) = Label(Box("LevelValue", body, {0.0f, 1.0f}, {98, -34}, {60, 56}), "1", kLabelSize,
-                                       true, kOutline, Engine::TextAnchor::MiddleLeft);
+    text(TextSlot::Level) = FaceLabel(Box("Level", body, {0.0f, 1.0f}, {38, -34}, {60, 56}), CardView::kLevelCaption,
+                                      kLabelSize, true, kCardOutline, Engine::TextAnchor::MiddleRight);
+    text(TextSlot::LevelValue) = FaceLabel(Box("LevelValue", body, {0.0f, 1.0f}, {98, -34}, {60, 56}), "1", kLabelSize,
+                                           true, kCardOutline, Engine::TextAnchor::MiddleLeft);
     Engine::RectTransform* iconRect = Box("CategoryIcon", body, {1.0f, 1.0f}, {-38, -36}, {60, 60});
     auto* icon = iconRect->GetGameObject()->AddComponent<CardCategoryIconView>();
     icon->SetCategoryImage(Picture(iconRect, nullptr, Engine::Color::White()));
@@ -145,17 +148,17 @@ CardView* CardsAssets::BuildCardView(Engine::Transform* parent) {
         s->GetGameObject()->SetActive(false);
         parts.RankObjects.push_back(s->GetGameObject());
     }
-    text(TextSlot::Power) = Label(Box("Power", body, {1.0f, 0.0f}, {-66, 34}, {120, 64}), "0", 60, true,
-                                  CardView::kPowerColor, Engine::TextAnchor::MiddleRight);
+    text(TextSlot::Power) = FaceLabel(Box("Power", body, {1.0f, 0.0f}, {-66, 34}, {120, 64}), "0", 60, true,
+                                      CardView::kPowerColor, Engine::TextAnchor::MiddleRight);
 
     Engine::RectTransform* up = Box("LevelUp", body, {0.0f, 0.0f}, {38, 36}, {56, 56});
-    Label(up, "\u25B2", kLabelSize, true, kLevelUpMarkColor, Engine::TextAnchor::MiddleCenter);
+    FaceLabel(up, "\u25B2", kLabelSize, true, kLevelUpMarkColor, Engine::TextAnchor::MiddleCenter);
     parts.LevelObject = up->GetGameObject();
     parts.LevelMaxObject =
         Badge("LevelMax", body, {0.0f, 0.0f}, {66, 36}, {116, 56}, kGold, "MAX", nullptr, kLabelSize);
 
     // Marks the card screens ask for, hidden until then; those screens show the face at seven eighths or more.
-    parts.KeepObject = Badge("Keep", body, {0.5f, 1.0f}, {0, 14}, {150, 56}, kTeal, "KEEP", nullptr, 44.0f);
+    parts.KeepObject = Badge("Keep", body, {0.5f, 1.0f}, {0, 14}, {150, 56}, kCardTeal, "KEEP", nullptr, 44.0f);
     parts.KeepObject->SetActive(false);
     Engine::RectTransform* lock = Box("Lock", body, {0.5f, 0.5f}, {0, 0}, {kCardWidth, kCardHeight});
     Picture(lock, frame, Engine::Color::FromHex(0x12172B, 0.55f));

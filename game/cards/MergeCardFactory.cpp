@@ -14,7 +14,7 @@
 
 namespace {
 
-Engine::Task<std::shared_ptr<Engine::GameObject>> LoadTemplate(Engine::CancellationToken ct) {
+Engine::Task<std::shared_ptr<Engine::GameObject>> LoadMergeCardTemplate(Engine::CancellationToken ct) {
     Engine::Task<std::shared_ptr<Engine::GameObject>> load =
         AddressableLoadUtil::LoadAsync<Engine::GameObject>(MergeCardListAssets::MergeCardKey, ct, false);
     std::shared_ptr<Engine::GameObject> loaded = co_await load;
@@ -24,7 +24,7 @@ Engine::Task<std::shared_ptr<Engine::GameObject>> LoadTemplate(Engine::Cancellat
 }  // namespace
 
 MergeCardFactory::MergeCardFactory(std::shared_ptr<Engine::IObjectResolver> resolver)
-    : _resolver(std::move(resolver)), _template(std::make_shared<TemplateLoad>(LoadTemplate)) {}
+    : _resolver(std::move(resolver)), _template(std::make_shared<TemplateLoad>(LoadMergeCardTemplate)) {}
 
 Engine::Task<IMergeCardFactory::Created> MergeCardFactory::CreateAsync(MergeCardInitParam param,
                                                                        Engine::CancellationToken ct) {

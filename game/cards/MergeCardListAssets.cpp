@@ -47,8 +47,8 @@ constexpr float kWellBottom = 190.0f;
 constexpr float kWellMargin = 30.0f;
 constexpr float kViewportInset = 6.0f;
 // Four cells and three gaps fill the viewport's width.
-constexpr Vector2 kSpacing{16.0f, 20.0f};
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr Vector2 kMergeSpacing{16.0f, 20.0f};
+constexpr Color kMergeDim{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr const char* kSparkSprite = "Sprite/Effect/HitSpark";
 
@@ -163,7 +163,7 @@ Engine::GameObject* MergeCardListAssets::BuildMergeCardList() {
                                                                                .offsetMax = {-kWellMargin, -kWellTop},
                                                                                .wellColor = kNight,
                                                                                .viewportInset = kViewportInset,
-                                                                               .spacing = kSpacing,
+                                                                               .spacing = kMergeSpacing,
                                                                                .padding = {0, 0, 24, 24}});
 
     ButtonViewStyle okStyle;
@@ -204,7 +204,7 @@ Engine::GameObject* MergeCardListAssets::BuildMergeCard() {
     drag->Reset();
     RectTransform* cardRoot = UiBuildUtil::Stretch("CardRoot", card, {0, 0}, {1, 1});
     Engine::Image* mask = UiBuildUtil::AddSlicedImage(
-        UiBuildUtil::Stretch("DisableMask", card, {0, 0}, {1, 1}, {4, 4}, {-4, -4}), "Sprite/UI/Panel", kDim);
+        UiBuildUtil::Stretch("DisableMask", card, {0, 0}, {1, 1}, {4, 4}, {-4, -4}), "Sprite/UI/Panel", kMergeDim);
     mask->SetEnabled(false);
     ParticleController* mergeable = BuildMergeableParticle(card);
     ParticleController* merge = BuildMergeParticle(card);

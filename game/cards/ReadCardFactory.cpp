@@ -14,7 +14,7 @@
 
 namespace {
 
-Engine::Task<std::shared_ptr<Engine::GameObject>> LoadTemplate(Engine::CancellationToken ct) {
+Engine::Task<std::shared_ptr<Engine::GameObject>> LoadReadCardTemplate(Engine::CancellationToken ct) {
     Engine::Task<std::shared_ptr<Engine::GameObject>> load =
         AddressableLoadUtil::LoadAsync<Engine::GameObject>(CardListAssets::ReadCardKey, ct, false);
     std::shared_ptr<Engine::GameObject> loaded = co_await load;
@@ -24,7 +24,7 @@ Engine::Task<std::shared_ptr<Engine::GameObject>> LoadTemplate(Engine::Cancellat
 }  // namespace
 
 ReadCardFactory::ReadCardFactory(std::shared_ptr<Engine::IObjectResolver> resolver)
-    : _resolver(std::move(resolver)), _template(std::make_shared<TemplateLoad>(LoadTemplate)) {}
+    : _resolver(std::move(resolver)), _template(std::make_shared<TemplateLoad>(LoadReadCardTemplate)) {}
 
 Engine::Task<IReadCardFactory::Created> ReadCardFactory::CreateAsync(ReadCardInitParam param,
                                                                      Engine::CancellationToken ct) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-Engine::Task<std::shared_ptr<Engine::GameObject>> LoadTemplate(Engine::CancellationToken ct) {
+Engine::Task<std::shared_ptr<Engine::GameObject>> LoadSelectCardTemplate(Engine::CancellationToken ct) {
     Engine::Task<std::shared_ptr<Engine::GameObject>> load =
         AddressableLoadUtil::LoadAsync<Engine::GameObject>(CardListAssets::SelectCardKey, ct, false);
     std::shared_ptr<Engine::GameObject> loaded = co_await load;
@@ -25,7 +25,7 @@ Engine::Task<std::shared_ptr<Engine::GameObject>> LoadTemplate(Engine::Cancellat
 }  // namespace
 
 SelectCardFactory::SelectCardFactory(std::shared_ptr<Engine::IObjectResolver> resolver)
-    : _resolver(std::move(resolver)), _template(std::make_shared<TemplateLoad>(LoadTemplate)) {}
+    : _resolver(std::move(resolver)), _template(std::make_shared<TemplateLoad>(LoadSelectCardTemplate)) {}
 
 Engine::Task<ISelectCardFactory::Created> SelectCardFactory::CreateAsync(SelectCardInitParam param,
                                                                          Engine::CancellationToken ct) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-Engine::RectTransform* Rect(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at) {
+Engine::RectTransform* BoxRect(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at) {
     return UiBuildUtil::Box(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
 }
 
@@ -21,21 +21,21 @@ Engine::RectTransform* Rect(const char* name, Engine::Transform* parent, Engine:
 
 MoneyBoxView* MoneyBoxWidget::Build(Engine::Transform* parent, const std::string& name, const std::string& spriteKey,
                                     const Layout& layout) {
-    Engine::RectTransform* box = Rect(name.c_str(), parent, {320.0f, 96.0f}, {layout.x, layout.y});
+    Engine::RectTransform* box = BoxRect(name.c_str(), parent, {320.0f, 96.0f}, {layout.x, layout.y});
     if (layout.frame) {
         UiBuildUtil::AddImage(box, spriteKey == "Sprite/Effect/CardToken" ? "Sprite/UI/TokenBox" : "Sprite/UI/CoinBox");
     }
 
-    Engine::RectTransform* iconRect = Rect("Icon", box, {72.0f, 72.0f}, {-116.0f, 0.0f});
+    Engine::RectTransform* iconRect = BoxRect("Icon", box, {72.0f, 72.0f}, {-116.0f, 0.0f});
     Engine::Image* icon = UiBuildUtil::AddImage(iconRect, "");
-    Engine::Text* label = UiBuildUtil::AddLabel(Rect("Value", box, {200.0f, 72.0f}, {36.0f, 0.0f}), "0", 44.0f, true,
+    Engine::Text* label = UiBuildUtil::AddLabel(BoxRect("Value", box, {200.0f, 72.0f}, {36.0f, 0.0f}), "0", 44.0f, true,
                                                 Engine::Color::FromHex(0xF4F1E8));
 
-    Engine::RectTransform* dropLine = Rect("DropLine", parent, {0.0f, 0.0f}, {0.0f, layout.landingY});
-    Engine::RectTransform* shooting = Rect("Shooting", parent, {0.0f, 0.0f}, {0.0f, 0.0f});
+    Engine::RectTransform* dropLine = BoxRect("DropLine", parent, {0.0f, 0.0f}, {0.0f, layout.landingY});
+    Engine::RectTransform* shooting = BoxRect("Shooting", parent, {0.0f, 0.0f}, {0.0f, 0.0f});
     std::vector<MoneyBulletView*> bullets;
     for (int i = 0; i < layout.ringSize; ++i) {
-        Engine::RectTransform* coin = Rect("Coin", shooting, {56.0f, 56.0f}, {0.0f, 0.0f});
+        Engine::RectTransform* coin = BoxRect("Coin", shooting, {56.0f, 56.0f}, {0.0f, 0.0f});
         Engine::Image* image = UiBuildUtil::AddImage(coin, "");
         auto* bullet = coin->GetGameObject()->AddComponent<MoneyBulletView>();
         bullet->SetParts(coin, image);

@@ -12,10 +12,12 @@
 #include "framework/widgets/BackKeyTarget.h"
 #include "game/services/ButtonView.h"
 #include "game/services/UiBuildUtil.h"
+#include "game/services/UiColors.h"
 
 namespace {
-constexpr Engine::Color kText = Engine::Color::FromHex(0xF4F1E8);
-constexpr Engine::Color kNight = Engine::Color::FromHex(0x1B2240);
+
+using UiColors::kNight;
+using UiColors::kText;
 
 // Relative luminance and the contrast ratio of two colours, as the readability rules count them.
 float Luminance(Engine::Color c) {

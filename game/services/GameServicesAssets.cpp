@@ -17,6 +17,7 @@
 #include "game/services/RectStretchUtility.h"
 #include "game/services/SoundManager.h"
 #include "game/services/SoundPlayer.h"
+#include "game/services/UiColors.h"
 
 const std::string_view GameServicesAssets::SoundNames[kSoundCount] = {
     "SE_ButtonCancel", "SE_ButtonPush",     "SE_CardFlip",         "SE_CardPut",         "SE_Coin",
@@ -30,9 +31,10 @@ const std::string_view GameServicesAssets::SoundNames[kSoundCount] = {
 
 namespace {
 
-constexpr Engine::Color kNight = Engine::Color::FromHex(0x1B2240);
-constexpr Engine::Color kText = Engine::Color::FromHex(0xF4F1E8);
-constexpr Engine::Color kMutedText = Engine::Color::FromHex(0xA9B1D6);
+using UiColors::kMuted;
+using UiColors::kNight;
+using UiColors::kText;
+
 constexpr int kFadeSortingOrder = 1000;
 constexpr int kLoadingSortingOrder = 900;
 
@@ -114,7 +116,7 @@ LoadingScreenView* GameServicesAssets::BuildLoadingScreen(Engine::Transform* par
     Engine::Text* loading =
         Label(root, "Loading", "Loading...", 40.0f, kText, {0.45f, 0.55f}, Engine::TextAnchor::MiddleCenter);
     Engine::Text* version =
-        Label(root, "AppVersion", "", 32.0f, kMutedText, {0.02f, 0.06f}, Engine::TextAnchor::MiddleRight);
+        Label(root, "AppVersion", "", 32.0f, kMuted, {0.02f, 0.06f}, Engine::TextAnchor::MiddleRight);
     auto* view = root->AddComponent<LoadingScreenView>();
     view->SetTexts({loading, version});
     root->SetActive(false);

@@ -10,14 +10,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/services/UiBuildUtil.h"
+#include "game/services/UiColors.h"
 
 namespace {
 
-constexpr Engine::Color kNight = Engine::Color::FromHex(0x1B2240);
-constexpr Engine::Color kPanel = Engine::Color::FromHex(0x2B3563);
+using UiColors::kGold;
+using UiColors::kNight;
+using UiColors::kPanel;
+using UiColors::kText;
+
 constexpr Engine::Color kOutline = Engine::Color::FromHex(0x10142A);
-constexpr Engine::Color kText = Engine::Color::FromHex(0xF4F1E8);
-constexpr Engine::Color kGold = Engine::Color::FromHex(0xF5C542);
 constexpr float kOutlineWidth = 4.0f;
 constexpr float kShadowDrop = 8.0f;
 

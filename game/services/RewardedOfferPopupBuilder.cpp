@@ -3,17 +3,18 @@
 #include "engine/core/RectTransform.h"
 #include "game/services/ButtonViewBuilder.h"
 #include "game/services/UiBuildUtil.h"
+#include "game/services/UiColors.h"
 
 namespace {
+
+using UiColors::kGold;
+using UiColors::kMuted;
+using UiColors::kPanelLight;
+using UiColors::kText;
 
 using Engine::Color;
 using Engine::RectTransform;
 using Engine::Transform;
-
-constexpr Color kText = Color::FromHex(0xF4F1E8);
-constexpr Color kMuted = Color::FromHex(0xA9B1D6);
-constexpr Color kPanelLight = Color::FromHex(0x3D4A85);
-constexpr Color kGold = Color::FromHex(0xF5C542);
 
 ButtonView* OfferButton(const char* name, Transform* body, float x, Color color, bool isDeny, bool adMark) {
     RectTransform* rect =

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "support/ShippedAssets.h"
 #include "tools/validate-data/DataValidator.h"
 
 namespace {
@@ -24,10 +25,7 @@ std::filesystem::path FixtureDir() {
     return std::filesystem::path(__FILE__).parent_path() / "fixtures";
 }
 
-std::filesystem::path ShippedAssets() {
-    const char* dir = std::getenv("VESSIN_ASSETS");
-    return dir ? std::filesystem::path(dir) : std::filesystem::path(__FILE__).parent_path() / "../../assets";
-}
+using Testing::ShippedAssets;
 
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

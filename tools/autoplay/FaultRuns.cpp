@@ -36,7 +36,7 @@ std::string ReadText(const fs::path& path) {
     return text.str();
 }
 
-int IntAt(const Engine::Json& doc, const char* record, const char* member) {
+int SavedIntAt(const Engine::Json& doc, const char* record, const char* member) {
     const auto r = doc.find(record);
     if (r == doc.end() || !r->is_object()) return -1;
     const auto m = r->find(member);
@@ -90,13 +90,15 @@ std::optional<Snapshot> ReadSnapshot(const RunOptions& run, std::string& fault) 
         return std::nullopt;
     }
     Snapshot s;
-    s.position = {IntAt(doc, "_battleSaveData", "_currentAreaId"), IntAt(doc, "_battleSaveData", "_currentStageId"),
-                  IntAt(doc, "_battleSaveData", "_currentWaveNo")};
-    s.highest = {IntAt(doc, "_recordSaveData", "_highestAreaId"), IntAt(doc, "_recordSaveData", "_highestStageId"),
-                 IntAt(doc, "_recordSaveData", "_highestWaveNo")};
-    s.totalMoney = IntAt(doc, "_commonSaveData", "_totalMoney");
-    s.gameOvers = IntAt(doc, "_recordSaveData", "_gameOverCount");
-    s.merges = IntAt(doc, "_recordSaveData", "_totalMergeCount");
+    s.position = {SavedIntAt(doc, "_battleSaveData", "_currentAreaId"),
+                  SavedIntAt(doc, "_battleSaveData", "_currentStageId"),
+                  SavedIntAt(doc, "_battleSaveData", "_currentWaveNo")};
+    s.highest = {SavedIntAt(doc, "_recordSaveData", "_highestAreaId"),
+                 SavedIntAt(doc, "_recordSaveData", "_highestStageId"),
+                 SavedIntAt(doc, "_recordSaveData", "_highestWaveNo")};
+    s.totalMoney = SavedIntAt(doc, "_commonSaveData", "_totalMoney");
+    s.gameOvers = SavedIntAt(doc, "_recordSaveData", "_gameOverCount");
+    s.merges = SavedIntAt(doc, "_recordSaveData", "_totalMergeCount");
     s.cardRanks = IntsAt(doc, "_cardBookSaveData", "_cardRanks");
     s.cardExps = IntsAt(doc, "_cardBookSaveData", "_cardExps");
     return s;

@@ -47,7 +47,7 @@ public:
     }
 };
 
-constexpr bool kPassThrough = Engine::BlockPool::kPassThrough;
+constexpr bool kPoolPassThrough = Engine::BlockPool::kPassThrough;
 
 class InstantiateTest : public Testing::EngineFixture {};
 
@@ -110,7 +110,7 @@ TEST_F(InstantiateTest, ACloneMadeAgainInTheMemoryOfADestroyedOneLeavesOldRefsGo
     ASSERT_FALSE(oldShot);
 
     GameObject* second = GameObject::Instantiate(prefab);
-    if (!kPassThrough) {
+    if (!kPoolPassThrough) {
         EXPECT_EQ(static_cast<const void*>(second), firstAt) << "the freed block is taken again";
     }
     EXPECT_FALSE(oldShot);

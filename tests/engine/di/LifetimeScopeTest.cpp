@@ -16,15 +16,15 @@ using namespace Engine;
 
 namespace {
 
-std::vector<std::string>* journal = nullptr;
-void Note(const std::string& line) {
-    if (journal) journal->push_back(line);
+std::vector<std::string>* scopeJournal = nullptr;
+void NoteScopeEvent(const std::string& line) {
+    if (scopeJournal) scopeJournal->push_back(line);
 }
 
 class Noted : public IDisposable {
 public:
     explicit Noted(std::string name) : _name(std::move(name)) {}
-    void Dispose() override { Note(_name + ".Dispose"); }
+    void Dispose() override { NoteScopeEvent(_name + ".Dispose"); }
 
 private:
     std::string _name;
@@ -43,7 +43,7 @@ public:
     using Dependencies = Deps<RootModel, SceneModel>;
     SceneEntry(std::shared_ptr<RootModel> root, std::shared_ptr<SceneModel> scene)
         : Noted("SceneEntry"), root(std::move(root)), scene(std::move(scene)) {}
-    void Initialize() override { Note("SceneEntry.Initialize"); }
+    void Initialize() override { NoteScopeEvent("SceneEntry.Initialize"); }
     std::shared_ptr<RootModel> root;
     std::shared_ptr<SceneModel> scene;
 };
@@ -52,7 +52,7 @@ public:
     using Dependencies = Deps<SceneModel, RootModel>;
     PopupPresenter(std::shared_ptr<SceneModel> scene, std::shared_ptr<RootModel> root)
         : Noted("PopupPresenter"), scene(std::move(scene)), root(std::move(root)) {}
-    void Initialize() override { Note("PopupPresenter.Initialize"); }
+    void Initialize() override { NoteScopeEvent("PopupPresenter.Initialize"); }
     std::shared_ptr<SceneModel> scene;
     std::shared_ptr<RootModel> root;
 };
@@ -78,13 +78,13 @@ protected:
 class LifetimeScopeTest : public Testing::EngineFixture {
 protected:
     LifetimeScopeTest() {
-        journal = &events;
+        scopeJournal = &events;
         Scene* boot = runtime->CreateScene("Boot");
         root = AddScope(runtime->CreateObject("Root", boot, nullptr, false),
                         [](ContainerBuilder& b) { b.Register<RootModel>(Lifetime::Singleton); });
         LifetimeScope::SetApplicationRoot(root);
     }
-    ~LifetimeScopeTest() override { journal = nullptr; }
+    ~LifetimeScopeTest() override { scopeJournal = nullptr; }
 
     // Fields are set while the object is inactive: a scope configures itself when it wakes.
     static TestScope* AddScope(GameObject* go, std::function<void(ContainerBuilder&)> configure,
@@ -184,18 +184,18 @@ TEST_F(LifetimeScopeTest, DestroyingTheParentScopeDisposesItsChildScopesFirst) {
 
 enum class ParentChoice { SceneScope, None, Itself, Unbuilt };
 
-struct ParentCase {
+struct ScopeParentCase {
     const char* name;
     ParentChoice choice;
     bool built;
     std::vector<std::string> errors;
 };
 
-void PrintTo(const ParentCase& c, std::ostream* os) {
+void PrintTo(const ScopeParentCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-const ParentCase kParentCases[] = {
+const ScopeParentCase kParentCases[] = {
     {"SceneScope", ParentChoice::SceneScope, true, {}},
     {"None", ParentChoice::None, false, {"No registration for '(anonymous namespace)::SceneModel'"}},
     {"Itself",
@@ -208,10 +208,10 @@ const ParentCase kParentCases[] = {
      {"its parent '(anonymous namespace)::TestScope on 'Later'' is not built"}},
 };
 
-class ParentLookupTest : public LifetimeScopeTest, public ::testing::WithParamInterface<ParentCase> {};
+class ParentLookupTest : public LifetimeScopeTest, public ::testing::WithParamInterface<ScopeParentCase> {};
 
 TEST_P(ParentLookupTest, TheOverrideDecidesTheParentAndFailuresAreLoggedOnce) {
-    const ParentCase& c = GetParam();
+    const ScopeParentCase& c = GetParam();
     Battle battle = LoadBattle();
     switch (c.choice) {
         case ParentChoice::SceneScope:
@@ -239,32 +239,32 @@ TEST_P(ParentLookupTest, TheOverrideDecidesTheParentAndFailuresAreLoggedOnce) {
 INSTANTIATE_TEST_SUITE_P(Parents, ParentLookupTest, ::testing::ValuesIn(kParentCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class IMissing {
+class IUnregistered {
 public:
-    virtual ~IMissing() = default;
+    virtual ~IUnregistered() = default;
 };
-class Early : public IInitializable, public Noted {
+class EarlyEntry : public IInitializable, public Noted {
 public:
-    Early() : Noted("Early") {}
-    void Initialize() override { Note("Early.Initialize"); }
+    EarlyEntry() : Noted("EarlyEntry") {}
+    void Initialize() override { NoteScopeEvent("EarlyEntry.Initialize"); }
 };
-class NeedsMissing : public IStartable {
+class NeedsUnregistered : public IStartable {
 public:
-    using Dependencies = Deps<IMissing>;
-    explicit NeedsMissing(std::shared_ptr<IMissing>) {}
+    using Dependencies = Deps<IUnregistered>;
+    explicit NeedsUnregistered(std::shared_ptr<IUnregistered>) {}
     void Start() override {}
 };
 
 TEST_F(LifetimeScopeTest, FailedBuildAtAwakeIsLoggedOnceAndUndone) {
     Battle battle = LoadBattle([](ContainerBuilder& b) {
-        b.RegisterEntryPoint<Early>();
-        b.RegisterEntryPoint<NeedsMissing>();
+        b.RegisterEntryPoint<EarlyEntry>();
+        b.RegisterEntryPoint<NeedsUnregistered>();
     });
     runtime->StartScene(battle.scene);
     EXPECT_FALSE(battle.scope->IsBuilt());
-    EXPECT_EQ(events, std::vector<std::string>{"Early.Dispose"});
+    EXPECT_EQ(events, std::vector<std::string>{"EarlyEntry.Dispose"});
     ASSERT_EQ(log.Count(LogLevel::Error), 1);
-    EXPECT_NE(log.Entries()[0].message.find("No registration for '(anonymous namespace)::IMissing'"),
+    EXPECT_NE(log.Entries()[0].message.find("No registration for '(anonymous namespace)::IUnregistered'"),
               std::string::npos);
 }
 

@@ -14,15 +14,13 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/render/Sprite.h"
 #include "support/EngineFixture.h"
+#include "support/ShippedAssets.h"
 
 using namespace Engine;
 
 namespace {
 
-std::filesystem::path ShippedAssets() {
-    const char* assets = std::getenv("VESSIN_ASSETS");
-    return assets ? std::filesystem::path(assets) : std::filesystem::path(__FILE__).parent_path() / "../../../assets";
-}
+using Testing::ShippedAssets;
 
 struct Rgba {
     int r, g, b, a;

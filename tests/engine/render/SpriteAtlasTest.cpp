@@ -19,16 +19,14 @@
 #include "engine/render/SpriteAssets.h"
 #include "engine/render/Texture.h"
 #include "support/EngineFixture.h"
+#include "support/ShippedAssets.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path ShippedAssets() {
-    const char* assets = std::getenv("VESSIN_ASSETS");
-    return assets ? fs::path(assets) : fs::path(__FILE__).parent_path() / "../../../assets";
-}
+using Testing::ShippedAssets;
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -15,7 +15,7 @@ using namespace Engine::Sdk;
 
 namespace {
 
-constexpr const char* Key = "test-sdk-key-123";
+constexpr const char* kSdkKey = "test-sdk-key-123";
 
 // Records every callback of every format as "<format> <callback> [detail]" with its frame.
 class AdsSdkTest : public Testing::EngineFixture {
@@ -61,7 +61,7 @@ protected:
         frames.push_back(Time::FrameCount());
     }
     void Initialise() {
-        sdk->SetSdkKey(Key);
+        sdk->SetSdkKey(kSdkKey);
         sdk->InitializeSdk();
         Frames(2);
         events.clear();
@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(AdsSdkTest, RewardedAdRunsInitialiseLoadShowRewardHiddenOnLaterFrames) {
-    sdk->SetSdkKey(Key);
+    sdk->SetSdkKey(kSdkKey);
     sdk->InitializeSdk();
     EXPECT_FALSE(sdk->IsInitialized());
     Frames(2);
@@ -227,20 +227,20 @@ TEST_F(AdsSdkTest, InitialisationWithoutKeyReportsFailureAndSecretsStayOutOfTheL
 
     LocalAdsSdk second;
     second.SetVerboseLogging(true);
-    second.SetSdkKey(Key);
+    second.SetSdkKey(kSdkKey);
     second.SetUserId("player-42");
     second.InitializeSdk();
     Frames(60);
     second.LoadRewardedAd("rw");
     Frames(60);
     EXPECT_TRUE(second.IsRewardedAdReady("rw"));
-    EXPECT_EQ(second.SdkKey(), Key);
+    EXPECT_EQ(second.SdkKey(), kSdkKey);
     for (const auto& e : log.Entries()) {
-        EXPECT_EQ(e.message.find(Key), std::string::npos) << e.message;
+        EXPECT_EQ(e.message.find(kSdkKey), std::string::npos) << e.message;
         EXPECT_EQ(e.message.find("player-42"), std::string::npos) << e.message;
     }
     for (const auto& c : second.CallLog().Calls())
-        for (const auto& a : c.Args) EXPECT_NE(a, Key);
+        for (const auto& a : c.Args) EXPECT_NE(a, kSdkKey);
 }
 
 TEST_F(AdsSdkTest, BannerLoadsOnCreationPaysOnceWhenShownAndHasALayout) {

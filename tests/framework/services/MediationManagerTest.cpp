@@ -30,7 +30,7 @@ namespace {
 
 using Parameters = std::vector<std::pair<std::string, std::string>>;
 
-Parameters TextParameters(const Sdk::RecordedAnalyticsEvent& event) {
+Parameters StringParameters(const Sdk::RecordedAnalyticsEvent& event) {
     Parameters out;
     for (const Sdk::AnalyticsParameter& p : event.Parameters)
         if (!p.IsNumber()) out.emplace_back(p.Name, std::get<std::string>(p.Value));
@@ -142,7 +142,7 @@ TEST_F(MediationManagerTest, SendEventRoutesByTheTargetBits) {
         EXPECT_EQ(attribution->Events().size() - attributionBefore, 2u * c.attribution);
     }
     const Sdk::RecordedAnalyticsEvent* first = Events("routed").front();
-    EXPECT_EQ(TextParameters(*first), (Parameters{{"a", "1"}}));
+    EXPECT_EQ(StringParameters(*first), (Parameters{{"a", "1"}}));
     const Sdk::AttributionEvent& tracked = attribution->Events().front();
     EXPECT_EQ(tracked.Token, "tok-routed");
     EXPECT_EQ(tracked.CallbackParameters, (Parameters{{"event_content", R"({"a":"1"})"}}));
@@ -173,8 +173,8 @@ TEST_F(MediationManagerTest, NothingReachesTheServicesBeforeThePlayerAgrees) {
     EXPECT_TRUE(mediation->AppLovinMaxSdk().ConsentGranted());
     const auto early = Events("early");
     ASSERT_EQ(early.size(), 2u);
-    EXPECT_EQ(TextParameters(*early[0]), (Parameters{{"k", "1"}}));
-    EXPECT_EQ(TextParameters(*early[1]), (Parameters{{"k", "2"}}));
+    EXPECT_EQ(StringParameters(*early[0]), (Parameters{{"k", "1"}}));
+    EXPECT_EQ(StringParameters(*early[1]), (Parameters{{"k", "2"}}));
     EXPECT_EQ(attribution->Events().size(), 2u) << "the wrapper had its settings when they arrived";
     EXPECT_EQ(Events(MediationManager::StartLogEvent).size(), 1u);
     EXPECT_EQ(Events(MediationManager::PerformanceLogEvent).size(), 1u) << "the record of the first interval";
@@ -201,13 +201,13 @@ TEST_F(MediationManagerTest, StartLogAndPeriodicRecordsFollowGameTime) {
     Frames(2);
     const auto starts = Events(MediationManager::StartLogEvent);
     ASSERT_EQ(starts.size(), 1u);
-    const Parameters startParams = TextParameters(*starts[0]);
+    const Parameters startParams = StringParameters(*starts[0]);
     EXPECT_EQ(startParams.size(), 3u);
     EXPECT_EQ(Find(startParams, MediationManager::BuildEnvironmentKey), "Production");
     EXPECT_EQ(Find(startParams, MediationManager::SystemMemoryKey), std::to_string(Application::SystemMemorySize()));
 
     auto recordTime = [&](size_t i) {
-        return std::stod(Find(TextParameters(*Events(MediationManager::PerformanceLogEvent).at(i)),
+        return std::stod(Find(StringParameters(*Events(MediationManager::PerformanceLogEvent).at(i)),
                               MediationManager::TimeSinceStartKey));
     };
     auto records = [&] { return Events(MediationManager::PerformanceLogEvent).size(); };
@@ -215,7 +215,7 @@ TEST_F(MediationManagerTest, StartLogAndPeriodicRecordsFollowGameTime) {
     EXPECT_EQ(records(), 0u) << "the first record comes one full interval after start-up";
     ASSERT_TRUE(host->RunUntil([&] { return records() == 3; }, 60 * 61));
     for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(recordTime(i), started + 30.0 * (i + 1), 0.05) << i;
-    const Parameters record = TextParameters(*Events(MediationManager::PerformanceLogEvent)[0]);
+    const Parameters record = StringParameters(*Events(MediationManager::PerformanceLogEvent)[0]);
     EXPECT_NE(Find(record, "fps"), "<missing>") << "the performance monitor's figures come first";
     EXPECT_EQ(Find(record, MediationManager::StartUnixTimeKey), std::to_string(mediation->StartUnixTime()));
 
@@ -234,7 +234,7 @@ TEST_F(MediationManagerTest, StartLogAndPeriodicRecordsFollowGameTime) {
         return replaced;
     });
     ASSERT_TRUE(host->RunUntil([&] { return records() == 5; }, 60 * 31));
-    EXPECT_EQ(TextParameters(*Events(MediationManager::PerformanceLogEvent)[4]), (Parameters{{"custom", "yes"}}));
+    EXPECT_EQ(StringParameters(*Events(MediationManager::PerformanceLogEvent)[4]), (Parameters{{"custom", "yes"}}));
 }
 
 TEST_F(MediationManagerTest, PauseAndResumeRestartTheRunClockOnce) {
@@ -273,7 +273,7 @@ TEST_F(MediationManagerTest, ResumeRestartsTheSecondsSinceResumeOfTheRecords) {
     mediation->SetPaused(false);
     const size_t before = Events(MediationManager::PerformanceLogEvent).size();
     ASSERT_TRUE(host->RunUntil([&] { return Events(MediationManager::PerformanceLogEvent).size() > before; }, 200));
-    const Parameters record = TextParameters(*Events(MediationManager::PerformanceLogEvent).back());
+    const Parameters record = StringParameters(*Events(MediationManager::PerformanceLogEvent).back());
     const double sinceResume = std::stod(Find(record, MediationManager::TimeSinceResumeKey));
     const double sinceStart = std::stod(Find(record, MediationManager::TimeSinceStartKey));
     EXPECT_LT(sinceResume, 2.1);

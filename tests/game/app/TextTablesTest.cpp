@@ -13,14 +13,12 @@
 #include "game/services/LocalizedText.h"
 #include "game/services/UiTextTable.h"
 #include "support/EngineFixture.h"
+#include "support/ShippedAssets.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-std::filesystem::path ShippedAssets() {
-    const char* dir = std::getenv("VESSIN_ASSETS");
-    return dir ? std::filesystem::path(dir) : std::filesystem::path(__FILE__).parent_path() / "../../../assets";
-}
+using Testing::ShippedAssets;
 
 class TextTablesTest : public Testing::EngineFixture {
 protected:

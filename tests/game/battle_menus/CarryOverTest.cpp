@@ -234,7 +234,7 @@ TEST_F(CarryOverTest, AKeepAdAddsOneCardToKeepUpToTheDeckSize) {
     EXPECT_FALSE(view->KeepAdButton()->GetGameObject()->ActiveSelf()) << "every card can be kept";
 }
 
-struct KeepCase {
+struct KeepCountCase {
     const char* name;
     std::vector<int> deck;
     int maxKeep;  // -1: never set
@@ -242,10 +242,10 @@ struct KeepCase {
     int keep;
 };
 
-class CarryOverKeepCountTest : public CarryOverTest, public ::testing::WithParamInterface<KeepCase> {};
+class CarryOverKeepCountTest : public CarryOverTest, public ::testing::WithParamInterface<KeepCountCase> {};
 
 TEST_P(CarryOverKeepCountTest, TheKeepCountStaysWithinTheListedCardsAndTheRestartCanBeReached) {
-    const KeepCase& c = GetParam();
+    const KeepCountCase& c = GetParam();
     StartWindow();
     ASSERT_FALSE(HasFatalFailure());
     Open(c.deck, c.maxKeep, c.listed);
@@ -262,12 +262,11 @@ TEST_P(CarryOverKeepCountTest, TheKeepCountStaysWithinTheListedCardsAndTheRestar
         EXPECT_EQ(Errors(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Decks, CarryOverKeepCountTest,
-                         ::testing::Values(KeepCase{"NeverSet", {2, 9, 5}, -1, 3, 3},
-                                           KeepCase{"AboveTheDeck", {2, 9}, 4, 2, 2},
-                                           KeepCase{"EmptyDeck", {}, 2, 0, 0},
-                                           KeepCase{"UnknownCard", {5, 99999, 9}, 3, 2, 2}),
-                         [](const ::testing::TestParamInfo<KeepCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Decks, CarryOverKeepCountTest,
+    ::testing::Values(KeepCountCase{"NeverSet", {2, 9, 5}, -1, 3, 3}, KeepCountCase{"AboveTheDeck", {2, 9}, 4, 2, 2},
+                      KeepCountCase{"EmptyDeck", {}, 2, 0, 0}, KeepCountCase{"UnknownCard", {5, 99999, 9}, 3, 2, 2}),
+    [](const ::testing::TestParamInfo<KeepCountCase>& info) { return std::string(info.param.name); });
 
 // The window over the battle screen with the keep count chosen, against its kept picture (VESSIN_UPDATE_GOLDEN=1
 // writes it anew; VESSIN_SHOT_DIR keeps the drawn frame).

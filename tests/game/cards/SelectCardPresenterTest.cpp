@@ -24,7 +24,7 @@ using namespace Engine;
 namespace {
 
 // Faces as bare objects named after their card, each a frame to make; the models are kept for the test.
-class FaceFactory : public ICardViewFactory {
+class SelectFaceFactory : public ICardViewFactory {
 public:
     Task<std::shared_ptr<CardViewModel>> CreateAsync(CardViewInitParam param, CancellationToken ct) override {
         co_await Async::NextFrame(ct);
@@ -67,7 +67,7 @@ protected:
     RectTransform* cardRoot = nullptr;
     SelectCardView* view = nullptr;
     std::shared_ptr<SelectCardModel> model;
-    std::shared_ptr<FaceFactory> faces = std::make_shared<FaceFactory>();
+    std::shared_ptr<SelectFaceFactory> faces = std::make_shared<SelectFaceFactory>();
     std::unique_ptr<SelectCardPresenter> presenter;
 };
 

@@ -17,7 +17,7 @@ namespace {
 using Testing::BattleData;
 
 // 101 walks and drops 3 coins, 102 stands and calls in, 103 is a boss-sized walker with a fixed height.
-const char* const kEnemies = R"({"Rows":[
+const char* const kServiceEnemies = R"({"Rows":[
  {"ID":101,"AssetLabel":"Enemy/A","Hp":20,"Power":5,"LongRangePower":0,"MovementType":0,"DirectAttackId":1,
   "LongRangeAttackId":0,"LongRangeAttackInterval":0,"LongRangeAttackPercent":0,"Scale":1,"MoveTime":0.5,
   "MoveInterval":0.5,"MoveCountMin":1,"MoveCountMax":1,"AttackInterval":1,"JumpHeight":0,"PosXRangeFront":0,
@@ -38,7 +38,7 @@ constexpr int kIntMax = std::numeric_limits<int>::max();
 
 // The table above, with 104 dropping the most money the data may give and 105 the most an int holds.
 std::string EnemiesWithRichDrops() {
-    Engine::Json table = Engine::Json::parse(kEnemies);
+    Engine::Json table = Engine::Json::parse(kServiceEnemies);
     for (const auto& [id, drop] : {std::pair{104, MasterLimits::MaxDropMoney}, std::pair{105, kIntMax}}) {
         Engine::Json row = table["Rows"][0];
         row["ID"] = id;

@@ -45,12 +45,12 @@ TEST_F(CollectionUtilTest, ShortListsDrawNothing) {
     }
 }
 
-struct ResizeCase {
+struct ListResizeCase {
     int length;
     std::vector<int> expected;
 };
 
-class CollectionUtilResizeTest : public ::testing::TestWithParam<ResizeCase> {};
+class CollectionUtilResizeTest : public ::testing::TestWithParam<ListResizeCase> {};
 
 TEST_P(CollectionUtilResizeTest, KeepsTheFrontAndFillsTheRest) {
     std::vector<int> array = {7, 8, 9};
@@ -59,8 +59,8 @@ TEST_P(CollectionUtilResizeTest, KeepsTheFrontAndFillsTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CollectionUtilResizeTest,
-                         ::testing::Values(ResizeCase{5, {7, 8, 9, 1, 1}}, ResizeCase{2, {7, 8}},
-                                           ResizeCase{3, {7, 8, 9}}, ResizeCase{0, {}}));
+                         ::testing::Values(ListResizeCase{5, {7, 8, 9, 1, 1}}, ListResizeCase{2, {7, 8}},
+                                           ListResizeCase{3, {7, 8, 9}}, ListResizeCase{0, {}}));
 
 TEST(CollectionUtilResizeEdgeTest, SameLengthLeavesTheStorageAndNegativeThrows) {
     std::vector<int> array = {1, 2, 3};

@@ -15,16 +15,14 @@
 #include "game/services/LoadingScreenView.h"
 #include "game/services/SoundManager.h"
 #include "support/FrameworkFixture.h"
+#include "support/ShippedAssets.h"
 
 using namespace Engine;
 using BrelFramework::Fw::FrameworkAssets;
 
 namespace {
 
-std::filesystem::path ShippedAssets() {
-    const char* assets = std::getenv("VESSIN_ASSETS");
-    return assets ? std::filesystem::path(assets) : std::filesystem::path(__FILE__).parent_path() / "../../../assets";
-}
+using Testing::ShippedAssets;
 
 // Every sound the catalogue names is a shipped file, and every shipped sound is named.
 TEST(GameServicesAssetsTest, SoundEntriesMatchTheShippedFiles) {

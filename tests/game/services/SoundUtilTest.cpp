@@ -19,6 +19,7 @@
 #include "game/services/SoundManager.h"
 #include "game/services/SoundUtil.h"
 #include "support/GameFixture.h"
+#include "support/ShippedAssets.h"
 
 using BrelFramework::Fw::FrameworkAssets;
 using Engine::TaskStatus;
@@ -27,10 +28,7 @@ namespace {
 
 constexpr uint32_t kInvalid = SoundUtil::kInvalidHandle;
 
-std::filesystem::path ShippedAssets() {
-    const char* dir = std::getenv("VESSIN_ASSETS");
-    return dir ? std::filesystem::path(dir) : std::filesystem::path(__FILE__).parent_path() / "../../../assets";
-}
+using Testing::ShippedAssets;
 
 TEST(SoundUtilNamesTest, EverySoundIdNamesAShippedSoundAndEveryTrackItsMusic) {
     std::set<std::string> names;
