@@ -1,15 +1,12 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "game/services/UiColors.h"
 
-// The battle screen's colours, shared by the screen and the popups over it.
+// The battle screen's colours, shared by the screen and the popups over it: the shared widgets' palette and the
+// battle's own.
 namespace BattleUiColors {
-inline constexpr Engine::Color kNight = Engine::Color::FromHex(0x1B2240);
-inline constexpr Engine::Color kPanel = Engine::Color::FromHex(0x2B3563);
-inline constexpr Engine::Color kPanelLight = Engine::Color::FromHex(0x3D4A85);
-inline constexpr Engine::Color kText = Engine::Color::FromHex(0xF4F1E8);
-inline constexpr Engine::Color kMuted = Engine::Color::FromHex(0xA9B1D6);
-inline constexpr Engine::Color kGold = Engine::Color::FromHex(0xF5C542);
+using namespace UiColors;
 inline constexpr Engine::Color kDanger = Engine::Color::FromHex(0xE5484D);
 inline constexpr Engine::Color kHeal = Engine::Color::FromHex(0x46C46E);
 // The danger red deepened for a badge that carries light text ("!", "BOSS").
