@@ -14,7 +14,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kAnimatorFrame = 1.0f / 60.0f;
 
 // Hides its object at the end of the show clip, like a banner.
 class Banner : public Component, public IAnimationEventReceiver {
@@ -83,7 +83,7 @@ TEST_F(AnimatorTest, PlayAtANormalizedTimeShowsThatPoseOnTheNextUpdate) {
     EXPECT_FLOAT_EQ(object->GetTransform()->Find("Title")->GetGameObject()->GetComponent<Fader>()->alpha, 0.5f);
     EXPECT_TRUE(glow->ActiveSelf());
     Frames(1);
-    EXPECT_NEAR(NormalizedTime(), 0.5f + kFrame / 0.5f, 1e-5f);
+    EXPECT_NEAR(NormalizedTime(), 0.5f + kAnimatorFrame / 0.5f, 1e-5f);
 }
 
 TEST_F(AnimatorTest, TheEndEventReachesTheHandlerOnceAndReactivationRestarts) {
@@ -126,7 +126,7 @@ TEST_F(AnimatorTest, PlayKeepsACurrentStateUnlessAStartTimeIsGiven) {
     const float running = NormalizedTime();
     animator->Play("Idle");
     Frames(1);
-    EXPECT_NEAR(NormalizedTime(), running + kFrame, 1e-5f);
+    EXPECT_NEAR(NormalizedTime(), running + kAnimatorFrame, 1e-5f);
     animator->Play(Animator::StringToHash("Idle"), 0, 0.0f);
     Frames(1);
     EXPECT_EQ(NormalizedTime(), 0.0f) << "an explicit time restarts the current state";

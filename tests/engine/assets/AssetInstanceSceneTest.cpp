@@ -15,25 +15,25 @@ using namespace Engine;
 
 namespace {
 
-std::vector<std::string> g_events;
+std::vector<std::string> g_sceneEvents;
 
-class Recorder : public Component {
+class SceneRecorder : public Component {
 public:
     std::string tag;
-    void Awake() override { g_events.push_back(tag + ".Awake"); }
-    void Start() override { g_events.push_back(tag + ".Start"); }
-    void OnDestroy() override { g_events.push_back(tag + ".OnDestroy"); }
+    void Awake() override { g_sceneEvents.push_back(tag + ".Awake"); }
+    void Start() override { g_sceneEvents.push_back(tag + ".Start"); }
+    void OnDestroy() override { g_sceneEvents.push_back(tag + ".OnDestroy"); }
 };
 
 GameObject* WithRecorder(GameObject* go, std::string tag) {
-    go->AddComponent<Recorder>()->tag = std::move(tag);
+    go->AddComponent<SceneRecorder>()->tag = std::move(tag);
     return go;
 }
 
 class AssetInstanceSceneTest : public Testing::AssetFixture {
 protected:
     AssetInstanceSceneTest() {
-        g_events.clear();
+        g_sceneEvents.clear();
         boot = runtime->CreateScene("Boot");
         assets.MarkPersistent(boot);
         assets.Catalog().AddTemplate("Prefabs/Unit", [this] {
@@ -49,8 +49,8 @@ protected:
     }
 
     std::vector<std::string> Take() {
-        auto e = g_events;
-        g_events.clear();
+        auto e = g_sceneEvents;
+        g_sceneEvents.clear();
         return e;
     }
 
@@ -199,9 +199,9 @@ TEST_F(AssetInstanceSceneTest, SceneLoadWakesEverythingBeforeAnyStartAndUnloadDe
     EXPECT_EQ(unload.Status(), TaskStatus::Succeeded);
     EXPECT_FALSE(battle->IsLoaded());
     EXPECT_FALSE(field);
-    EXPECT_EQ(
-        std::count_if(g_events.begin(), g_events.end(), [](const std::string& e) { return e.ends_with(".OnDestroy"); }),
-        3);
+    EXPECT_EQ(std::count_if(g_sceneEvents.begin(), g_sceneEvents.end(),
+                            [](const std::string& e) { return e.ends_with(".OnDestroy"); }),
+              3);
     EXPECT_EQ(assets.ReferenceCount("Prefabs/Unit"), 0) << "the scene's instances gave the template back";
     EXPECT_FALSE(handle.IsValid());
 

@@ -19,8 +19,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr bool kPoolPassThrough = Engine::BlockPool::kPassThrough;
-
 class TaskTest : public Testing::EngineFixture {
 protected:
     template <class T>
@@ -454,7 +452,7 @@ TEST_F(TaskTest, PendingTasksAreFreedWhenTheRuntimeEnds) {
 }
 
 TEST_F(TaskTest, AFinishedTaskGivesItsFrameBackForTheNextOne) {
-    if (kPoolPassThrough) GTEST_SKIP() << "the sanitiser build sends every block to the heap";
+    if (Engine::BlockPool::kPassThrough) GTEST_SKIP() << "the sanitiser build sends every block to the heap";
     // Warm up: the first frame of its size may come from the heap.
     {
         Task<int> t = Immediate(1);

@@ -14,7 +14,7 @@ using Testing::Tone;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kAudioFrame = 1.0f / 60.0f;
 
 class AudioSourceTest : public Testing::EngineFixture {};
 
@@ -28,7 +28,7 @@ TEST_F(AudioSourceTest, AClipThatDoesNotLoopEndsByItselfOnRealTime) {
 
     Frames(14);
     EXPECT_TRUE(source->IsPlaying());
-    EXPECT_NEAR(source->GetTime(), 14 * kFrame, 1e-4f);
+    EXPECT_NEAR(source->GetTime(), 14 * kAudioFrame, 1e-4f);
 
     Frames(2);
     EXPECT_FALSE(source->IsPlaying());
@@ -44,7 +44,7 @@ TEST_F(AudioSourceTest, ALoopingClipWrapsOnOneVoice) {
     source->Play();
     Frames(20);
     EXPECT_TRUE(source->IsPlaying());
-    EXPECT_NEAR(source->GetTime(), 20 * kFrame - 0.25f, 1e-4f);
+    EXPECT_NEAR(source->GetTime(), 20 * kAudioFrame - 0.25f, 1e-4f);
     EXPECT_EQ(Silent().StartCount(), 1);
 }
 
@@ -98,7 +98,7 @@ TEST_F(AudioSourceTest, PauseHoldsTheClockAndUnPauseGoesOn) {
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_FALSE(Silent().FindVoice(source->Voice())->paused);
     Frames(3);
-    EXPECT_NEAR(source->GetTime(), held + 3 * kFrame, 1e-4f);
+    EXPECT_NEAR(source->GetTime(), held + 3 * kAudioFrame, 1e-4f);
 }
 
 // Suspension must not be taken for the end of the clip, nor let the clock run through the time in the background.

@@ -47,8 +47,6 @@ public:
     }
 };
 
-constexpr bool kPoolPassThrough = Engine::BlockPool::kPassThrough;
-
 class InstantiateTest : public Testing::EngineFixture {};
 
 TEST_F(InstantiateTest, CopiesTreeAndRedirectsInternalReferences) {
@@ -110,7 +108,7 @@ TEST_F(InstantiateTest, ACloneMadeAgainInTheMemoryOfADestroyedOneLeavesOldRefsGo
     ASSERT_FALSE(oldShot);
 
     GameObject* second = GameObject::Instantiate(prefab);
-    if (!kPoolPassThrough) {
+    if (!Engine::BlockPool::kPassThrough) {
         EXPECT_EQ(static_cast<const void*>(second), firstAt) << "the freed block is taken again";
     }
     EXPECT_FALSE(oldShot);

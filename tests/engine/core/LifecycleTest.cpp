@@ -18,19 +18,19 @@ using namespace Engine;
 
 namespace {
 
-std::vector<std::string> g_events;
+std::vector<std::string> g_lifecycleEvents;
 
-class Recorder : public Component {
+class LifecycleRecorder : public Component {
 public:
     std::string tag;
-    void Awake() override { g_events.push_back(tag + ".Awake"); }
-    void OnEnable() override { g_events.push_back(tag + ".OnEnable"); }
-    void Start() override { g_events.push_back(tag + ".Start"); }
-    void Update() override { g_events.push_back(tag + ".Update"); }
-    void LateUpdate() override { g_events.push_back(tag + ".LateUpdate"); }
-    void FixedUpdate() override { g_events.push_back(tag + ".FixedUpdate"); }
-    void OnDisable() override { g_events.push_back(tag + ".OnDisable"); }
-    void OnDestroy() override { g_events.push_back(tag + ".OnDestroy"); }
+    void Awake() override { g_lifecycleEvents.push_back(tag + ".Awake"); }
+    void OnEnable() override { g_lifecycleEvents.push_back(tag + ".OnEnable"); }
+    void Start() override { g_lifecycleEvents.push_back(tag + ".Start"); }
+    void Update() override { g_lifecycleEvents.push_back(tag + ".Update"); }
+    void LateUpdate() override { g_lifecycleEvents.push_back(tag + ".LateUpdate"); }
+    void FixedUpdate() override { g_lifecycleEvents.push_back(tag + ".FixedUpdate"); }
+    void OnDisable() override { g_lifecycleEvents.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { g_lifecycleEvents.push_back(tag + ".OnDestroy"); }
 };
 
 Task<void> WaitUnscaled(double seconds) {
@@ -38,18 +38,18 @@ Task<void> WaitUnscaled(double seconds) {
     co_await wait;
 }
 
-Recorder* AddRecorder(GameObject* go, std::string tag) {
-    auto* r = go->AddComponent<Recorder>();
+LifecycleRecorder* AddRecorder(GameObject* go, std::string tag) {
+    auto* r = go->AddComponent<LifecycleRecorder>();
     r->tag = std::move(tag);
     return r;
 }
 
 class LifecycleTest : public Testing::EngineFixture {
 protected:
-    LifecycleTest() { g_events.clear(); }
+    LifecycleTest() { g_lifecycleEvents.clear(); }
     std::vector<std::string> Take() {
-        auto e = g_events;
-        g_events.clear();
+        auto e = g_lifecycleEvents;
+        g_lifecycleEvents.clear();
         return e;
     }
 };
@@ -83,10 +83,10 @@ TEST_F(LifecycleTest, FramePhasesRunInTheDocumentedOrder) {
                                  FramePhase::Tween, FramePhase::Animation, FramePhase::EndOfFrame,
                                  FramePhase::Render};
     const char* names[] = {"Input", "FixedStep", "FrameUpdate", "Tween", "Animation", "EndOfFrame", "Render"};
-    for (int i = 0; i < 7; ++i) runtime->AddHook(phases[i], [n = names[i]] { g_events.push_back(n); });
+    for (int i = 0; i < 7; ++i) runtime->AddHook(phases[i], [n = names[i]] { g_lifecycleEvents.push_back(n); });
     runtime->AddHook(FramePhase::Render, [go] {
         // Still valid here: the destroy asked for below only lands after the render.
-        g_events.push_back(go->IsDestroyPending() ? "render-sees-pending" : "render");
+        g_lifecycleEvents.push_back(go->IsDestroyPending() ? "render-sees-pending" : "render");
     });
     Frames(1);
     Take();
@@ -114,7 +114,7 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationOnly) {
 
 TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {
     GameObject* go = GameObject::Create("A");
-    Recorder* r = AddRecorder(go, "r");
+    LifecycleRecorder* r = AddRecorder(go, "r");
     r->SetEnabled(false);
     Take();
     Frames(1);
@@ -143,10 +143,10 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtree) {
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     GameObject* parent = GameObject::Create("Parent");
     GameObject* child = GameObject::Create("Child", parent->GetTransform());
-    Recorder* pr = AddRecorder(parent, "p");
+    LifecycleRecorder* pr = AddRecorder(parent, "p");
     AddRecorder(child, "c");
     Ref<GameObject> parentRef = parent;
-    Ref<Recorder> childRecorder = child->GetComponent<Recorder>();
+    Ref<LifecycleRecorder> childRecorder = child->GetComponent<LifecycleRecorder>();
     Frames(1);
     Take();
 
@@ -166,14 +166,14 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
 
 TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
     GameObject* go = GameObject::Create("A");
-    Recorder* r = AddRecorder(go, "r");
-    Ref<Recorder> ref = r;
+    LifecycleRecorder* r = AddRecorder(go, "r");
+    Ref<LifecycleRecorder> ref = r;
     Object::Destroy(r);
-    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr) << "a pending destroy hides the component from lookups";
+    EXPECT_EQ(go->GetComponent<LifecycleRecorder>(), nullptr) << "a pending destroy hides the component from lookups";
     Frames(1);
     EXPECT_FALSE(ref);
     EXPECT_EQ(go->ComponentCount(), 1);
-    EXPECT_EQ(g_events.back(), "r.OnDestroy");
+    EXPECT_EQ(g_lifecycleEvents.back(), "r.OnDestroy");
 }
 
 // Updates in the order the components were enabled; `act` runs in its own Update once.
@@ -324,7 +324,7 @@ TEST_F(LifecycleTest, AHiddenApplicationRunsNoFrameUntilItIsShownAgain) {
 TEST_F(LifecycleTest, UnloadingASceneDestroysItsObjectsAtOnce) {
     Scene* scene = runtime->CreateScene("Level");
     runtime->SetActiveScene(scene);
-    Ref<Recorder> r = AddRecorder(GameObject::Create("A"), "a");
+    Ref<LifecycleRecorder> r = AddRecorder(GameObject::Create("A"), "a");
     Take();
     runtime->UnloadScene(scene);
     EXPECT_FALSE(r);

@@ -168,7 +168,7 @@ public:
 };
 
 // Like a canvas that receives its presenters by field: injecting it is what makes them.
-class Canvas : public Component, public IInjectable {
+class FieldInjectedCanvas : public Component, public IInjectable {
 public:
     void Inject(IObjectResolver& resolver) override {
         presenter = resolver.Resolve<Presenter>();
@@ -186,7 +186,7 @@ public:
 TEST_F(ContainerTest, ConstructorAndFieldInjectionResolveByDeclaredTypes) {
     GameObject* go = GameObject::Create("Ui");
     View* view = go->AddComponent<View>();
-    Canvas* canvas = go->AddComponent<Canvas>();
+    FieldInjectedCanvas* canvas = go->AddComponent<FieldInjectedCanvas>();
 
     auto scope = Make([&](ContainerBuilder& b) {
         b.Register<FooBar>(Lifetime::Singleton).As<IFoo, IBar>();

@@ -24,7 +24,7 @@ namespace {
 
 std::vector<std::string> g_calls;
 
-class Recorder : public Component, public ITriggerListener2D {
+class TriggerRecorder : public Component, public ITriggerListener2D {
 public:
     std::function<void(Collider2D&)> onStay;
     std::function<void(Collider2D&)> onExit;
@@ -63,7 +63,7 @@ public:  // the scenario table's steps use the helpers
         GameObject* go = GameObject::Create(name);
         go->GetTransform()->SetPosition(at);
         go->AddComponent<BoxCollider2D>()->SetSize(size);
-        go->AddComponent<Recorder>();
+        go->AddComponent<TriggerRecorder>();
         objects[name] = go;
         return go;
     }
@@ -71,7 +71,7 @@ public:  // the scenario table's steps use the helpers
         GameObject* go = GameObject::Create(name);
         go->GetTransform()->SetPosition(at);
         go->AddComponent<CircleCollider2D>()->SetRadius(radius);
-        go->AddComponent<Recorder>();
+        go->AddComponent<TriggerRecorder>();
         objects[name] = go;
         return go;
     }
@@ -196,7 +196,7 @@ TEST_F(TriggerTest, EnterStayAndExitSequences) {
              for (const char* name : {"A", "B"}) {
                  GameObject* card = GameObject::CreateUI(name, canvas->GetTransform());
                  card->AddComponent<BoxCollider2D>()->SetSize({100, 100});
-                 card->AddComponent<Recorder>();
+                 card->AddComponent<TriggerRecorder>();
                  t.objects[name] = card;
              }
              t.objects["B"]->GetRectTransform()->SetAnchoredPosition({150, 0});
@@ -241,7 +241,7 @@ TEST_F(TriggerTest, ACallbackMayEndContactsAndDestroyObjectsAtOnce) {
     Box("B", {0.1f, 0});
     Box("C", {0.2f, 0});
     // A projectile that goes on its first hit: A's first stay takes B's collider away and destroys C now.
-    objects["A"]->GetComponent<Recorder>()->onStay = [this](Collider2D& other) {
+    objects["A"]->GetComponent<TriggerRecorder>()->onStay = [this](Collider2D& other) {
         if (other.GetGameObject()->Name() != "B") return;
         objects["B"]->GetComponent<BoxCollider2D>()->SetEnabled(false);
         Object::DestroyImmediate(objects["C"].Get());
@@ -266,7 +266,7 @@ TEST_F(TriggerTest, AColliderBroughtBackInItsExitCallbackMeetsAgain) {
     Step();
     // Only the first exit brings it back (the runtime's teardown sends exits too).
     auto once = std::make_shared<bool>(true);
-    objects["B"]->GetComponent<Recorder>()->onExit = [this, once](Collider2D&) {
+    objects["B"]->GetComponent<TriggerRecorder>()->onExit = [this, once](Collider2D&) {
         if (std::exchange(*once, false)) objects["B"]->GetComponent<BoxCollider2D>()->SetEnabled(true);
     };
     const Calls calls = After([&] { objects["B"]->GetComponent<BoxCollider2D>()->SetEnabled(false); });

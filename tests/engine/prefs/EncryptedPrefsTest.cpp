@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kFile = "savedata.dat";
 constexpr const char* kPassphrase = "test passphrase, not the shipped one";
 
-Bytes ReadAll(const fs::path& path) {
+Bytes ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -142,9 +142,9 @@ TEST_F(EncryptedPrefsTest, FileIsEncryptedWithAFreshNonceAndAKeptSalt) {
     prefs.Open(kFile, kPassphrase);
     prefs.SetString("secret", "plain-words-here");
     ASSERT_TRUE(prefs.Save());
-    Bytes first = ReadAll(File());
+    Bytes first = ReadBytes(File());
     ASSERT_TRUE(prefs.Save());
-    Bytes second = ReadAll(File());
+    Bytes second = ReadBytes(File());
     const std::string_view plain = "plain-words-here";
     EXPECT_EQ(std::search(first.begin(), first.end(), plain.begin(), plain.end()), first.end());
     EXPECT_NE(first, second);
@@ -165,7 +165,7 @@ class PrefsDamage : public EncryptedPrefsTest, public ::testing::WithParamInterf
 TEST_P(PrefsDamage, IsDetectedAndTheBackupUsed) {
     const DamageCase& c = GetParam();
     SaveTwice();
-    Bytes bytes = ReadAll(File());
+    Bytes bytes = ReadBytes(File());
     c.damage(bytes);
     WriteAll(File(), bytes);
     log.Clear();
@@ -176,7 +176,7 @@ TEST_P(PrefsDamage, IsDetectedAndTheBackupUsed) {
     EXPECT_EQ(prefs.GetInt("coins"), 1);
     // The unusable file is moved aside at once, and the warning names where it went.
     ASSERT_EQ(prefs.KeptAside().size(), 1u);
-    EXPECT_EQ(ReadAll(prefs.KeptAside()[0]), bytes);
+    EXPECT_EQ(ReadBytes(prefs.KeptAside()[0]), bytes);
     EXPECT_FALSE(fs::exists(File()));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, PrefsFaultText(c.fault)));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, prefs.KeptAside()[0].string()));
@@ -293,10 +293,10 @@ TEST_F(EncryptedPrefsTest, BothFilesDamagedStartsEmptyAndKeepsThemAside) {
     EXPECT_EQ(prefs.Open(kFile, kPassphrase), PrefsStatus::Unreadable);
     EXPECT_EQ(prefs.FileFault(), PrefsFault::Foreign);
     EXPECT_EQ(prefs.BackupFault(), PrefsFault::Truncated);
-    EXPECT_EQ(ReadAll(File()), ToByteVector("garbage"));
+    EXPECT_EQ(ReadBytes(File()), ToByteVector("garbage"));
     ASSERT_TRUE(prefs.KeepUnreadableAside());
     ASSERT_EQ(prefs.KeptAside().size(), 2u);
-    EXPECT_EQ(ReadAll(prefs.KeptAside()[0]), ToByteVector("garbage"));
+    EXPECT_EQ(ReadBytes(prefs.KeptAside()[0]), ToByteVector("garbage"));
     EXPECT_FALSE(fs::exists(File()));
     EXPECT_FALSE(fs::exists(File(".bak")));
     prefs.SetInt("coins", 4);
@@ -348,14 +348,14 @@ TEST_F(EncryptedPrefsTest, DamagedFilesKeptAsideNeverReplaceOneKeptEarlier) {
         ASSERT_EQ(prefs.KeptAside().size(), 1u);
         kept.push_back(prefs.KeptAside()[0]);
     }
-    EXPECT_EQ(ReadAll(kept[0]), ToByteVector("first"));
-    EXPECT_EQ(ReadAll(kept[1]), ToByteVector("second"));
-    EXPECT_EQ(ReadAll(kept[2]), ToByteVector("third"));
+    EXPECT_EQ(ReadBytes(kept[0]), ToByteVector("first"));
+    EXPECT_EQ(ReadBytes(kept[1]), ToByteVector("second"));
+    EXPECT_EQ(ReadBytes(kept[2]), ToByteVector("third"));
 }
 
 TEST_F(EncryptedPrefsTest, AFileOfANewerVersionIsNeverReplaced) {
     SaveTwice();
-    Bytes newer = ReadAll(File());
+    Bytes newer = ReadBytes(File());
     newer[4] = 2;
     WriteAll(File(), newer);
     EncryptedPrefs prefs;
@@ -368,20 +368,20 @@ TEST_F(EncryptedPrefsTest, AFileOfANewerVersionIsNeverReplaced) {
     EXPECT_FALSE(prefs.Save());
     std::string why;
     EXPECT_FALSE(prefs.CheckWritable(why));
-    EXPECT_EQ(ReadAll(File()), newer);
+    EXPECT_EQ(ReadBytes(File()), newer);
     EXPECT_TRUE(prefs.KeptAside().empty());
 }
 
 TEST_F(EncryptedPrefsTest, ABackupOfANewerVersionIsKeptAsideRatherThanReplaced) {
     SaveTwice();
-    Bytes newer = ReadAll(File(".bak"));
+    Bytes newer = ReadBytes(File(".bak"));
     newer[4] = 7;
     WriteAll(File(".bak"), newer);
     EncryptedPrefs prefs;
     ASSERT_EQ(prefs.Open(kFile, kPassphrase), PrefsStatus::Loaded);
     ASSERT_TRUE(prefs.Save());
     ASSERT_EQ(prefs.KeptAside().size(), 1u);
-    EXPECT_EQ(ReadAll(prefs.KeptAside()[0]), newer);
+    EXPECT_EQ(ReadBytes(prefs.KeptAside()[0]), newer);
 }
 
 TEST_F(EncryptedPrefsTest, RefusesBadOpensAndUseBeforeOpen) {
@@ -468,7 +468,7 @@ TEST_F(EncryptedPrefsTest, TheStoreReadsAndWritesTheSameFilesAsADirectDerivation
         prefs.SetInt("coins", 42);
         ASSERT_TRUE(prefs.Save());
     }
-    const Bytes saved = ReadAll(File());
+    const Bytes saved = ReadBytes(File());
     PrefsHeader header;
     ASSERT_EQ(PrefsFile::ReadHeader(saved, header), PrefsFault::None);
     EXPECT_TRUE(std::equal(salt.begin(), salt.end(), header.salt.begin()));

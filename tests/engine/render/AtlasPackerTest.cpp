@@ -8,16 +8,16 @@ using namespace Engine;
 
 namespace {
 
-struct Box {
+struct PackedBox {
     int page, x0, y0, x1, y1;
 };
 
 // The rectangle a placement takes with its padding.
-Box Taken(const AtlasPacker::Placement& p, const AtlasPacker::Size& s, int pad) {
+PackedBox Taken(const AtlasPacker::Placement& p, const AtlasPacker::Size& s, int pad) {
     return {p.page, p.x - pad, p.y - pad, p.x + s.width + pad, p.y + s.height + pad};
 }
 
-bool Overlap(const Box& a, const Box& b) {
+bool Overlap(const PackedBox& a, const PackedBox& b) {
     return a.page == b.page && a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
@@ -37,7 +37,7 @@ TEST(AtlasPackerTest, PicturesLandAtDistinctPlacesInsideTheirPages) {
         ASSERT_LT(at[i].page, static_cast<int>(packer.Pages().size()));
         EXPECT_FALSE(at[i].ownPage);
         const AtlasPacker::Page& page = packer.Pages()[static_cast<size_t>(at[i].page)];
-        const Box b = Taken(at[i], sizes[i], 2);
+        const PackedBox b = Taken(at[i], sizes[i], 2);
         EXPECT_GE(b.x0, 0);
         EXPECT_GE(b.y0, 0);
         EXPECT_LE(b.x1, page.width);

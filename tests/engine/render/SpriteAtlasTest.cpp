@@ -10,7 +10,6 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "engine/render/SpriteAssets.h"
 #include "engine/render/Texture.h"
 #include "support/EngineFixture.h"
+#include "support/FileText.h"
 #include "support/ShippedAssets.h"
 
 using namespace Engine;
@@ -26,14 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using Testing::ReadFile;
 using Testing::ShippedAssets;
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The pixel at (x, y) of a sprite's own picture, rows counted from the top, read from its texture.
 std::array<uint8_t, 4> SpritePixel(const Sprite& sprite, int x, int y) {
@@ -72,7 +66,7 @@ protected:
         return {path, bytes.size(), SpriteAtlas::ContentHash(bytes.data(), bytes.size()), 0, x, y, w, h};
     }
     void EditIndex(const std::function<void(nlohmann::json&)>& edit) {
-        nlohmann::json index = nlohmann::json::parse(ReadAll(folder / SpriteAtlas::IndexFileName));
+        nlohmann::json index = nlohmann::json::parse(ReadFile(folder / SpriteAtlas::IndexFileName));
         edit(index);
         std::ofstream(folder / SpriteAtlas::IndexFileName) << index.dump();
     }
@@ -164,7 +158,7 @@ TEST_F(SpriteAtlasTest, SpriteLoadsTakeTheAtlasPictureAndRasteriseTheRest) {
     const fs::path root = folder / "assets";
     fs::create_directories(root);
     std::ofstream(root / "a.svg") << first;
-    const std::string real = ReadAll(ShippedAssets() / "sprites/UI/Gear.svg");
+    const std::string real = ReadFile(ShippedAssets() / "sprites/UI/Gear.svg");
     std::ofstream(root / "gear.svg") << real;
     auto atlas = std::make_shared<SpriteAtlas>();
     std::string error;
@@ -197,7 +191,7 @@ TEST_F(SpriteAtlasTest, TheBuiltAtlasHoldsEveryShippedPictureAsItRasterises) {
     std::set<std::shared_ptr<Texture>> shared;
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.string());
-        const std::string bytes = ReadAll(file);
+        const std::string bytes = ReadFile(file);
         std::shared_ptr<Sprite> packed = atlas->Find(bytes.data(), bytes.size());
         ASSERT_TRUE(packed);
         if (packed->GetTexture()->Shared()) shared.insert(packed->GetTexture());

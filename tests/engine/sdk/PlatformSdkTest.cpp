@@ -86,7 +86,7 @@ TEST_F(PlatformSdkTest, FrameTimingsComeFromTheFrameLoopOrAScript) {
     EXPECT_NEAR(counters.LatestFrameTiming()->CpuFrameTimeMs, 1000.0 / 60.0, 1e-3);
     EXPECT_EQ(counters.LatestFrameTiming()->GpuFrameTimeMs, 0.0);
 
-    counters.ScriptFrameTiming(FrameTiming{12.5, 3.0});
+    counters.ScriptFrameTiming(Sdk::FrameTiming{12.5, 3.0});
     counters.CaptureFrameTimings();
     EXPECT_EQ(counters.LatestFrameTiming()->GpuFrameTimeMs, 3.0);
     counters.SetTimingsSupported(false);

@@ -20,14 +20,14 @@ using namespace Engine;
 namespace {
 
 // Records every pointer event its object receives.
-class Recorder : public Component,
-                 public IPointerDownHandler,
-                 public IPointerUpHandler,
-                 public IPointerClickHandler,
-                 public IInitializePotentialDragHandler,
-                 public IBeginDragHandler,
-                 public IDragHandler,
-                 public IEndDragHandler {
+class PointerRecorder : public Component,
+                        public IPointerDownHandler,
+                        public IPointerUpHandler,
+                        public IPointerClickHandler,
+                        public IInitializePotentialDragHandler,
+                        public IBeginDragHandler,
+                        public IDragHandler,
+                        public IEndDragHandler {
 public:
     void OnPointerDown(PointerEventData&) override { log.push_back("down"); }
     void OnPointerUp(PointerEventData&) override { log.push_back("up"); }
@@ -175,7 +175,7 @@ TEST_F(PointerEventTest, APaddedTargetTakesTouchesAroundItsPicture) {
 }
 
 TEST_F(PointerEventTest, ShortMovesClickAndLongerMovesDrag) {
-    auto* rec = MakeBox("Target", canvas, {0, 0}, {400, 400})->GetGameObject()->AddComponent<Recorder>();
+    auto* rec = MakeBox("Target", canvas, {0, 0}, {400, 400})->GetGameObject()->AddComponent<PointerRecorder>();
 
     Down(centre);
     Move(centre + Vector2{6, 6});  // 8.5 px: under the 10 px threshold
@@ -240,7 +240,7 @@ TEST_F(PointerEventTest, ScrollViewTakesOverARunningChildDrag) {
     cell->GetRectTransform()->SetAnchorMin({0.5f, 1});
     cell->GetRectTransform()->SetAnchorMax({0.5f, 1});
     auto* handOver = cell->GetGameObject()->AddComponent<HandOverCell>();
-    auto* rec = viewport->GetGameObject()->AddComponent<Recorder>();
+    auto* rec = viewport->GetGameObject()->AddComponent<PointerRecorder>();
     Frames(1);
 
     // 12 px of diagonal travel is past the event system's threshold but under 10 px on each axis: the cell keeps it.
@@ -388,7 +388,7 @@ TEST_F(PointerEventTest, AToggleGroupKeepsExactlyOneOn) {
 }
 
 TEST_F(PointerEventTest, PressTimingIsAvailableWhileHeld) {
-    MakeBox("Target", canvas, {0, 0}, {400, 400})->GetGameObject()->AddComponent<Recorder>();
+    MakeBox("Target", canvas, {0, 0}, {400, 400})->GetGameObject()->AddComponent<PointerRecorder>();
     Down(centre);
     Frames(1);
     Frames(30);

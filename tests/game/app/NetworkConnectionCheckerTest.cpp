@@ -19,7 +19,7 @@
 using namespace BrelFramework::Fw;
 using Engine::Sdk::NetworkReachability;
 using Engine::Sdk::PingScript;
-using Kind = ConnectionCheckKind;
+using CheckKind = ConnectionCheckKind;
 using Result = ConnectionCheckResult;
 
 namespace {
@@ -54,9 +54,9 @@ protected:
     // Records every report the handlers hear.
     void Listen() {
         NetworkConnectionChecker::Instance().OnCheckResult.Add(
-            [this](Kind kind, Result result) { heard.emplace_back(kind, result); });
+            [this](CheckKind kind, Result result) { heard.emplace_back(kind, result); });
     }
-    static int Count(const ConnectionFailureStats& stats, Kind kind, Result result) {
+    static int Count(const ConnectionFailureStats& stats, CheckKind kind, Result result) {
         auto counter = stats.Counters.find(kind);
         if (counter == stats.Counters.end()) return -1;
         auto count = counter->second.Counts.find(result);
@@ -66,7 +66,7 @@ protected:
     Engine::Sdk::LocalNetwork* net = nullptr;
     const std::string primary = NetworkSettings{}.primaryPingAddress;
     const std::string fallback = NetworkSettings{}.fallbackPingAddress;
-    std::vector<std::pair<Kind, Result>> heard;
+    std::vector<std::pair<CheckKind, Result>> heard;
 };
 
 // How the network manager stands when the check is made.
@@ -110,9 +110,9 @@ TEST_P(CheckerDecision, ReachabilityFirstThenTheNetworkManager) {
     NetworkConnectionChecker& checker = NetworkConnectionChecker::Instance();
     EXPECT_TRUE(checker.IsInitialized()) << "the context is published: the run ends inside Instance";
     Listen();
-    EXPECT_EQ(checker.Check(Kind::ConnectionCheck), c.expected == Result::Success);
+    EXPECT_EQ(checker.Check(CheckKind::ConnectionCheck), c.expected == Result::Success);
     ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0], std::make_pair(Kind::ConnectionCheck, c.expected));
+    EXPECT_EQ(heard[0], std::make_pair(CheckKind::ConnectionCheck, c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,15 +132,15 @@ TEST_F(NetworkConnectionCheckerTest, BeforeTheContextIsPublishedReachabilityAlon
     net->ScriptPing(primary, PingScript::Silent());
     NetworkConnectionChecker& checker = NetworkConnectionChecker::Instance();
     EXPECT_FALSE(checker.IsInitialized());
-    EXPECT_TRUE(checker.Check(Kind::Boot));
+    EXPECT_TRUE(checker.Check(CheckKind::Boot));
     Offline();
-    EXPECT_FALSE(checker.Check(Kind::Boot));
+    EXPECT_FALSE(checker.Check(CheckKind::Boot));
 
     net->ScriptReachability(std::nullopt);
     ASSERT_NE(Boot(true), nullptr);
     Frames(1);  // the waiting run resumes in the frame update after publication
     EXPECT_TRUE(checker.IsInitialized());
-    EXPECT_FALSE(checker.Check(Kind::Boot)) << "now the manager, which has had no answer, is asked too";
+    EXPECT_FALSE(checker.Check(CheckKind::Boot)) << "now the manager, which has had no answer, is asked too";
 }
 
 TEST_F(NetworkConnectionCheckerTest, ADestroyedNetworkManagerIsPassedOver) {
@@ -148,30 +148,30 @@ TEST_F(NetworkConnectionCheckerTest, ADestroyedNetworkManagerIsPassedOver) {
     Context* context = Boot(true);
     ASSERT_NE(context, nullptr);
     NetworkConnectionChecker& checker = NetworkConnectionChecker::Instance();
-    EXPECT_FALSE(checker.Check(Kind::ConnectionCheck));
+    EXPECT_FALSE(checker.Check(CheckKind::ConnectionCheck));
     Engine::Object::Destroy(context->GetNetworkManager()->GetGameObject());
     Frames(1);
-    EXPECT_TRUE(checker.Check(Kind::ConnectionCheck));
+    EXPECT_TRUE(checker.Check(CheckKind::ConnectionCheck));
 }
 
 TEST_F(NetworkConnectionCheckerTest, FailuresAreCountedByKindUntilTheNextSuccess) {
     ASSERT_NE(Boot(false), nullptr);
     NetworkConnectionChecker& checker = NetworkConnectionChecker::Instance();
-    checker.ReportCheckResult(Kind::ConnectionCheck, Result::FailReachability);
-    checker.ReportCheckResult(Kind::ConnectionCheck, Result::FailReachability);
-    checker.ReportCheckResult(Kind::Resume, Result::FailNetworkManager);
+    checker.ReportCheckResult(CheckKind::ConnectionCheck, Result::FailReachability);
+    checker.ReportCheckResult(CheckKind::ConnectionCheck, Result::FailReachability);
+    checker.ReportCheckResult(CheckKind::Resume, Result::FailNetworkManager);
     const ConnectionFailureStats& stats = checker.FailureStats();
-    EXPECT_EQ(Count(stats, Kind::ConnectionCheck, Result::FailReachability), 2);
-    EXPECT_EQ(Count(stats, Kind::Resume, Result::FailNetworkManager), 1);
-    EXPECT_EQ(stats.Counters.at(Kind::ConnectionCheck).TotalCount, 2);
+    EXPECT_EQ(Count(stats, CheckKind::ConnectionCheck, Result::FailReachability), 2);
+    EXPECT_EQ(Count(stats, CheckKind::Resume, Result::FailNetworkManager), 1);
+    EXPECT_EQ(stats.Counters.at(CheckKind::ConnectionCheck).TotalCount, 2);
     EXPECT_EQ(stats.TotalCount, 3);
 
-    EXPECT_TRUE(checker.Check(Kind::ConnectionCheck));
+    EXPECT_TRUE(checker.Check(CheckKind::ConnectionCheck));
     EXPECT_EQ(stats.Counters.size(), 2u) << "entries stay";
-    EXPECT_EQ(Count(stats, Kind::ConnectionCheck, Result::FailReachability), 0);
-    EXPECT_EQ(Count(stats, Kind::Resume, Result::FailNetworkManager), 0);
-    EXPECT_EQ(stats.Counters.at(Kind::ConnectionCheck).TotalCount, 0);
-    EXPECT_EQ(stats.Counters.at(Kind::Resume).TotalCount, 0);
+    EXPECT_EQ(Count(stats, CheckKind::ConnectionCheck, Result::FailReachability), 0);
+    EXPECT_EQ(Count(stats, CheckKind::Resume, Result::FailNetworkManager), 0);
+    EXPECT_EQ(stats.Counters.at(CheckKind::ConnectionCheck).TotalCount, 0);
+    EXPECT_EQ(stats.Counters.at(CheckKind::Resume).TotalCount, 0);
     EXPECT_EQ(stats.TotalCount, 0);
 }
 
@@ -179,27 +179,29 @@ TEST_F(NetworkConnectionCheckerTest, ReportedResultsReachTheHandlersAndNoneAndFa
     ASSERT_NE(Boot(false), nullptr);
     NetworkConnectionChecker& checker = NetworkConnectionChecker::Instance();
     Listen();
-    EXPECT_FALSE(checker.ReportCheckResult(Kind::Event, Result::FailAd));
-    EXPECT_FALSE(checker.ReportCheckResult(Kind::Ad, Result::None));
-    EXPECT_TRUE(checker.ReportCheckResult(Kind::Ad, Result::Success));
-    EXPECT_EQ(heard, (std::vector<std::pair<Kind, Result>>{
-                         {Kind::Event, Result::FailAd}, {Kind::Ad, Result::None}, {Kind::Ad, Result::Success}}));
-    EXPECT_EQ(checker.FailureStats().Counters.at(Kind::Event).Counts.at(Result::FailAd), 0) << "reset by the success";
-    EXPECT_EQ(checker.FailureStats().Counters.count(Kind::Ad), 1u);
+    EXPECT_FALSE(checker.ReportCheckResult(CheckKind::Event, Result::FailAd));
+    EXPECT_FALSE(checker.ReportCheckResult(CheckKind::Ad, Result::None));
+    EXPECT_TRUE(checker.ReportCheckResult(CheckKind::Ad, Result::Success));
+    EXPECT_EQ(heard, (std::vector<std::pair<CheckKind, Result>>{{CheckKind::Event, Result::FailAd},
+                                                                {CheckKind::Ad, Result::None},
+                                                                {CheckKind::Ad, Result::Success}}));
+    EXPECT_EQ(checker.FailureStats().Counters.at(CheckKind::Event).Counts.at(Result::FailAd), 0)
+        << "reset by the success";
+    EXPECT_EQ(checker.FailureStats().Counters.count(CheckKind::Ad), 1u);
 }
 
 TEST_F(NetworkConnectionCheckerTest, HandlersRunInTheOrderAddedAndMayRemoveThemselves) {
     ASSERT_NE(Boot(false), nullptr);
     NetworkConnectionChecker& checker = NetworkConnectionChecker::Instance();
     std::vector<std::string> calls;
-    Engine::Event<Kind, Result>::Id first = 0;
-    first = checker.OnCheckResult.Add([&](Kind, Result) {
+    Engine::Event<CheckKind, Result>::Id first = 0;
+    first = checker.OnCheckResult.Add([&](CheckKind, Result) {
         calls.push_back("first");
         checker.OnCheckResult.Remove(first);
     });
-    checker.OnCheckResult.Add([&](Kind, Result) { calls.push_back("second"); });
-    checker.Check(Kind::Boot);
-    checker.Check(Kind::ConnectionCheck);
+    checker.OnCheckResult.Add([&](CheckKind, Result) { calls.push_back("second"); });
+    checker.Check(CheckKind::Boot);
+    checker.Check(CheckKind::ConnectionCheck);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "second"}));
 }
 
@@ -207,9 +209,9 @@ TEST_F(NetworkConnectionCheckerTest, AThrowingHandlerEndsTheReportBeforeTheCount
     ASSERT_NE(Boot(false), nullptr);
     NetworkConnectionChecker& checker = NetworkConnectionChecker::Instance();
     bool later = false;
-    checker.OnCheckResult.Add([](Kind, Result) { throw std::runtime_error("handler failed"); });
-    checker.OnCheckResult.Add([&](Kind, Result) { later = true; });
-    EXPECT_THROW(checker.ReportCheckResult(Kind::Event, Result::FailAd), std::runtime_error);
+    checker.OnCheckResult.Add([](CheckKind, Result) { throw std::runtime_error("handler failed"); });
+    checker.OnCheckResult.Add([&](CheckKind, Result) { later = true; });
+    EXPECT_THROW(checker.ReportCheckResult(CheckKind::Event, Result::FailAd), std::runtime_error);
     EXPECT_FALSE(later);
     EXPECT_EQ(checker.FailureStats().TotalCount, 0);
 }
@@ -220,18 +222,18 @@ TEST_F(NetworkConnectionCheckerTest, NextSuccessCallbacksRunOnceAtTheFirstSucces
     int runs = 0;
     checker.OnNextSuccess.Add([&] { ++runs; });
     Offline();
-    checker.Check(Kind::ConnectionCheck);
+    checker.Check(CheckKind::ConnectionCheck);
     EXPECT_EQ(runs, 0);
     net->ScriptReachability(std::nullopt);
-    checker.Check(Kind::ConnectionCheck);
-    checker.Check(Kind::ConnectionCheck);
+    checker.Check(CheckKind::ConnectionCheck);
+    checker.Check(CheckKind::ConnectionCheck);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(checker.OnNextSuccess.Count(), 0u);
 }
 
 TEST_F(NetworkConnectionCheckerTest, EveryAccessBeforeInitialisationStartsARunThatDropsTheCounts) {
     NetworkConnectionChecker& checker = NetworkConnectionChecker::Instance();
-    checker.ReportCheckResult(Kind::Boot, Result::FailReachability);
+    checker.ReportCheckResult(CheckKind::Boot, Result::FailReachability);
     EXPECT_EQ(checker.FailureStats().TotalCount, 1);
     EXPECT_EQ(&NetworkConnectionChecker::Instance(), &checker);
     EXPECT_EQ(checker.FailureStats().TotalCount, 0) << "a second run began with an empty record";
@@ -240,20 +242,20 @@ TEST_F(NetworkConnectionCheckerTest, EveryAccessBeforeInitialisationStartsARunTh
     ASSERT_NE(Boot(false), nullptr);
     Frames(1);
     EXPECT_TRUE(checker.IsInitialized());
-    checker.ReportCheckResult(Kind::Boot, Result::FailReachability);
+    checker.ReportCheckResult(CheckKind::Boot, Result::FailReachability);
     NetworkConnectionChecker::Instance();
     EXPECT_EQ(checker.FailureStats().TotalCount, 1) << "an initialised checker starts nothing";
 }
 
 TEST(ConnectionFailureStatsTest, CountsWrapInsteadOfOverflowing) {
     ConnectionFailureStats stats;
-    stats.Record(Kind::Ad, Result::FailAd);
+    stats.Record(CheckKind::Ad, Result::FailAd);
     stats.TotalCount = std::numeric_limits<std::int32_t>::max();
-    stats.Counters[Kind::Ad].Counts[Result::FailAd] = std::numeric_limits<std::int32_t>::max();
-    stats.Record(Kind::Ad, Result::FailAd);
+    stats.Counters[CheckKind::Ad].Counts[Result::FailAd] = std::numeric_limits<std::int32_t>::max();
+    stats.Record(CheckKind::Ad, Result::FailAd);
     EXPECT_EQ(stats.TotalCount, std::numeric_limits<std::int32_t>::min());
-    EXPECT_EQ(stats.Counters[Kind::Ad].Counts[Result::FailAd], std::numeric_limits<std::int32_t>::min());
-    EXPECT_EQ(stats.Counters[Kind::Ad].TotalCount, 2);
+    EXPECT_EQ(stats.Counters[CheckKind::Ad].Counts[Result::FailAd], std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(stats.Counters[CheckKind::Ad].TotalCount, 2);
 }
 
 }  // namespace

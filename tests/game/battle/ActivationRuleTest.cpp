@@ -7,8 +7,11 @@
 
 #include "game/battle/ActivationRule.h"
 #include "game/battle_shared/BattleConstants.h"
+#include "support/RankBonus.h"
 
 namespace {
+
+using Testing::RankBonus;
 
 CardEffectData::Ptr Effect(CardEffectKind kind, int value) {
     auto effect = std::make_shared<CardEffectData>();
@@ -17,15 +20,8 @@ CardEffectData::Ptr Effect(CardEffectKind kind, int value) {
     return effect;
 }
 
-CardRankEffectData::Ptr Bonus(CardRankEffectKind kind, int value) {
-    auto bonus = std::make_shared<CardRankEffectData>();
-    bonus->RankEffectType = kind;
-    bonus->Value1 = value;
-    return bonus;
-}
-
-CardData Card(CardCategory category, std::vector<CardRankEffectData::Ptr> bonuses = {},
-              std::vector<CardEffectData::Ptr> effects = {}) {
+CardData RuleCard(CardCategory category, std::vector<CardRankEffectData::Ptr> bonuses = {},
+                  std::vector<CardEffectData::Ptr> effects = {}) {
     CardData card;
     card.Id = 7;
     card.Category = category;
@@ -66,7 +62,7 @@ TEST(ActivationRuleTest, WeaponBuffsCountOnlyForAWeaponFromTheLane) {
         SCOPED_TRACE(c.name);
         Engine::RandomGenerator rng(1);
         const ActivationRule::Result r =
-            ActivationRule::Resolve(Card(c.category), 0, {7, 40, 5, 2, c.fromLane}, kBuffs, rng);
+            ActivationRule::Resolve(RuleCard(c.category), 0, {7, 40, 5, 2, c.fromLane}, kBuffs, rng);
         EXPECT_EQ(r.AttackCount, c.attacks);
         ASSERT_EQ(r.Attacks.size(), static_cast<size_t>(c.attacks));
         EXPECT_EQ(r.HitCount, c.hits);
@@ -85,9 +81,9 @@ TEST(ActivationRuleTest, CriticalsFollowTheRankedRateOneRollPerAttack) {
         int expectedRate;
     };
     // Rank bonuses: [CriticalRatePlus 30, AttackCountPlus 2, CriticalRatePlus 70]: 1 attack at rank 0, 3 from 2.
-    const CardData card = Card(CardCategory::Magic, {Bonus(CardRankEffectKind::CriticalRatePlus, 30),
-                                                     Bonus(CardRankEffectKind::AttackCountPlus, 2),
-                                                     Bonus(CardRankEffectKind::CriticalRatePlus, 70)});
+    const CardData card = RuleCard(CardCategory::Magic, {RankBonus(CardRankEffectKind::CriticalRatePlus, 30),
+                                                         RankBonus(CardRankEffectKind::AttackCountPlus, 2),
+                                                         RankBonus(CardRankEffectKind::CriticalRatePlus, 70)});
     const std::vector<Case> cases{{"rank 0: no critical", 0, 0},
                                   {"rank 2: 30 %", 2, 30},
                                   {"top rank: always", 3, 100},
@@ -148,7 +144,7 @@ TEST(ActivationRuleTest, EffectsAndRankBonusesGiveWhatTheAttacksCarry) {
         SCOPED_TRACE(c.name);
         Engine::RandomGenerator rng(5);
         const ActivationRule::Result r =
-            ActivationRule::Resolve(Card(CardCategory::Magic, {}, c.effects), 0, {7, 40, 0, 2, true}, kBuffs, rng);
+            ActivationRule::Resolve(RuleCard(CardCategory::Magic, {}, c.effects), 0, {7, 40, 0, 2, true}, kBuffs, rng);
         EXPECT_EQ(r.FreezeMilliseconds, c.freeze);
         EXPECT_EQ(r.EraseCount, c.erase);
         ASSERT_EQ(r.Attacks.size(), 1u);
@@ -156,10 +152,11 @@ TEST(ActivationRuleTest, EffectsAndRankBonusesGiveWhatTheAttacksCarry) {
     }
 
     // Rank bonuses: only those unlocked count; additional attacks keep table order and duplicates.
-    const CardData ranked = Card(
-        CardCategory::Item, {Bonus(CardRankEffectKind::ShieldPlus, 4), Bonus(CardRankEffectKind::HealPlus, 7),
-                             Bonus(CardRankEffectKind::CoinDrop, 3), Bonus(CardRankEffectKind::AdditionalAttack, 9),
-                             Bonus(CardRankEffectKind::AdditionalAttack, 9)});
+    const CardData ranked =
+        RuleCard(CardCategory::Item,
+                 {RankBonus(CardRankEffectKind::ShieldPlus, 4), RankBonus(CardRankEffectKind::HealPlus, 7),
+                  RankBonus(CardRankEffectKind::CoinDrop, 3), RankBonus(CardRankEffectKind::AdditionalAttack, 9),
+                  RankBonus(CardRankEffectKind::AdditionalAttack, 9)});
     Engine::RandomGenerator rng(5);
     const ActivationRule::Result low = ActivationRule::Resolve(ranked, 2, {7, 40, 0, 2, true}, kBuffs, rng);
     EXPECT_EQ(low.Shield, 4);
@@ -172,7 +169,7 @@ TEST(ActivationRuleTest, EffectsAndRankBonusesGiveWhatTheAttacksCarry) {
 }
 
 TEST(ActivationRuleTest, AnAttackCountOfZeroOrLessMakesNoAttackAndNoDraw) {
-    const CardData card = Card(CardCategory::Weapon, {Bonus(CardRankEffectKind::CriticalRatePlus, 100)});
+    const CardData card = RuleCard(CardCategory::Weapon, {RankBonus(CardRankEffectKind::CriticalRatePlus, 100)});
     for (int count : {0, -3}) {
         SCOPED_TRACE(count);
         Engine::RandomGenerator rng(8);
@@ -184,7 +181,7 @@ TEST(ActivationRuleTest, AnAttackCountOfZeroOrLessMakesNoAttackAndNoDraw) {
 }
 
 TEST(ActivationRuleTest, AdditionalAttacksAndCoinsTakeTheirOwnNumbers) {
-    CardData extra = Card(CardCategory::Magic);
+    CardData extra = RuleCard(CardCategory::Magic);
     extra.Id = 29;
     const CardActivation next = ActivationRule::AdditionalActivation(extra);
     EXPECT_EQ(next.CardId, 29);

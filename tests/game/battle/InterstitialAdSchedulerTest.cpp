@@ -17,7 +17,7 @@
 namespace {
 
 // The game's built-in remote values: a 90 s countdown that runs once 300 s have been played, 30 s per reward.
-constexpr int kInterval = 90;
+constexpr int kAdInterval = 90;
 constexpr int kBonus = 30;
 
 class InterstitialAdSchedulerTest : public Testing::BattleBench {
@@ -35,7 +35,7 @@ protected:
         ads = ApplicationManager::AdsManager();
         ASSERT_NE(ads, nullptr);
         ASSERT_NE(ApplicationManager::RemoteConfig(), nullptr);
-        ASSERT_EQ(ApplicationManager::RemoteConfig()->GetInterstitialInterval(), kInterval);
+        ASSERT_EQ(ApplicationManager::RemoteConfig()->GetInterstitialInterval(), kAdInterval);
         ASSERT_EQ(ApplicationManager::RemoteConfig()->GetRewardBonusSeconds(), kBonus);
         auto root = Engine::LifetimeScope::ApplicationRoot()->Resolver();
         countdown = root->Resolve<InterstitialCountdownModel>();
@@ -71,7 +71,7 @@ TEST_F(InterstitialAdSchedulerTest, NothingStartsOrCountsBeforeTheMastersAreRead
     Step(1);
     EXPECT_TRUE(scheduler->IsStarted());
     EXPECT_EQ(scheduler->StartPlaySeconds(), 300);
-    EXPECT_EQ(shown, (std::vector<int>{0, kInterval, kInterval - 1}));
+    EXPECT_EQ(shown, (std::vector<int>{0, kAdInterval, kAdInterval - 1}));
 }
 
 // The threshold is strict: at 300 s played nothing moves; it first moves at 301.
@@ -79,10 +79,10 @@ TEST_F(InterstitialAdSchedulerTest, TheCountdownWaitsForThePlayTimeThreshold) {
     StartBattle(300);
     CreateScheduler();
     ASSERT_TRUE(StepUntil([&] { return playTime->Seconds > 300; }, 120));
-    const std::vector<int> before(shown.begin(), shown.end() - (SecondsLeft() < kInterval ? 1 : 0));
-    EXPECT_EQ(before, (std::vector<int>{0, kInterval})) << "no second went by at 300 s played";
+    const std::vector<int> before(shown.begin(), shown.end() - (SecondsLeft() < kAdInterval ? 1 : 0));
+    EXPECT_EQ(before, (std::vector<int>{0, kAdInterval})) << "no second went by at 300 s played";
     Step(61);
-    EXPECT_EQ(SecondsLeft(), kInterval - 2);
+    EXPECT_EQ(SecondsLeft(), kAdInterval - 2);
 }
 
 struct HoldCase {
@@ -120,9 +120,9 @@ TEST_F(InterstitialAdSchedulerTest, ARewardPushesTheNextInterstitialBackUpToTheI
     StartBattle();
     CreateScheduler();
     Step(10 * 60 + 2);
-    ASSERT_EQ(SecondsLeft(), kInterval - 11);
+    ASSERT_EQ(SecondsLeft(), kAdInterval - 11);
     ads->RewardReceived.Invoke(1);
-    EXPECT_EQ(SecondsLeft(), kInterval) << "never beyond the interval";
+    EXPECT_EQ(SecondsLeft(), kAdInterval) << "never beyond the interval";
 }
 
 TEST_F(InterstitialAdSchedulerTest, TheShowStateAsksForTheInterstitialAndStopsTheCountdown) {
@@ -138,7 +138,7 @@ TEST_F(InterstitialAdSchedulerTest, TheShowStateAsksForTheInterstitialAndStopsTh
     EXPECT_EQ(SecondsLeft(), left);
     countdown->Restart();
     EXPECT_EQ(requests, 1) << "the return to counting asks for nothing";
-    EXPECT_EQ(SecondsLeft(), kInterval);
+    EXPECT_EQ(SecondsLeft(), kAdInterval);
 }
 
 TEST_F(InterstitialAdSchedulerTest, DisposeRemovesEveryAdsHandler) {
@@ -164,7 +164,7 @@ TEST_F(InterstitialAdSchedulerTest, TheCountdownCarriesOnAcrossASceneReload) {
     StartBattle();
     CreateScheduler();
     Step(5 * 60 + 2);
-    ASSERT_EQ(SecondsLeft(), kInterval - 6);
+    ASSERT_EQ(SecondsLeft(), kAdInterval - 6);
     scheduler->Dispose();  // the scene's scope ends with the scene
     const std::shared_ptr<BattlePhaseModel> oldPhase = Resolve<BattlePhaseModel>();
 
@@ -173,7 +173,7 @@ TEST_F(InterstitialAdSchedulerTest, TheCountdownCarriesOnAcrossASceneReload) {
     ASSERT_TRUE(StepUntil([&] { return reload.IsCompleted(); }, 300)) << Errors();
     reload.GetResult();
     const int left = SecondsLeft();
-    EXPECT_EQ(left, kInterval - 6) << "nothing counted while no scheduler ran";
+    EXPECT_EQ(left, kAdInterval - 6) << "nothing counted while no scheduler ran";
 
     Engine::GameObject* scopeObject = FindObject(kScopeObjectName);
     ASSERT_NE(scopeObject, nullptr);
@@ -186,7 +186,7 @@ TEST_F(InterstitialAdSchedulerTest, TheCountdownCarriesOnAcrossASceneReload) {
     EXPECT_EQ(shown, std::vector<int>{left}) << "the canvas shows the seconds left at once";
     Step(62);
     EXPECT_EQ(SecondsLeft(), left - 1);
-    EXPECT_EQ(countdown->IntervalSeconds(), kInterval);
+    EXPECT_EQ(countdown->IntervalSeconds(), kAdInterval);
 }
 
 }  // namespace

@@ -58,19 +58,19 @@ TEST(BattleProgressModelTest, TheCurrentWaveIsAnnouncedAgainTheWaveCountIsNot) {
     EXPECT_EQ(counts, (std::vector<int>{0, 2}));
 }
 
-struct PickupCase {
+struct MenuPickupCase {
     bool rare, bonus;
     CardPickupVisibility visibility;
 };
 
 TEST(CardPickupModelTest, BonusWinsOverRareWhichWinsOverNormal) {
-    const PickupCase cases[] = {
+    const MenuPickupCase cases[] = {
         {false, false, CardPickupVisibility::Show},
         {true, false, CardPickupVisibility::ShowForRare},
         {false, true, CardPickupVisibility::ShowForBonus},
         {true, true, CardPickupVisibility::ShowForBonus},
     };
-    for (const PickupCase& c : cases) {
+    for (const MenuPickupCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.visibility));
         CardPickupModel model;
         std::vector<int> idsWhenHeard;

@@ -5,24 +5,20 @@
 #include <vector>
 
 #include "game/cards/CardPowerRule.h"
+#include "support/RankBonus.h"
 
 namespace {
 
-CardRankEffectData::Ptr Bonus(CardRankEffectKind kind, int value) {
-    auto bonus = std::make_shared<CardRankEffectData>();
-    bonus->RankEffectType = kind;
-    bonus->Value1 = value;
-    return bonus;
-}
+using Testing::RankBonus;
 
 // Rank bonuses [PowerPlus 5, HitPlus 1, PowerPlus 7, HitPlus 2]: power 10, two hits.
-CardData Card(CardPowerBasis basis = CardPowerBasis::Normal, int power = 10) {
+CardData RankedCard(CardPowerBasis basis = CardPowerBasis::Normal, int power = 10) {
     CardData card;
     card.Power = power;
     card.MaxHitCount = 2;
     card.PowerCalcType = basis;
-    card.RankEffects = {Bonus(CardRankEffectKind::PowerPlus, 5), Bonus(CardRankEffectKind::HitPlus, 1),
-                        Bonus(CardRankEffectKind::PowerPlus, 7), Bonus(CardRankEffectKind::HitPlus, 2)};
+    card.RankEffects = {RankBonus(CardRankEffectKind::PowerPlus, 5), RankBonus(CardRankEffectKind::HitPlus, 1),
+                        RankBonus(CardRankEffectKind::PowerPlus, 7), RankBonus(CardRankEffectKind::HitPlus, 2)};
     return card;
 }
 
@@ -32,7 +28,7 @@ TEST(CardPowerRuleTest, TheFaceShowsThePowerAndHitsUnlockedUpToTheRank) {
         int bonus;
         int hits;
     };
-    const CardData card = Card();
+    const CardData card = RankedCard();
     // Below rank 0 nothing is unlocked; past the last bonus every bonus is.
     for (const Case& c : std::vector<Case>{
              {-1, 0, 2}, {0, 0, 2}, {1, 5, 2}, {2, 5, 3}, {3, 12, 3}, {4, 12, 5}, {99, 12, 5}, {INT_MAX, 12, 5}}) {
@@ -45,8 +41,8 @@ TEST(CardPowerRuleTest, TheFaceShowsThePowerAndHitsUnlockedUpToTheRank) {
 }
 
 TEST(CardPowerRuleTest, OnlyACardOfTheTotalCardLevelBasisFollowsTheDeckTotal) {
-    EXPECT_FALSE(CardPowerRule::FollowsTotalCardLevel(Card(CardPowerBasis::Normal)));
-    const CardData follower = Card(CardPowerBasis::TotalCardLevel, 3);
+    EXPECT_FALSE(CardPowerRule::FollowsTotalCardLevel(RankedCard(CardPowerBasis::Normal)));
+    const CardData follower = RankedCard(CardPowerBasis::TotalCardLevel, 3);
     EXPECT_TRUE(CardPowerRule::FollowsTotalCardLevel(follower));
     // Until the deck's total arrives it shows its own power.
     EXPECT_EQ(CardPowerRule::BasePower(follower), 3);

@@ -29,7 +29,7 @@ using namespace Engine;
 namespace {
 
 // Bare cells in place of merge cards, one frame each to make; the models are those the real factory makes.
-class CellFactory : public IMergeCardFactory {
+class MergeCellFactory : public IMergeCardFactory {
 public:
     Task<Created> CreateAsync(MergeCardInitParam param, CancellationToken ct) override {
         co_await Async::NextFrame(ct);
@@ -58,8 +58,8 @@ protected:
         closeButton = close->AddComponent<Button>();
         close->AddComponent<ButtonView>()->SetButton(closeButton);
         view->SetCloseButton(close->GetComponent<ButtonView>());
-        presenter = std::make_unique<MergeCardListPresenter>(view, model, std::make_shared<CellFactory>(), tutorial,
-                                                             sortOrder, toggle);
+        presenter = std::make_unique<MergeCardListPresenter>(view, model, std::make_shared<MergeCellFactory>(),
+                                                             tutorial, sortOrder, toggle);
         Frames(1);  // the view starts and hides itself
     }
     ~MergeCardListPresenterTest() override {

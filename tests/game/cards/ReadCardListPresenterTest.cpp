@@ -31,7 +31,7 @@ using namespace Engine;
 namespace {
 
 // Plain cells in place of card faces, one frame each to make.
-class CellFactory : public IReadCardFactory {
+class ReadCellFactory : public IReadCardFactory {
 public:
     Task<Created> CreateAsync(ReadCardInitParam param, CancellationToken ct) override {
         co_await Async::NextFrame(ct);
@@ -114,7 +114,7 @@ protected:
     Button* closeButton = nullptr;
     ReadCardListView* view = nullptr;
     std::shared_ptr<ReadCardListModel> model = std::make_shared<ReadCardListModel>();
-    std::shared_ptr<CellFactory> factory = std::make_shared<CellFactory>();
+    std::shared_ptr<ReadCellFactory> factory = std::make_shared<ReadCellFactory>();
     std::shared_ptr<SortOrderModel> sortOrder = std::make_shared<SortOrderModel>();
     std::shared_ptr<ToggleModel> toggle = std::make_shared<ToggleModel>();
     std::unique_ptr<ReadCardListPresenter> presenter;

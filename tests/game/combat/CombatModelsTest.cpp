@@ -44,7 +44,7 @@ TEST(AttackDataTest, PowerAsIntTruncatesTowardZeroAndSaturates) {
 
 // ---- player model
 
-struct DamageCase {
+struct HitDamageCase {
     const char* name;
     int shield;
     float hp;
@@ -56,7 +56,7 @@ struct DamageCase {
 };
 
 TEST(PlayerModelTest, DamageGoesThroughTheShieldThenTheHp) {
-    const std::vector<DamageCase> cases{
+    const std::vector<HitDamageCase> cases{
         {"zero", 0, 100, 0, 0, 100, 0, PlayerState::Battle},
         {"shield takes part", 10, 100, 25, 0, 85, 15, PlayerState::Battle},
         {"shield takes all", 30, 100, 25, 5, 100, -5, PlayerState::Battle},
@@ -68,7 +68,7 @@ TEST(PlayerModelTest, DamageGoesThroughTheShieldThenTheHp) {
         {"a power below the int range", 7, 100, -3.0e9f, std::numeric_limits<int>::max(), 100,
          std::numeric_limits<int>::min(), PlayerState::Battle},
     };
-    for (const DamageCase& c : cases) {
+    for (const HitDamageCase& c : cases) {
         PlayerModel model;
         model.SetupHp(100, c.hp);
         model.AddShield(c.shield);

@@ -39,7 +39,7 @@ const char* const kEnemies = R"({"Rows":[
 constexpr const char* kAttacks = R"({"Rows":[{"ID":1,"AssetLabel":"EnemyAttack/Claw","MovementType":2},
  {"ID":2,"AssetLabel":"EnemyAttack/Arrow","MovementType":0}]})";
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kEnemyFrame = 1.0f / 60.0f;
 
 class EnemyBehaviourTest : public Testing::BattleBench {
 protected:
@@ -93,11 +93,11 @@ TEST_F(EnemyBehaviourTest, AGroundEnemyHopsThreeEqualStepsThenLunges) {
     };
     const Sample samples[] = {{0.25f, 0.5f, 40.0f}, {0.55f, 1.0f, 0.0f},  {0.95f, 1.0f, 0.0f}, {1.25f, 1.5f, 40.0f},
                               {1.55f, 2.0f, 0.0f},  {2.25f, 2.5f, 40.0f}, {2.55f, 3.0f, 0.0f}};
-    float t = kFrame;  // the first moving frame is behind us
+    float t = kEnemyFrame;  // the first moving frame is behind us
     for (const Sample& s : samples) {
         while (t + 1e-4f < s.t) {
             Step();
-            t += kFrame;
+            t += kEnemyFrame;
         }
         EXPECT_NEAR(startX - Local().x, s.dx * step, step * 0.07f) << "t " << s.t;
         EXPECT_NEAR(Local().y - y0, s.dy, 1.5f) << "t " << s.t;

@@ -30,7 +30,7 @@ const Op Speed15 = [] { GameTimeScale::SetBaseSpeed(1.5f); };
 const Op ClearPause = [] { GameTimeScale::ClearPause(); };
 const Op ClearNormal = [] { GameTimeScale::ClearNormalSpeed(); };
 
-struct ScaleCase {
+struct TimeScaleCase {
     const char* name;
     std::vector<Op> ops;
     float timeScale;
@@ -38,7 +38,7 @@ struct ScaleCase {
     int normals;
 };
 
-class GameTimeScaleTableTest : public GameTimeScaleTest, public ::testing::WithParamInterface<ScaleCase> {};
+class GameTimeScaleTableTest : public GameTimeScaleTest, public ::testing::WithParamInterface<TimeScaleCase> {};
 
 TEST_P(GameTimeScaleTableTest, CombinesTheRequests) {
     for (const Op& op : GetParam().ops) op();
@@ -50,19 +50,19 @@ TEST_P(GameTimeScaleTableTest, CombinesTheRequests) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GameTimeScaleTableTest,
-    ::testing::Values(ScaleCase{"BattleSpeed1", {Speed1}, 1.0f, 0, 0},
-                      ScaleCase{"BattleSpeed15", {Speed15}, 1.5f, 0, 0},
-                      ScaleCase{"NormalSpeedWinsOverBattleSpeed", {Speed15, Push}, 1.0f, 0, 1},
-                      ScaleCase{"BattleSpeedBackAfterPop", {Speed15, Push, Pop}, 1.5f, 0, 0},
-                      ScaleCase{"NestedNormalSpeed", {Speed15, Push, Push, Pop}, 1.0f, 0, 1},
-                      ScaleCase{"PauseWinsOverNormalSpeed", {Speed15, Push, Pause}, 0.0f, 1, 1},
-                      ScaleCase{"UnpauseGivesNormalSpeed", {Speed15, Push, Pause, Unpause}, 1.0f, 0, 1},
-                      ScaleCase{"NestedPauses", {Pause, Pause, Unpause}, 0.0f, 1, 0},
-                      ScaleCase{"ExtraUnpauseStaysAtZero", {Unpause, Speed15}, 1.5f, 0, 0},
-                      ScaleCase{"ExtraPopStaysAtZero", {Pop, Pop, Speed15}, 1.5f, 0, 0},
-                      ScaleCase{"ClearPauseAfterThree", {Pause, Pause, Pause, ClearPause}, 1.0f, 0, 0},
-                      ScaleCase{"ClearNormalSpeed", {Speed15, Push, Push, ClearNormal}, 1.5f, 0, 0},
-                      ScaleCase{"SpeedChangeWhilePaused", {Pause, Speed15}, 0.0f, 1, 0}),
+    ::testing::Values(TimeScaleCase{"BattleSpeed1", {Speed1}, 1.0f, 0, 0},
+                      TimeScaleCase{"BattleSpeed15", {Speed15}, 1.5f, 0, 0},
+                      TimeScaleCase{"NormalSpeedWinsOverBattleSpeed", {Speed15, Push}, 1.0f, 0, 1},
+                      TimeScaleCase{"BattleSpeedBackAfterPop", {Speed15, Push, Pop}, 1.5f, 0, 0},
+                      TimeScaleCase{"NestedNormalSpeed", {Speed15, Push, Push, Pop}, 1.0f, 0, 1},
+                      TimeScaleCase{"PauseWinsOverNormalSpeed", {Speed15, Push, Pause}, 0.0f, 1, 1},
+                      TimeScaleCase{"UnpauseGivesNormalSpeed", {Speed15, Push, Pause, Unpause}, 1.0f, 0, 1},
+                      TimeScaleCase{"NestedPauses", {Pause, Pause, Unpause}, 0.0f, 1, 0},
+                      TimeScaleCase{"ExtraUnpauseStaysAtZero", {Unpause, Speed15}, 1.5f, 0, 0},
+                      TimeScaleCase{"ExtraPopStaysAtZero", {Pop, Pop, Speed15}, 1.5f, 0, 0},
+                      TimeScaleCase{"ClearPauseAfterThree", {Pause, Pause, Pause, ClearPause}, 1.0f, 0, 0},
+                      TimeScaleCase{"ClearNormalSpeed", {Speed15, Push, Push, ClearNormal}, 1.5f, 0, 0},
+                      TimeScaleCase{"SpeedChangeWhilePaused", {Pause, Speed15}, 0.0f, 1, 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(GameTimeScaleTest, PopClampsTheCountTo99) {

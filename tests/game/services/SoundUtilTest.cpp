@@ -26,7 +26,7 @@ using Engine::TaskStatus;
 
 namespace {
 
-constexpr uint32_t kInvalid = SoundUtil::kInvalidHandle;
+constexpr uint32_t kInvalidUtilHandle = SoundUtil::kInvalidHandle;
 
 using Testing::ShippedAssets;
 
@@ -109,7 +109,7 @@ TEST_F(SoundUtilTest, PreloadLoadsEverySoundOnceAndPlaysOnlyWhatHasLoaded) {
     Boot();
     Engine::Task<void> preload = SoundUtil::PreloadAllAsync({});
     preload.Start();
-    EXPECT_EQ(SoundUtil::Play(SoundId::SE_Coin, false, SoundKind::SE), kInvalid) << "still loading";
+    EXPECT_EQ(SoundUtil::Play(SoundId::SE_Coin, false, SoundKind::SE), kInvalidUtilHandle) << "still loading";
     ASSERT_EQ(Run(preload), TaskStatus::Succeeded);
     for (SoundId id : SoundUtil::PreloadSoundIds)
         EXPECT_TRUE(sound->IsLoaded(std::string(SoundUtil::GetSoundName(id))));
@@ -120,11 +120,11 @@ TEST_F(SoundUtilTest, PreloadLoadsEverySoundOnceAndPlaysOnlyWhatHasLoaded) {
     for (const auto& [name, count] : reads) EXPECT_EQ(count, 1) << name;
 
     const uint32_t coin = SoundUtil::Play(SoundId::SE_Coin, false, SoundKind::SE);
-    ASSERT_NE(coin, kInvalid);
+    ASSERT_NE(coin, kInvalidUtilHandle);
     ASSERT_NE(PlayerOf(coin), nullptr);
     EXPECT_EQ(PlayerOf(coin)->GetSoundName(), "SE_Coin");
-    EXPECT_EQ(SoundUtil::Play(SoundId::Count, false, SoundKind::SE), kInvalid);
-    EXPECT_EQ(SoundUtil::Play(static_cast<SoundId>(-1), false, SoundKind::SE), kInvalid);
+    EXPECT_EQ(SoundUtil::Play(SoundId::Count, false, SoundKind::SE), kInvalidUtilHandle);
+    EXPECT_EQ(SoundUtil::Play(static_cast<SoundId>(-1), false, SoundKind::SE), kInvalidUtilHandle);
     SoundUtil::Stop(SoundId::Count, 0.0f);  // names nothing: ignored
     SoundUtil::StopByHandle(coin, 0.0f);
     EXPECT_EQ(PlayerOf(coin), nullptr) << "a stop without fade ends the play at once";
@@ -139,13 +139,13 @@ TEST_F(SoundUtilTest, HandlesPauseSeekAndStopThePlays) {
     }
     const uint32_t music = SoundUtil::Play(SoundId::BGM_Field01, true, SoundKind::BGM);
     const uint32_t walk = SoundUtil::Play(SoundId::SE_Walk, true, SoundKind::SE);
-    ASSERT_NE(music, kInvalid);
-    ASSERT_NE(walk, kInvalid);
+    ASSERT_NE(music, kInvalidUtilHandle);
+    ASSERT_NE(walk, kInvalidUtilHandle);
     EXPECT_NE(music, walk);
 
     SoundUtil::SetSoundTime(music, 2.0f);
     EXPECT_NEAR(SoundUtil::GetSoundTime(music), 2.0f, 1e-3f);
-    EXPECT_EQ(SoundUtil::GetSoundTime(kInvalid), 0.0f);
+    EXPECT_EQ(SoundUtil::GetSoundTime(kInvalidUtilHandle), 0.0f);
 
     SoundUtil::PauseAll(true);
     EXPECT_TRUE(PlayerOf(music)->IsPaused());
@@ -163,7 +163,7 @@ TEST_F(SoundUtilTest, HandlesPauseSeekAndStopThePlays) {
 
 TEST_F(SoundUtilTest, WithoutASoundManagerNothingPlaysAndLoadsFail) {
     EXPECT_EQ(ApplicationManager::Instance(), nullptr);
-    EXPECT_EQ(SoundUtil::Play(SoundId::SE_Coin, false, SoundKind::SE), kInvalid);
+    EXPECT_EQ(SoundUtil::Play(SoundId::SE_Coin, false, SoundKind::SE), kInvalidUtilHandle);
     SoundUtil::StopAll(0.0f);
     EXPECT_EQ(SoundUtil::GetSoundTime(1), 0.0f);
     Engine::Task<void> preload = SoundUtil::PreloadAllAsync({});
@@ -192,14 +192,14 @@ TEST_F(SoundUtilTest, MusicSwitchesWithAFadeAndNoMusicIsATrackToo) {
 
     bgm.Play(BgmId::BGM_BossBattle);
     const uint32_t boss = bgm.CurrentHandle();
-    ASSERT_NE(boss, kInvalid);
+    ASSERT_NE(boss, kInvalidUtilHandle);
     bgm.Play(BgmId::BGM_BossBattle);
     EXPECT_EQ(bgm.CurrentHandle(), boss) << "the same track goes on";
     EXPECT_EQ(sound->PlayersOf("BGM_BossBattle")->size(), 1u);
 
     bgm.Play(BgmId::BGM_Field01);
     const uint32_t field = bgm.CurrentHandle();
-    ASSERT_NE(field, kInvalid);
+    ASSERT_NE(field, kInvalidUtilHandle);
     EXPECT_NE(PlayerOf(boss), nullptr) << "the old track fades rather than cuts";
     host->RunUntil([&] { return PlayerOf(boss) == nullptr; }, 30);
     EXPECT_EQ(PlayerOf(boss), nullptr) << "gone after its quarter-second fade";
@@ -207,18 +207,18 @@ TEST_F(SoundUtilTest, MusicSwitchesWithAFadeAndNoMusicIsATrackToo) {
     // Area data may ask for no music: the track fades and nothing new starts.
     bgm.Play(BgmId::Count);
     EXPECT_EQ(bgm.CurrentBgm(), BgmId::Count);
-    EXPECT_EQ(bgm.CurrentHandle(), kInvalid);
+    EXPECT_EQ(bgm.CurrentHandle(), kInvalidUtilHandle);
     host->RunUntil([&] { return PlayerOf(field) == nullptr; }, 30);
     EXPECT_EQ(PlayerOf(field), nullptr);
     bgm.Play(static_cast<BgmId>(9));
-    EXPECT_EQ(bgm.CurrentHandle(), kInvalid);
+    EXPECT_EQ(bgm.CurrentHandle(), kInvalidUtilHandle);
 
     bgm.Play(BgmId::BGM_BossBattle);
-    ASSERT_NE(bgm.CurrentHandle(), kInvalid);
+    ASSERT_NE(bgm.CurrentHandle(), kInvalidUtilHandle);
     bgm.Stop();
     EXPECT_EQ(bgm.CurrentBgm(), BgmId::Count);
     bgm.Play(BgmId::BGM_BossBattle);
-    EXPECT_NE(bgm.CurrentHandle(), kInvalid) << "after a stop the same track starts again";
+    EXPECT_NE(bgm.CurrentHandle(), kInvalidUtilHandle) << "after a stop the same track starts again";
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
