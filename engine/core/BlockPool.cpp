@@ -2,12 +2,9 @@
 
 #include "engine/core/BlockPoolUsage.h"
 
-#include <algorithm>
 #include <atomic>
-#include <functional>
 #include <mutex>
 #include <new>
-#include <vector>
 
 namespace Engine {
 
@@ -175,23 +172,6 @@ void BlockPool::Free(void* block, size_t bytes) noexcept {
     lists.head[c] = b;
     ++lists.kept;
     lists.keptBytes += BlockBytes(c);
-#endif
-}
-
-void BlockPool::Tidy() {
-#ifndef VESSIN_POOL_PASS_THROUGH
-    Lists& lists = tLists;
-    if (lists.drained) return;
-    std::vector<FreeBlock*> blocks;
-    for (FreeBlock*& head : lists.head) {
-        blocks.clear();
-        for (FreeBlock* b = head; b; b = b->next) blocks.push_back(b);
-        if (blocks.size() < 2) continue;
-        std::sort(blocks.begin(), blocks.end(), std::less<FreeBlock*>());
-        for (size_t i = 0; i + 1 < blocks.size(); ++i) blocks[i]->next = blocks[i + 1];
-        blocks.back()->next = nullptr;
-        head = blocks.front();
-    }
 #endif
 }
 

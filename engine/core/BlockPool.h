@@ -34,11 +34,6 @@ public:
     static void* Allocate(size_t bytes);
     static void Free(void* block, size_t bytes) noexcept;
 
-    // Puts the calling thread's kept blocks back in address order. Blocks come back in the order they were
-    // freed, so after a long fight the next one's objects would be strewn over all the memory its predecessor
-    // touched, and every walk over them would wait on memory; a scene change is the moment to call this.
-    static void Tidy();
-
     // Blocks kept for reuse on the calling thread (for tests and benchmarks).
     static size_t KeptBlocks() noexcept;
 };

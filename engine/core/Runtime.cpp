@@ -4,7 +4,6 @@
 #include <exception>
 #include <stdexcept>
 
-#include "engine/core/BlockPool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -115,7 +114,6 @@ Runtime::~Runtime() {
         _services.pop_back();
         last.reset();
     }
-    BlockPool::Tidy();
     _current = nullptr;
 }
 
@@ -141,7 +139,6 @@ void Runtime::UnloadScene(Scene* scene) {
     while (!scene->_roots.empty()) DestroyObjectNow(scene->_roots.back()->GetGameObject());
     scene->_loaded = false;
     scene->_running = false;
-    BlockPool::Tidy();  // the next scene's objects come from memory in order again
     if (_activeScene == scene) {
         _activeScene = nullptr;
         for (const auto& s : _scenes)

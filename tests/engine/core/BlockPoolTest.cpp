@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -70,23 +68,4 @@ TEST(BlockPoolTest, BlocksMoveSafelyBetweenThreadsAndEndWithThem) {
     void* fresh = Engine::BlockPool::Allocate(64);
     EXPECT_NE(fresh, nullptr);
     Engine::BlockPool::Free(fresh, 64);
-}
-
-TEST(BlockPoolTest, TidyingHandsKeptBlocksOutInAddressOrder) {
-    if (kPassThrough) GTEST_SKIP() << "the sanitiser build sends every block to the heap";
-    constexpr size_t kBytes = 720;  // a class no other test here uses
-    std::vector<void*> blocks;
-    for (int i = 0; i < 6; ++i) blocks.push_back(Engine::BlockPool::Allocate(kBytes));
-    // Freed out of order, as a fight's objects end.
-    for (int i : {3, 0, 5, 1, 4, 2}) Engine::BlockPool::Free(blocks[static_cast<size_t>(i)], kBytes);
-    const size_t kept = Engine::BlockPool::KeptBlocks();
-    Engine::BlockPool::Tidy();
-    EXPECT_EQ(Engine::BlockPool::KeptBlocks(), kept) << "none lost, none made";
-    std::vector<void*> again;
-    for (int i = 0; i < 6; ++i) again.push_back(Engine::BlockPool::Allocate(kBytes));
-    EXPECT_TRUE(std::is_sorted(again.begin(), again.end(), std::less<void*>()));
-    std::vector<void*> sorted = blocks;
-    std::sort(sorted.begin(), sorted.end(), std::less<void*>());
-    EXPECT_EQ(again, sorted);
-    for (void* b : again) Engine::BlockPool::Free(b, kBytes);
 }
