@@ -73,8 +73,7 @@ void ParticleController::OnParticleSystemStopped() {
     // back unless it did: a copy would ask the heap for the callable at every stop.
     const std::shared_ptr<Engine::LifeBlock> life = LifeHandle();
     const unsigned plays = _plays;
-    Engine::PooledFunction<void()> callback = std::move(_onStopped);
-    _onStopped = nullptr;
+    Engine::PooledFunction<void()> callback = std::move(_onStopped);  // leaves it empty
     callback();
     if (life->object && _plays == plays) _onStopped = std::move(callback);
 }
