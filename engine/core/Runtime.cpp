@@ -27,13 +27,31 @@ void ComponentList::Remove(Component* c) {
     _holes = true;
 }
 
+namespace {
+
+// The components of a pass lie wherever their objects were made: each is asked for a few calls before its own,
+// so that a pass over a crowd does not wait on memory at every call. A callback may grow the list, so the index
+// is checked against its size now; a null entry only costs a useless prefetch.
+constexpr size_t kCallsAhead = 4;
+
+void PrefetchComponent(const std::vector<Component*>& items, size_t i) {
+    if (i >= items.size()) return;
+    const char* c = reinterpret_cast<const char*>(items[i]);
+    __builtin_prefetch(c);
+    __builtin_prefetch(c + 64);
+}
+
+}  // namespace
+
 template <class F>
 void ComponentList::ForEach(F&& f) {
     const size_t count = _items.size();
     if (_iterating > 0 || !_holes) {
         ++_iterating;
-        for (size_t i = 0; i < count; ++i)
+        for (size_t i = 0; i < count; ++i) {
+            PrefetchComponent(_items, i + kCallsAhead);
             if (Component* c = _items[i]) f(c);
+        }
         --_iterating;
         if (_iterating == 0 && _holes) Compact();
         return;
@@ -46,6 +64,7 @@ void ComponentList::ForEach(F&& f) {
     _holes = false;
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
+        PrefetchComponent(_items, i + kCallsAhead);
         Component* c = _items[i];
         if (!c) continue;
         if (kept != i) {

@@ -138,10 +138,42 @@ const Image* MaskShape(const UiComponentList& infos) {
     return mask ? image : nullptr;
 }
 
-void DrawWalk(UiSystem& ui, Transform* t, WalkState s, CanvasDrawContext& context, const Transform* layerRoot) {
+// Asks memory for the bytes [address, address + bytes) a line at a time; a prefetch never faults, so the
+// address may be stale.
+void PrefetchBytes(uintptr_t address, size_t bytes) {
+    constexpr size_t kLine = 64;
+    for (size_t at = 0; at < bytes; at += kLine) __builtin_prefetch(reinterpret_cast<const void*>(address + at));
+}
+
+uintptr_t AddressOf(const void* p) {
+    return reinterpret_cast<uintptr_t>(p);
+}
+
+// How far ahead of the walk last frame's visits are asked for: enough objects to cover a trip to memory.
+constexpr size_t kVisitsAhead = 12;
+
+void DrawWalk(UiSystem& ui, UiSystem::WalkHints& hints, Transform* t, WalkState s, CanvasDrawContext& context,
+              const Transform* layerRoot) {
+    const size_t visit = hints.at++;
+    if (visit + kVisitsAhead < hints.seen.size()) {
+        const UiWalkHint& ahead = hints.seen[visit + kVisitsAhead];
+        // A drawn object's rect, matrices and graphic are read too; the others only need the walk's fields.
+        PrefetchBytes(ahead.transform, ahead.drawn ? sizeof(RectTransform) : 2 * 64);
+        PrefetchBytes(ahead.object, sizeof(GameObject));
+        PrefetchBytes(ahead.children, 1);
+        PrefetchBytes(ahead.node, 1);
+        if (ahead.drawn) PrefetchBytes(ahead.drawn, 4 * 64);
+    }
     GameObject* go = t->GetGameObject();
+    const UiWalkHint here{AddressOf(t), AddressOf(go), AddressOf(t->Children().data()), 0, 0};
+    if (visit < hints.seen.size())
+        hints.seen[visit] = here;
+    else
+        hints.seen.push_back(here);
     if (!go->ActiveInHierarchy() || go->IsDestroyPending()) return;
     const UiNode& node = ui.NodeOf(go);
+    hints.seen[visit].node = AddressOf(&node);
+    if (node.drawnCount > 0) hints.seen[visit].drawn = AddressOf(node.drawn[0].component);
     const unsigned roles = node.roles;
     const UiComponentList& infos = node.components;
     if (t != layerRoot && (roles & kUiRoleCanvas) && SortsItself(infos)) return;
@@ -185,26 +217,7 @@ void DrawWalk(UiSystem& ui, Transform* t, WalkState s, CanvasDrawContext& contex
             context.list->BeginMask(shape->ShapeQuad(context), s.clip);
         }
     }
-    // The walk waits on memory more than it computes. Each child's data is asked for a few siblings ahead, in the
-    // order it is read (its transform, then its object and its children, then its UiNode), so that a long list
-    // of siblings keeps a handful of reads in flight instead of waiting on each in turn.
-    const TransformList& children = t->Children();
-    const size_t n = children.size();
-    constexpr size_t kTransformAhead = 8;
-    constexpr size_t kObjectAhead = 4;
-    constexpr size_t kRecordAhead = 2;
-    for (size_t i = 0; i < n && i < kTransformAhead; ++i) __builtin_prefetch(children[i]);
-    for (size_t i = 0; i < n && i < kObjectAhead; ++i) __builtin_prefetch(children[i]->GetGameObject());
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kTransformAhead < n) __builtin_prefetch(children[i + kTransformAhead]);
-        if (i + kObjectAhead < n) {
-            const Transform* ahead = children[i + kObjectAhead];
-            __builtin_prefetch(ahead->GetGameObject());
-            __builtin_prefetch(ahead->Children().data());
-        }
-        if (i + kRecordAhead < n) ui.PrefetchNode(children[i + kRecordAhead]->GetGameObject());
-        DrawWalk(ui, children[i], s, context, layerRoot);
-    }
+    for (Transform* child : t->Children()) DrawWalk(ui, hints, child, s, context, layerRoot);
     if (shape) context.list->EndMask();
 }
 
@@ -424,6 +437,7 @@ void UiSystem::CollectLayers(bool withWorld) {
 }
 
 void UiSystem::BuildDrawList(DrawList& list) {
+    _walkHints.at = 0;  // a walk cut short by an exception left it where it stopped
     CollectLayers(true);
     for (const DrawLayer& layer : _layers) {
         CanvasDrawContext context;
@@ -455,14 +469,12 @@ void UiSystem::BuildDrawList(DrawList& list) {
                 state.clip = list.AddClip(r);
             }
         }
-        DrawWalk(*this, t, state, context, t);
+        DrawWalk(*this, _walkHints, t, state, context, t);
     }
+    // Kept for the next frame: the slots past this frame's visits go, their memory stays.
+    _walkHints.seen.resize(_walkHints.at);
+    _walkHints.at = 0;
     PruneNodeCache();
-}
-
-void UiSystem::PrefetchNode(const GameObject* go) const {
-    const int index = go->UiRecord();
-    if (index >= 0 && index < static_cast<int>(_nodes.size())) __builtin_prefetch(&_nodes[static_cast<size_t>(index)]);
 }
 
 const UiNode& UiSystem::NodeOf(const GameObject* go) {

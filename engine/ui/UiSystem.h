@@ -74,6 +74,16 @@ struct alignas(64) UiNode {
     UiComponentList components;
 };
 
+// Where one object the draw walk visited lay in memory, for the next frame's walk to ask for it a few visits
+// ahead. Addresses only: the object may be gone by then, and they are never read through.
+struct UiWalkHint {
+    uintptr_t transform = 0;
+    uintptr_t object = 0;
+    uintptr_t children = 0;  // the transform's list of them
+    uintptr_t node = 0;
+    uintptr_t drawn = 0;  // 0: nothing of the object was drawn
+};
+
 struct UiRaycastHit {
     GameObject* gameObject = nullptr;
     Graphic* graphic = nullptr;
@@ -117,9 +127,13 @@ public:
     // The roles of the object's components, worked out once and kept while its components stay the same.
     const UiComponentList& ComponentsOf(const GameObject* go) { return NodeOf(go).components; }
     const UiNode& NodeOf(const GameObject* go);
-    // Asks the memory for the object's record ahead of a walk reaching it; the object itself should be in the
-    // cache already.
-    void PrefetchNode(const GameObject* go) const;
+    // What the draw walk visited last frame, in its order, and where this frame's walk is in it. A frame's tree is
+    // mostly the last one's, so the walk waits on memory far less by asking for the objects it last met a few
+    // visits ahead: a stale entry only costs a useless prefetch.
+    struct WalkHints {
+        std::vector<UiWalkHint> seen;
+        size_t at = 0;
+    };
 
     void RegisterCanvas(Canvas* canvas);
     void UnregisterCanvas(Canvas* canvas);
@@ -174,6 +188,7 @@ private:
     std::vector<DrawLayer> _layers;
     std::vector<ParticleSystem*> _worldParticles;
     std::vector<Transform*> _chain;
+    WalkHints _walkHints;
     Runtime::HookId _inputHook = 0;
     Runtime::HookId _renderHook = 0;
 };
