@@ -104,7 +104,16 @@ void TaskScheduler::Poll(FrameTiming timing) {
     auto& list = _waiting[static_cast<int>(timing)];
     // Waits registered while we resume others are first looked at in the next frame.
     const size_t count = list.size();
+    // The waits live in their coroutines' frames, spread over memory: each is asked for a few polls ahead of its
+    // own (a resumed task may add waits, so the list's size is read again; a null entry costs a useless
+    // prefetch).
+    constexpr size_t kPollsAhead = 4;
     for (size_t i = 0; i < count; ++i) {
+        if (i + kPollsAhead < list.size()) {
+            const char* ahead = reinterpret_cast<const char*>(list[i + kPollsAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         WaitNode* node = list[i];
         if (!node) continue;
         bool ready = false;

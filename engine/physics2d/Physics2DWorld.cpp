@@ -269,7 +269,18 @@ void Physics2DWorld::Step() {
     const size_t n = _colliders.size();
     _shapes.resize(n);
     _order.clear();
+    // A collider's shape reads the collider, its object and its transform's matrix, three places apart in memory:
+    // each is asked for a few colliders ahead, the collider first, so that the next hop's address has arrived
+    // by the time it is needed.
+    constexpr size_t kColliderAhead = 8;
+    constexpr size_t kObjectAhead = 5;
+    constexpr size_t kTransformAhead = 2;
     for (size_t i = 0; i < n; ++i) {
+        if (i + kColliderAhead < n) __builtin_prefetch(_colliders[i + kColliderAhead]);
+        if (i + kObjectAhead < n) __builtin_prefetch(_colliders[i + kObjectAhead]->GetGameObject());
+        if (i + kTransformAhead < n)
+            if (const auto* t = reinterpret_cast<const char*>(_colliders[i + kTransformAhead]->GetTransform()))
+                for (size_t line = 0; line < sizeof(Transform); line += 64) __builtin_prefetch(t + line);
         _shapes[i] = _colliders[i]->WorldShape();
         if (_shapes[i].valid) _order.push_back(static_cast<int>(i));
     }
