@@ -212,6 +212,9 @@ void Transform::MarkWorldDirty() {
     if (_worldDirty) return;
     _worldDirty = true;
     _inverseDirty = true;
+    // A moving crowd dirties thousands of transforms a frame: ask for all the children's flags before the
+    // first is read, so that they arrive together rather than one trip to memory each.
+    for (const Transform* c : _children) __builtin_prefetch(&c->_worldDirty, 1);
     for (Transform* c : _children) c->MarkWorldDirty();
 }
 
