@@ -6,6 +6,7 @@
 #include "engine/async/OperationCanceledException.h"
 #include "engine/async/Task.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 
 namespace Engine {
 
@@ -109,11 +110,7 @@ void TaskScheduler::Poll(FrameTiming timing) {
     // prefetch).
     constexpr size_t kPollsAhead = 4;
     for (size_t i = 0; i < count; ++i) {
-        if (i + kPollsAhead < list.size()) {
-            const char* ahead = reinterpret_cast<const char*>(list[i + kPollsAhead]);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
-        }
+        if (i + kPollsAhead < list.size()) PrefetchBytes(list[i + kPollsAhead], 2 * 64);
         WaitNode* node = list[i];
         if (!node) continue;
         bool ready = false;

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Scene.h"
 
 namespace Engine {
@@ -35,10 +36,7 @@ namespace {
 constexpr size_t kCallsAhead = 4;
 
 void PrefetchComponent(const std::vector<Component*>& items, size_t i) {
-    if (i >= items.size()) return;
-    const char* c = reinterpret_cast<const char*>(items[i]);
-    __builtin_prefetch(c);
-    __builtin_prefetch(c + 64);
+    if (i < items.size()) PrefetchBytes(items[i], 2 * 64);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 
 namespace Engine {
 
@@ -278,9 +279,7 @@ void Physics2DWorld::Step() {
     for (size_t i = 0; i < n; ++i) {
         if (i + kColliderAhead < n) __builtin_prefetch(_colliders[i + kColliderAhead]);
         if (i + kObjectAhead < n) __builtin_prefetch(_colliders[i + kObjectAhead]->GetGameObject());
-        if (i + kTransformAhead < n)
-            if (const auto* t = reinterpret_cast<const char*>(_colliders[i + kTransformAhead]->GetTransform()))
-                for (size_t line = 0; line < sizeof(Transform); line += 64) __builtin_prefetch(t + line);
+        if (i + kTransformAhead < n) PrefetchBytes(_colliders[i + kTransformAhead]->GetTransform(), sizeof(Transform));
         _shapes[i] = _colliders[i]->WorldShape();
         if (_shapes[i].valid) _order.push_back(static_cast<int>(i));
     }

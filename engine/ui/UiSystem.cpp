@@ -9,6 +9,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -136,13 +137,6 @@ const Image* MaskShape(const UiComponentList& infos) {
             image = i;
     }
     return mask ? image : nullptr;
-}
-
-// Asks memory for the bytes [address, address + bytes) a line at a time; a prefetch never faults, so the
-// address may be stale.
-void PrefetchBytes(uintptr_t address, size_t bytes) {
-    constexpr size_t kLine = 64;
-    for (size_t at = 0; at < bytes; at += kLine) __builtin_prefetch(reinterpret_cast<const void*>(address + at));
 }
 
 uintptr_t AddressOf(const void* p) {
