@@ -110,7 +110,7 @@ void TaskScheduler::Poll(FrameTiming timing) {
     // prefetch).
     constexpr size_t kPollsAhead = 4;
     for (size_t i = 0; i < count; ++i) {
-        if (i + kPollsAhead < list.size()) PrefetchBytes(list[i + kPollsAhead], 2 * 64);
+        if (i + kPollsAhead < list.size()) PrefetchBytes<2 * 64>(list[i + kPollsAhead]);
         WaitNode* node = list[i];
         if (!node) continue;
         bool ready = false;

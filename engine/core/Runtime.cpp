@@ -36,7 +36,8 @@ namespace {
 constexpr size_t kCallsAhead = 4;
 
 void PrefetchComponent(const std::vector<Component*>& items, size_t i) {
-    if (i < items.size()) PrefetchBytes(items[i], 2 * 64);
+    // One line, the component's head (its table and flags): asked for two, GCC 12 dropped this pass's prefetches.
+    if (i < items.size()) PrefetchBytes<64>(items[i]);
 }
 
 }  // namespace

@@ -279,7 +279,7 @@ void Physics2DWorld::Step() {
     for (size_t i = 0; i < n; ++i) {
         if (i + kColliderAhead < n) __builtin_prefetch(_colliders[i + kColliderAhead]);
         if (i + kObjectAhead < n) __builtin_prefetch(_colliders[i + kObjectAhead]->GetGameObject());
-        if (i + kTransformAhead < n) PrefetchBytes(_colliders[i + kTransformAhead]->GetTransform(), sizeof(Transform));
+        if (i + kTransformAhead < n) PrefetchBytes<sizeof(Transform)>(_colliders[i + kTransformAhead]->GetTransform());
         _shapes[i] = _colliders[i]->WorldShape();
         if (_shapes[i].valid) _order.push_back(static_cast<int>(i));
     }

@@ -152,11 +152,15 @@ void DrawWalk(UiSystem& ui, UiSystem::WalkHints& hints, Transform* t, WalkState 
     if (visit + kVisitsAhead < hints.seen.size()) {
         const UiWalkHint& ahead = hints.seen[visit + kVisitsAhead];
         // A drawn object's rect, matrices and graphic are read too; the others only need the walk's fields.
-        PrefetchBytes(ahead.transform, ahead.drawn ? sizeof(RectTransform) : 2 * 64);
-        PrefetchBytes(ahead.object, sizeof(GameObject));
-        PrefetchBytes(ahead.children, 1);
-        PrefetchBytes(ahead.node, 1);
-        if (ahead.drawn) PrefetchBytes(ahead.drawn, 4 * 64);
+        if (ahead.drawn) {
+            PrefetchBytes<sizeof(RectTransform)>(ahead.transform);
+            PrefetchBytes<4 * 64>(ahead.drawn);
+        } else {
+            PrefetchBytes<2 * 64>(ahead.transform);
+        }
+        PrefetchBytes<sizeof(GameObject)>(ahead.object);
+        PrefetchBytes<1>(ahead.children);
+        PrefetchBytes<1>(ahead.node);
     }
     GameObject* go = t->GetGameObject();
     const UiWalkHint here{AddressOf(t), AddressOf(go), AddressOf(t->Children().data()), 0, 0};
