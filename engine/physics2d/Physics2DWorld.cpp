@@ -277,8 +277,8 @@ void Physics2DWorld::Step() {
     constexpr size_t kObjectAhead = 5;
     constexpr size_t kTransformAhead = 2;
     for (size_t i = 0; i < n; ++i) {
-        if (i + kColliderAhead < n) __builtin_prefetch(_colliders[i + kColliderAhead]);
-        if (i + kObjectAhead < n) __builtin_prefetch(_colliders[i + kObjectAhead]->GetGameObject());
+        if (i + kColliderAhead < n) PrefetchBytes<64>(_colliders[i + kColliderAhead]);
+        if (i + kObjectAhead < n) PrefetchBytes<64>(_colliders[i + kObjectAhead]->GetGameObject());
         if (i + kTransformAhead < n) PrefetchBytes<sizeof(Transform)>(_colliders[i + kTransformAhead]->GetTransform());
         _shapes[i] = _colliders[i]->WorldShape();
         if (_shapes[i].valid) _order.push_back(static_cast<int>(i));
