@@ -57,30 +57,47 @@ private:
 
 // A checked weak handle to an object or component (or an interface a component implements).
 // It reads as none once the object is destroyed; dereferencing a none Ref throws MissingReferenceException.
+// Beside the life block it keeps the object's address, so the read through it need not wait for the block: in a
+// crowd both are misses, and one after the other they cost twice. A block's object only ever goes from none to
+// one object and back to none, so a kept address is right whenever the block still names an object.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT
     Ref(T* p) {             // NOLINT: implicit like a pointer
-        if (const Object* o = p ? AsObject(p) : nullptr) _life = o->LifeHandle();
+        if (const Object* o = p ? AsObject(p) : nullptr) {
+            _life = o->LifeHandle();
+            _kept = p;
+        }
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}  // NOLINT
-    Ref(const Ref& other) : _life(CloneRemap::Apply(other._life)) {}
-    Ref(Ref&& other) noexcept = default;
+    Ref(const Ref& other) : _life(CloneRemap::Apply(other._life)) {
+        // Redirected into a copied tree, the block names the copy (or nothing yet): its address is found later.
+        if (_life == other._life) _kept = other.Kept();
+    }
+    Ref(Ref&& other) noexcept : _life(std::move(other._life)), _kept(other.Kept()) {}
     Ref& operator=(const Ref& other) {
+        if (this == &other) return *this;
         _life = CloneRemap::Apply(other._life);
+        _kept = _life == other._life ? other.Kept() : nullptr;
         return *this;
     }
-    Ref& operator=(Ref&& other) noexcept = default;
+    Ref& operator=(Ref&& other) noexcept {
+        if (this == &other) return *this;
+        _life = std::move(other._life);
+        _kept = other.Kept();
+        return *this;
+    }
 
     T* Get() const {
-        if (!_life || !_life->object) return nullptr;
-        if constexpr (std::is_base_of_v<Object, T>)
-            return static_cast<T*>(_life->object);
-        else
-            return dynamic_cast<T*>(_life->object);
+        const LifeBlock* life = _life.get();
+        if (!life) return nullptr;
+        Object* o = life->object;
+        if (!o) return nullptr;
+        if (T* p = Kept()) return p;
+        return Find(o);
     }
     explicit operator bool() const { return _life && _life->object; }
     T* operator->() const { return &Checked(); }
@@ -88,7 +105,10 @@ public:
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }
     bool operator==(std::nullptr_t) const { return !*this; }
-    void Reset() { _life.reset(); }
+    void Reset() {
+        _life.reset();
+        _kept = nullptr;
+    }
 
 private:
     static const Object* AsObject(const T* p) {
@@ -102,8 +122,22 @@ private:
         if (!p) throw MissingReferenceException("A referenced object has been destroyed or was never set");
         return *p;
     }
+    T* Kept() const { return __atomic_load_n(&_kept, __ATOMIC_RELAXED); }
+    // The first read of a Ref copied into a clone finds the copy's address and keeps it.
+    T* Find(Object* o) const {
+        T* p;
+        if constexpr (std::is_base_of_v<Object, T>)
+            p = static_cast<T*>(o);
+        else
+            p = dynamic_cast<T*>(o);
+        __atomic_store_n(&_kept, p, __ATOMIC_RELAXED);
+        return p;
+    }
 
     std::shared_ptr<LifeBlock> _life;
+    // Also filled on a const read, so reads go through relaxed atomics (a plain load and store): two threads
+    // reading one Ref are no race. Constructing or assigning a Ref is a write and needs it alone anyway.
+    mutable T* _kept = nullptr;
 };
 
 }  // namespace Engine

@@ -108,17 +108,39 @@ void EnemyPresenter::InsertInDrawOrder(Engine::Transform& root, EnemyView& view)
     const float y = view.PriorityPosition().y;
     Engine::Transform* self = view.GetTransform();
     const int count = root.ChildCount();
-    for (int i = 0; i < count; ++i) {
-        Engine::Transform* child = root.GetChild(i);
-        if (child == self) continue;
-        EnemyView* other = child->GetGameObject()->GetComponent<EnemyView>();
-        if (!other || other->PriorityPosition().y >= y) continue;
-        // Before the first one that stands lower; removing the view from its place first shifts that index.
-        const int at = self->GetSiblingIndex() < i ? i - 1 : i;
-        self->SetSiblingIndex(at);
+    // The enemy at or after `from` (before `to`), other than this one; its index, or `to` where there is none.
+    const auto enemyFrom = [&](int from, int to, EnemyView*& found) {
+        for (int i = from; i < to; ++i) {
+            Engine::Transform* child = root.GetChild(i);
+            if (child == self) continue;
+            if ((found = child->GetGameObject()->GetComponent<EnemyView>())) return i;
+        }
+        found = nullptr;
+        return to;
+    };
+    // Every enemy came in this way, so they stand highest first: the first one that stands lower is found by
+    // halving, with a few looks at a crowd of hundreds instead of a look at each (every spawn did that).
+    int lo = 0;
+    int hi = count;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        EnemyView* other = nullptr;
+        const int at = enemyFrom(mid, hi, other);
+        if (!other)
+            hi = mid;
+        else if (other->PriorityPosition().y < y)
+            hi = at;
+        else
+            lo = at + 1;
+    }
+    EnemyView* lower = nullptr;
+    const int i = enemyFrom(lo, count, lower);
+    if (!lower) {
+        self->SetAsLastSibling();
         return;
     }
-    self->SetAsLastSibling();
+    // Before the first one that stands lower; removing the view from its place first shifts that index.
+    self->SetSiblingIndex(self->GetSiblingIndex() < i ? i - 1 : i);
 }
 
 void EnemyPresenter::Dispose() {

@@ -39,7 +39,7 @@ public:
     float FrozenTimeLeft() const { return frozenTimeLeft; }
 
     // Moves `view` among the enemy views under `root` to where its priority point puts it: a higher point is
-    // drawn first. The others keep their order, so a spawn costs one pass over the enemies.
+    // drawn first. The others keep their order, so a spawn looks at a few of them (they stand in order).
     static void InsertInDrawOrder(Engine::Transform& root, EnemyView& view);
 
 private:
