@@ -7,16 +7,16 @@ namespace Engine {
 
 // Asks memory for the Bytes at address a cache line at a time, ahead of their use. A prefetch never faults, so
 // the address may be null or stale (an object of last frame's list); the lines are counted on an integer so that
-// no pointer arithmetic is done on what may point nowhere. There is no early test for null: with one, GCC 12
-// dropped the prefetches altogether.
+// no pointer arithmetic is done on what may point nowhere. Always inlined, and so must be any helper around it:
+// GCC 12 takes a function that only prefetches for one without effects and drops the call altogether.
 template <size_t Bytes>
-void PrefetchBytes(uintptr_t address) {
+[[gnu::always_inline]] inline void PrefetchBytes(uintptr_t address) {
     constexpr size_t kLine = 64;
     for (size_t at = 0; at < Bytes; at += kLine) __builtin_prefetch(reinterpret_cast<const void*>(address + at));
 }
 
 template <size_t Bytes>
-void PrefetchBytes(const void* p) {
+[[gnu::always_inline]] inline void PrefetchBytes(const void* p) {
     PrefetchBytes<Bytes>(reinterpret_cast<uintptr_t>(p));
 }
 

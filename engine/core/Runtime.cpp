@@ -35,9 +35,10 @@ namespace {
 // is checked against its size now; a null entry only costs a useless prefetch.
 constexpr size_t kCallsAhead = 4;
 
-void PrefetchComponent(const std::vector<Component*>& items, size_t i) {
-    // One line, the component's head (its table and flags): asked for two, GCC 12 dropped this pass's prefetches.
-    if (i < items.size()) PrefetchBytes<64>(items[i]);
+[[gnu::always_inline]] inline void PrefetchComponent(const std::vector<Component*>& items, size_t i) {
+    // Four lines: the engine's part of the component (its table and flags) and the first of its own fields, which
+    // its update reads (the Refs to its parts, its state).
+    if (i < items.size()) PrefetchBytes<4 * 64>(items[i]);
 }
 
 }  // namespace

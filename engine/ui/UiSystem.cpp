@@ -161,9 +161,14 @@ void DrawWalk(UiSystem& ui, UiSystem::WalkHints& hints, Transform* t, WalkState 
         PrefetchBytes<sizeof(GameObject)>(ahead.object);
         PrefetchBytes<1>(ahead.children);
         PrefetchBytes<1>(ahead.node);
+        // A fade or a clip reads the whole list for its groups and clippers, then the one it found.
+        if (ahead.applied) {
+            PrefetchBytes<4 * sizeof(UiComponentInfo)>(ahead.components);
+            PrefetchBytes<2 * 64>(ahead.applied);
+        }
     }
     GameObject* go = t->GetGameObject();
-    const UiWalkHint here{AddressOf(t), AddressOf(go), AddressOf(t->Children().data()), 0, 0};
+    const UiWalkHint here{AddressOf(t), AddressOf(go), AddressOf(t->Children().data())};
     if (visit < hints.seen.size())
         hints.seen[visit] = here;
     else
@@ -176,7 +181,17 @@ void DrawWalk(UiSystem& ui, UiSystem::WalkHints& hints, Transform* t, WalkState 
     const UiComponentList& infos = node.components;
     if (t != layerRoot && (roles & kUiRoleCanvas) && SortsItself(infos)) return;
     bool hideOwn = false;
-    const RectTransform* clipper = (roles & kUiRoleGroupOrClipper) ? ApplyNode(go, infos, s, hideOwn) : nullptr;
+    const RectTransform* clipper = nullptr;
+    if (roles & kUiRoleGroupOrClipper) {
+        clipper = ApplyNode(go, infos, s, hideOwn);
+        UiWalkHint& seen = hints.seen[visit];
+        seen.components = AddressOf(infos.data());
+        for (const UiComponentInfo& info : infos)
+            if (info.group || info.clipper) {
+                seen.applied = AddressOf(info.component);
+                break;
+            }
+    }
     // Faded out entirely, the subtree shows nothing (not even through a mask) unless a group in it ignores this
     // fade; its clips and masks would hold nothing.
     if (s.alpha <= 0.0f && !CanvasGroup::AnyIgnoresParentGroups()) return;

@@ -81,7 +81,9 @@ struct UiWalkHint {
     uintptr_t object = 0;
     uintptr_t children = 0;  // the transform's list of them
     uintptr_t node = 0;
-    uintptr_t drawn = 0;  // 0: nothing of the object was drawn
+    uintptr_t drawn = 0;       // 0: nothing of the object was drawn
+    uintptr_t components = 0;  // its UI components' list, where a group or clipper makes the walk read it
+    uintptr_t applied = 0;     // that group or clipper
 };
 
 struct UiRaycastHit {
