@@ -47,6 +47,9 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    // Asks memory for what the frame callbacks read beyond the component itself (its parts through Refs), called a
+    // couple of calls before them in each pass: a pass over a crowd would wait on memory at every call.
+    virtual void PrefetchForFrame() const {}
 
     enum Callback : uint32_t {
         kUpdate = 1u << 0,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Prefetch.h"
 
 namespace Engine {
 
@@ -108,6 +109,12 @@ public:
     void Reset() {
         _life.reset();
         _kept = nullptr;
+    }
+    // Asks memory for the life block and the object's first Bytes, ahead of a read through the Ref; reads neither.
+    template <size_t Bytes = 64>
+    void Prefetch() const {
+        PrefetchBytes<64>(_life.get());
+        PrefetchBytes<Bytes>(Kept());
     }
 
 private:

@@ -36,9 +36,17 @@ namespace {
 constexpr size_t kCallsAhead = 4;
 
 [[gnu::always_inline]] inline void PrefetchComponent(const std::vector<Component*>& items, size_t i) {
-    // Four lines: the engine's part of the component (its table and flags) and the first of its own fields, which
+    // Five lines: the engine's part of the component (its table and flags) and the first of its own fields, which
     // its update reads (the Refs to its parts, its state).
-    if (i < items.size()) PrefetchBytes<4 * 64>(items[i]);
+    if (i < items.size()) PrefetchBytes<5 * 64>(items[i]);
+}
+
+// Its parts a little later, once its head has come in: asking for them reads the component.
+constexpr size_t kPartsAhead = 2;
+
+[[gnu::always_inline]] inline void PrefetchParts(const std::vector<Component*>& items, size_t i) {
+    if (i < items.size())
+        if (const Component* c = items[i]) c->PrefetchForFrame();
 }
 
 }  // namespace
@@ -50,6 +58,7 @@ void ComponentList::ForEach(F&& f) {
         ++_iterating;
         for (size_t i = 0; i < count; ++i) {
             PrefetchComponent(_items, i + kCallsAhead);
+            PrefetchParts(_items, i + kPartsAhead);
             if (Component* c = _items[i]) f(c);
         }
         --_iterating;
@@ -65,6 +74,7 @@ void ComponentList::ForEach(F&& f) {
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
         PrefetchComponent(_items, i + kCallsAhead);
+        PrefetchParts(_items, i + kPartsAhead);
         Component* c = _items[i];
         if (!c) continue;
         if (kept != i) {

@@ -110,6 +110,12 @@ void EnemyView::Update() {
     }
 }
 
+void EnemyView::PrefetchForFrame() const {
+    // The shadow follows the character's root: both world matrices are read every frame.
+    _shadow.Prefetch<4 * 64>();
+    _rootRectTransform.Prefetch<4 * 64>();
+}
+
 void EnemyView::FollowShadow() {
     if (!_shadow || !_rootRectTransform) return;
     Engine::Vector3 p = _shadow->Position();

@@ -92,6 +92,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void PrefetchForFrame() const override;
     void OnDestroy() override;
 
 private:

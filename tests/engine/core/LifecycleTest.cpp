@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -223,6 +224,56 @@ TEST_F(LifecycleTest, UpdatesKeepTheOrderOfEnablingThroughRemovalsAndAdditions) 
     log.clear();
     Frames(2);
     EXPECT_EQ(log, (std::vector<int>{3, 6, 7, 4, 1, 2, 3, 7, 4, 1, 2}));
+}
+
+// Logs when the pass asks for its parts and when it updates.
+class PartsAsker : public Component {
+public:
+    int id = 0;
+    std::vector<std::string>* log = nullptr;
+    std::function<void()> act;
+    void PrefetchForFrame() const override { log->push_back("ask" + std::to_string(id)); }
+    void Update() override {
+        log->push_back("update" + std::to_string(id));
+        if (act) act();
+    }
+};
+
+// The pass asks for a component's parts a little ahead of its update; one destroyed at once by an earlier update
+// is neither asked nor updated after that (the sanitiser build would catch a call on its freed memory).
+TEST_F(LifecycleTest, APassAsksAheadOnlyForComponentsStillThere) {
+    std::vector<std::string> events;
+    std::vector<PartsAsker*> all;
+    for (int id = 1; id <= 8; ++id) {
+        auto* c = GameObject::Create("P" + std::to_string(id))->AddComponent<PartsAsker>();
+        c->id = id;
+        c->log = &events;
+        all.push_back(c);
+    }
+    Frames(1);
+    events.clear();
+    // Four and five sit just ahead of three: one was asked for already, the other not yet.
+    all[2]->act = [&] {
+        Object::DestroyImmediate(all[3]->GetGameObject());
+        Object::DestroyImmediate(all[4]->GetGameObject());
+    };
+    Frames(1);
+    const auto at = [&](const std::string& e) { return std::find(events.begin(), events.end(), e) - events.begin(); };
+    const auto count = [&](const std::string& e) { return std::count(events.begin(), events.end(), e); };
+    const std::ptrdiff_t destroyed = at("update3");
+    for (const char* gone : {"4", "5"}) {
+        EXPECT_EQ(count(std::string("update") + gone), 0);
+        for (size_t i = static_cast<size_t>(destroyed); i < events.size(); ++i)
+            EXPECT_NE(events[i], std::string("ask") + gone) << "asked after its end";
+    }
+    for (const char* live : {"1", "2", "3", "6", "7", "8"}) {
+        EXPECT_EQ(count(std::string("update") + live), 1) << live;
+        EXPECT_LE(count(std::string("ask") + live), 1) << live;
+        if (count(std::string("ask") + live) == 1) {
+            EXPECT_LT(at(std::string("ask") + live), at(std::string("update") + live)) << live;
+        }
+    }
+    EXPECT_GT(count("ask8"), 0) << "the pass asks ahead at all";
 }
 
 class Thrower : public Component {
