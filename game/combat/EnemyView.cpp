@@ -18,18 +18,18 @@
 
 EnemyView::EnemyView(const EnemyView& other)
     : Component(other),
+      _shadow(other._shadow),
+      _rootRectTransform(other._rootRectTransform),
+      _centerRectTransform(other._centerRectTransform),
       _animator(other._animator),
       _charaImage(other._charaImage),
       _prirorityImage(other._prirorityImage),
       _hpGaugeComponent(other._hpGaugeComponent),
       _damageableCollision(other._damageableCollision),
       _damageMask(other._damageMask),
-      _shadow(other._shadow),
-      _rootRectTransform(other._rootRectTransform),
       _frozenObject(other._frozenObject),
       _enemySpawnTransforms(other._enemySpawnTransforms),
-      _priorityRectTransform(other._priorityRectTransform),
-      _centerRectTransform(other._centerRectTransform) {
+      _priorityRectTransform(other._priorityRectTransform) {
     // The copy's gauge is the copied component; find its interface again.
     _hpGauge = dynamic_cast<IHpGauge*>(_hpGaugeComponent.Get());
 }
@@ -111,9 +111,11 @@ void EnemyView::Update() {
 }
 
 void EnemyView::PrefetchForFrame() const {
-    // The shadow follows the character's root: both world matrices are read every frame.
+    // The shadow follows the character's root: both world matrices are read every frame, and the centre's by
+    // the presenter's frame stream right after this pass.
     _shadow.Prefetch<4 * 64>();
     _rootRectTransform.Prefetch<4 * 64>();
+    _centerRectTransform.Prefetch<4 * 64>();
 }
 
 void EnemyView::FollowShadow() {

@@ -107,6 +107,20 @@ private:
     static Engine::Task<void> LoadBossMaterialAsync(Engine::Ref<EnemyView> self, Engine::CancellationToken ct);
     static Engine::Task<void> DeadAsync(Engine::Ref<EnemyView> self, Engine::CancellationToken ct);
 
+    // What every frame reads comes first, in the lines the update pass asks for ahead of the call.
+    Engine::Ref<Engine::RectTransform> _shadow;
+    Engine::Ref<Engine::RectTransform> _rootRectTransform;
+    Engine::Ref<Engine::RectTransform> _centerRectTransform;
+    bool lungeActive = false;
+    // The lunge loop: a sequence stepped by hand, then the wait between lunges on the engine's scaled time.
+    std::optional<Engine::Sequence> lunge;
+    float attackInterval = 0.0f;
+    float lungeWaitLeft = 0.0f;
+    Engine::Vector3 lungeDirection{};
+    std::function<void()> onAttack;
+    // The flash: one sequence on the mask's alpha, stepped by the combat clock.
+    std::optional<Engine::Sequence> flash;
+
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::Image> _charaImage;
     Engine::Ref<Engine::Image> _prirorityImage;
@@ -114,12 +128,9 @@ private:
     Engine::Ref<Engine::Component> _hpGaugeComponent;
     Engine::Ref<DamageableCollision> _damageableCollision;
     Engine::Ref<Engine::CanvasGroup> _damageMask;
-    Engine::Ref<Engine::RectTransform> _shadow;
-    Engine::Ref<Engine::RectTransform> _rootRectTransform;
     Engine::Ref<Engine::GameObject> _frozenObject;
     std::vector<Engine::Ref<Engine::RectTransform>> _enemySpawnTransforms;
     Engine::Ref<Engine::RectTransform> _priorityRectTransform;
-    Engine::Ref<Engine::RectTransform> _centerRectTransform;
     std::function<void()> _onDead;
 
     Engine::RectTransform* selfTransform = nullptr;
@@ -133,14 +144,5 @@ private:
     float enemyScale = 1.0f;
     int pauseHandlerId = 0;
 
-    // The lunge loop: a sequence stepped by hand, then the wait between lunges on the engine's scaled time.
-    std::function<void()> onAttack;
-    std::optional<Engine::Sequence> lunge;
-    Engine::Vector3 lungeDirection{};
-    float attackInterval = 0.0f;
-    float lungeWaitLeft = 0.0f;
-    bool lungeActive = false;
-    // The flash: one sequence on the mask's alpha, stepped by the combat clock.
-    std::optional<Engine::Sequence> flash;
     bool dying = false;
 };
