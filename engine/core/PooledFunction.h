@@ -58,8 +58,6 @@ public:
     ~PooledFunction() { Reset(); }
 
     explicit operator bool() const noexcept { return _target != nullptr; }
-    // Where the wrapped callable lives, for a caller to ask memory for it ahead of the call.
-    const void* TargetAddress() const noexcept { return _target; }
     R operator()(Args... args) const { return _ops->invoke(_target, std::forward<Args>(args)...); }
 
 private:

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/BlockPool.h"
-#include "engine/core/Prefetch.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/Observer.h"
 
@@ -89,20 +88,7 @@ public:
         // Newcomers join after the current tail and wait for the next emission; nothing is unlinked meanwhile.
         // A link before `last` cannot change meanwhile, so it is read before the handler runs.
         const uint32_t last = _tail;
-        // A stream heard all over a fight (each frame's) reaches observers made anywhere in memory: each is asked
-        // for a few calls ahead, and what its handler captured a few calls later, once the observer has come in.
-        uint32_t far = _head;
-        uint32_t near = _head;
-        for (int k = 0; k < kObserverAhead && far != last; ++k) {
-            far = _nodes[far].next;
-            if (k < kCaptureAhead) near = far;
-        }
         for (uint32_t i = _head;;) {
-            PrefetchBytes<64>(_nodes[far].observer.get());
-            if (const Node& ahead = _nodes[near]; !ahead.removed && ahead.observer)
-                PrefetchBytes<2 * 64>(ahead.observer->onNext.TargetAddress());
-            if (far != last) far = _nodes[far].next;
-            if (near != last) near = _nodes[near].next;
             const Node& n = _nodes[i];
             const uint32_t next = n.next;
             const Observer<T>* o = n.removed ? nullptr : n.observer.get();
@@ -114,8 +100,6 @@ public:
 
 private:
     static constexpr uint32_t kNone = 0xFFFFFFFFu;
-    static constexpr int kObserverAhead = 8;
-    static constexpr int kCaptureAhead = 4;
     struct Node {
         ObserverPtr<T> observer;
         uint32_t prev = kNone;
