@@ -57,7 +57,10 @@ public:
         kFixedUpdate = 1u << 2,
         kApplicationPause = 1u << 3,
         kApplicationFocus = 1u << 4,
+        kPrefetchForFrame = 1u << 5,
     };
+    // Only those that ask for their parts are called for it: a pass over thousands of others skips the call.
+    bool PrefetchesForFrame() const { return (_callbacks & kPrefetchForFrame) != 0; }
 
 protected:
     Component() = default;
@@ -97,6 +100,8 @@ constexpr uint32_t CallbackMask() {
         mask |= Component::kApplicationPause;
     if constexpr (!std::is_same_v<decltype(&T::OnApplicationFocus), decltype(&Component::OnApplicationFocus)>)
         mask |= Component::kApplicationFocus;
+    if constexpr (!std::is_same_v<decltype(&T::PrefetchForFrame), decltype(&Component::PrefetchForFrame)>)
+        mask |= Component::kPrefetchForFrame;
     return mask;
 }
 

@@ -36,9 +36,10 @@ namespace {
 constexpr size_t kCallsAhead = 4;
 
 [[gnu::always_inline]] inline void PrefetchComponent(const std::vector<Component*>& items, size_t i) {
-    // Five lines: the engine's part of the component (its table and flags) and the first of its own fields, which
-    // its update reads (the Refs to its parts, its state).
-    if (i < items.size()) PrefetchBytes<5 * 64>(items[i]);
+    // Three lines: the engine's part of the component (its table and flags) and the first of its own fields, where
+    // a component keeps what its update reads (the Refs to its parts, its state). More cost a pass over many small
+    // components more than they saved a crowd's.
+    if (i < items.size()) PrefetchBytes<3 * 64>(items[i]);
 }
 
 // Its parts a little later, once its head has come in: asking for them reads the component.
@@ -46,7 +47,7 @@ constexpr size_t kPartsAhead = 2;
 
 [[gnu::always_inline]] inline void PrefetchParts(const std::vector<Component*>& items, size_t i) {
     if (i < items.size())
-        if (const Component* c = items[i]) c->PrefetchForFrame();
+        if (const Component* c = items[i]; c && c->PrefetchesForFrame()) c->PrefetchForFrame();
 }
 
 }  // namespace
