@@ -184,13 +184,8 @@ void DrawWalk(UiSystem& ui, UiSystem::WalkHints& hints, Transform* t, WalkState 
     const RectTransform* clipper = nullptr;
     if (roles & kUiRoleGroupOrClipper) {
         clipper = ApplyNode(go, infos, s, hideOwn);
-        UiWalkHint& seen = hints.seen[visit];
-        seen.components = AddressOf(infos.data());
-        for (const UiComponentInfo& info : infos)
-            if (info.group || info.clipper) {
-                seen.applied = AddressOf(info.component);
-                break;
-            }
+        hints.seen[visit].components = AddressOf(infos.data());
+        hints.seen[visit].applied = AddressOf(node.applied);
     }
     // Faded out entirely, the subtree shows nothing (not even through a mask) unless a group in it ignores this
     // fade; its clips and masks would hold nothing.
@@ -514,6 +509,7 @@ const UiNode& UiSystem::NodeOf(const GameObject* go) {
     node.components.reserve(static_cast<size_t>(count));
     node.roles = 0;
     node.drawnCount = 0;
+    node.applied = nullptr;
     for (int i = 0; i < count; ++i) {
         Component* c = go->GetComponentAt(i);
         UiComponentInfo info;
@@ -533,6 +529,7 @@ const UiNode& UiSystem::NodeOf(const GameObject* go) {
         node.roles |= (info.canvas ? kUiRoleCanvas : 0) | (info.group || info.clipper ? kUiRoleGroupOrClipper : 0) |
                       (info.drawable || info.particles ? kUiRoleDrawn : 0) |
                       (info.uiParticle ? kUiRoleParticleScale : 0);
+        if ((info.group || info.clipper) && !node.applied) node.applied = c;
         if (info.drawable || info.particles) {
             // A particle system draws as one even where it is a drawable too.
             if (node.drawnCount < UiNode::kInlineDrawn)

@@ -71,6 +71,7 @@ struct alignas(64) UiNode {
     uint8_t roles = 0;       // UiRoles
     uint8_t drawnCount = 0;  // more than kInlineDrawn: walk the components instead
     UiDrawnComponent drawn[kInlineDrawn];
+    Component* applied = nullptr;  // the first group or clipper, for the next walk to ask for ahead
     UiComponentList components;
 };
 
