@@ -3,8 +3,13 @@
 #include "engine/core/BlockPoolUsage.h"
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace Engine {
 
@@ -14,6 +19,10 @@ constexpr size_t kClasses = BlockPool::kLargest / BlockPool::kGranule;
 // A class that runs dry takes a slab this big from the heap and cuts its blocks from it as they are asked for:
 // a fight that brings on more than it clears asks the heap once per slab, not once per block.
 constexpr size_t kSlabBytes = 16 * 1024;
+// Slabs are cut in turn from regions this big, aligned to it and offered to the system for huge pages: a crowd's
+// objects lie over hundreds of slabs, and with small pages nearly every read of one also missed the TLB.
+constexpr size_t kRegionBytes = 2 * 1024 * 1024;
+static_assert(kRegionBytes % kSlabBytes == 0, "a region holds whole slabs");
 
 struct FreeBlock {
     FreeBlock* next;
@@ -44,6 +53,8 @@ struct Orphans {
     FreeBlock* head[kClasses] = {};
     std::atomic<bool> any[kClasses] = {};
     SlabHeader* slabs = nullptr;
+    char* regionCut = nullptr;  // the next slab of the current region
+    char* regionEnd = nullptr;
 };
 
 Orphans& TheOrphans() {
@@ -104,14 +115,48 @@ thread_local Drain tDrain;
     return b;
 }
 
+// A fresh region, or null where the system gives none (the heap then serves the slabs).
+[[maybe_unused]] char* MapRegion() {
+#if defined(__linux__)
+    // Twice the size, then the unaligned ends handed back: mmap only promises page alignment.
+    void* mapped = ::mmap(nullptr, 2 * kRegionBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return nullptr;
+    const auto start = reinterpret_cast<uintptr_t>(mapped);
+    const uintptr_t aligned = (start + kRegionBytes - 1) & ~(uintptr_t{kRegionBytes} - 1);
+    if (aligned > start) ::munmap(mapped, aligned - start);
+    if (const uintptr_t tail = start + 2 * kRegionBytes - (aligned + kRegionBytes))
+        ::munmap(reinterpret_cast<void*>(aligned + kRegionBytes), tail);
+#ifdef MADV_HUGEPAGE
+    ::madvise(reinterpret_cast<void*>(aligned), kRegionBytes, MADV_HUGEPAGE);  // a hint: refused is fine
+#endif
+    return reinterpret_cast<char*>(aligned);
+#else
+    return nullptr;
+#endif
+}
+
+// Called with the orphans' lock held.
+[[maybe_unused]] char* NewSlab(Orphans& orphans) {
+    if (!orphans.regionCut || orphans.regionCut == orphans.regionEnd) {
+        char* region = MapRegion();
+        if (!region) return static_cast<char*>(::operator new(kSlabBytes));
+        orphans.regionCut = region;
+        orphans.regionEnd = region + kRegionBytes;
+    }
+    char* slab = orphans.regionCut;
+    orphans.regionCut += kSlabBytes;
+    return slab;
+}
+
 [[maybe_unused]] void* CutFromSlab(Lists& lists, size_t c) {
     const size_t bytes = BlockBytes(c);
     if (!lists.cut[c] || lists.cut[c] + bytes > lists.cutEnd[c]) {
-        auto* slab = static_cast<char*>(::operator new(kSlabBytes));
-        auto* header = ::new (slab) SlabHeader{nullptr};
+        char* slab = nullptr;
         {
             Orphans& orphans = TheOrphans();
             std::lock_guard lock(orphans.mutex);
+            slab = NewSlab(orphans);
+            auto* header = ::new (slab) SlabHeader{nullptr};
             header->next = orphans.slabs;
             orphans.slabs = header;
         }

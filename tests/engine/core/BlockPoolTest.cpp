@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <thread>
 #include <vector>
@@ -68,4 +69,31 @@ TEST(BlockPoolTest, BlocksMoveSafelyBetweenThreadsAndEndWithThem) {
     void* fresh = Engine::BlockPool::Allocate(64);
     EXPECT_NE(fresh, nullptr);
     Engine::BlockPool::Free(fresh, 64);
+}
+
+TEST(BlockPoolTest, ThreadsGrowingThePoolPastSeveralRegionsGetBlocksThatNeverOverlap) {
+    // Slabs of every thread are cut from shared regions of a few MiB: four threads together take well over two.
+    constexpr size_t kBytes = Engine::BlockPool::kLargest;
+    constexpr int kPerThread = 1500;
+    std::vector<std::vector<char*>> taken(4);
+    std::vector<std::thread> threads;
+    for (auto& mine : taken)
+        threads.emplace_back([&mine] {
+            for (int i = 0; i < kPerThread; ++i) {
+                auto* b = static_cast<char*>(Engine::BlockPool::Allocate(kBytes));
+                std::fill(b, b + kBytes, static_cast<char>(i));
+                mine.push_back(b);
+            }
+        });
+    for (auto& t : threads) t.join();
+    std::vector<char*> all;
+    for (const auto& mine : taken) {
+        for (size_t i = 0; i < mine.size(); ++i)
+            EXPECT_TRUE(std::all_of(mine[i], mine[i] + kBytes, [&](char c) { return c == static_cast<char>(i); }))
+                << "block " << i << " was written over";
+        all.insert(all.end(), mine.begin(), mine.end());
+    }
+    std::sort(all.begin(), all.end());
+    for (size_t i = 1; i < all.size(); ++i) ASSERT_GE(all[i] - all[i - 1], static_cast<std::ptrdiff_t>(kBytes));
+    for (char* b : all) Engine::BlockPool::Free(b, kBytes);
 }
