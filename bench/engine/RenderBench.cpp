@@ -45,7 +45,7 @@ std::array<Vector2, 4> Square(float x, float y, float half, float angle) {
 
 void AddText(DrawList& list, const std::string& s, float x, float y, float outline) {
     DrawText t{};
-    t.font = Font::Default();
+    t.font = Font::Default().get();
     t.pixelSize = 20;
     // The box the layout gives a run: its measured width, the font's ascent and descent.
     const float w = t.font->MeasureWidth(s, 20, false);
@@ -65,7 +65,7 @@ DrawList BusyList(const std::shared_ptr<const Texture>& texture) {
         DrawQuad q;
         q.corners = Square(static_cast<float>((i * 37) % 500), static_cast<float>((i * 53) % 900), 30.0f,
                            i % 3 == 0 ? 0.3f : 0.0f);
-        if (i % 2 == 0) q.texture = texture;
+        if (i % 2 == 0) q.texture = texture.get();
         q.color = Color(0.8f, 0.6f, 0.4f, i % 5 == 0 ? 0.5f : 1.0f);
         list.Add(std::move(q), i % 4 == 0 ? clip : -1);
     }
@@ -206,7 +206,7 @@ void BM_HeadlessBattleFrame(benchmark::State& state) {
             q.corners = Square(static_cast<float>((i * 37) % 540), static_cast<float>((i * 53) % 960), 28.0f,
                                i % 4 == 0 ? t : 0.0f);
             // Enemies, cards and effects come in runs of one picture, as their hierarchy groups them.
-            q.texture = pictures[static_cast<size_t>(i / 50)];
+            q.texture = pictures[static_cast<size_t>(i / 50)].get();
             list.Add(std::move(q));
         }
         for (int i = 0; i < 2000; ++i) {
@@ -215,7 +215,7 @@ void BM_HeadlessBattleFrame(benchmark::State& state) {
             const float r = 20.0f + static_cast<float>(i % 100);
             q.corners = Square(270.0f + std::cos(a) * r + static_cast<float>(i % 7) * 30.0f - 90.0f,
                                480.0f + std::sin(a) * r + static_cast<float>(i % 5) * 60.0f - 120.0f, 4.0f, a);
-            q.texture = spark;
+            q.texture = spark.get();
             q.blend = BlendMode::Additive;
             q.color = Color(1, 1, 1, 0.6f);
             list.Add(std::move(q));
@@ -224,7 +224,7 @@ void BM_HeadlessBattleFrame(benchmark::State& state) {
             const float y = 100.0f + 60.0f * static_cast<float>(m);
             DrawQuad shape;
             shape.corners = {Vector2{40, y}, Vector2{40, y + 30}, Vector2{500, y + 30}, Vector2{500, y}};
-            shape.texture = gauge;
+            shape.texture = gauge.get();
             list.BeginMask(shape);
             DrawQuad fill = shape;
             fill.corners[2].x = fill.corners[3].x = 40 + 460 * 0.3f;

@@ -225,7 +225,8 @@ void ParticleSystem::AppendDrawItems(DrawList& list, const Camera* camera, float
     DrawQuad quad;
     quad.blend = _renderer.Blend;
     if (_renderer.Sprite) {
-        quad.texture = _renderer.Sprite->GetTexture();
+        quad.texture = _renderer.Sprite->GetTexture().get();
+        list.Keep(_renderer.Sprite->GetTexture());
         const Vector2 a = _renderer.Sprite->UvMin();
         const Vector2 b = _renderer.Sprite->UvMax();
         quad.uvs = {Vector2{a.x, a.y}, Vector2{a.x, b.y}, Vector2{b.x, b.y}, Vector2{b.x, a.y}};

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -34,7 +35,8 @@ struct DrawQuad {
     // Texture coordinates (origin bottom-left) per corner. They may leave 0..1 where a material's offset scrolls a
     // texture that repeats.
     std::array<Vector2, 4> uvs{Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}};
-    std::shared_ptr<const Texture> texture;  // null: a plain colour
+    // Null: a plain colour. Lives as long as the list keeps it (DrawList::Keep) or its owner keeps it.
+    const Texture* texture = nullptr;
     Color color = Color::White();            // multiplies the texture; alpha includes canvas groups
     // The quad is turned away from the viewer (past 90 degrees about x or y); a mirroring scale does not count.
     // Backends draw nothing for it, so the back of a card is whatever is drawn behind its face.
@@ -49,7 +51,7 @@ struct DrawQuad {
 struct DrawText {
     uint32_t textOffset = 0;
     uint32_t textLength = 0;
-    std::shared_ptr<const Font> font;
+    const Font* font = nullptr;  // kept as a quad's texture is
     bool bold = false;
     float pixelSize = 0.0f;
     Color color = Color::White();
@@ -74,6 +76,9 @@ struct DrawItem {
     std::variant<DrawQuad, DrawText, DrawMaskBegin, DrawMaskEnd> content;
     int clip = -1;  // index into DrawList::Clips(), or -1 when not clipped
 };
+// A crowd's frame rebuilds thousands of items: they hold no owners, so clearing them is free and adding one
+// touches no reference count (what they draw with is kept once per run of items by the list).
+static_assert(std::is_trivially_destructible_v<DrawItem>);
 
 // Buffers keep their capacity across Clear, so a steady frame rebuilds its list without allocating.
 class DrawList {
@@ -82,6 +87,18 @@ public:
         _items.clear();
         _clips.clear();
         _chars.clear();
+        _kept.clear();
+    }
+    // Keeps what items of this list draw with (a texture, a font) alive until the next Clear. Items of one
+    // picture come in runs, so only a change from the last few is stored.
+    template <class T>
+    void Keep(const std::shared_ptr<T>& owner) {
+        if (!owner) return;
+        const void* p = owner.get();
+        const size_t n = _kept.size();
+        for (size_t i = n > kKeptLooks ? n - kKeptLooks : 0; i < n; ++i)
+            if (_kept[i].get() == p) return;
+        _kept.emplace_back(owner);
     }
     // A clip rectangle for the items that follow; returns its index.
     int AddClip(Rect screenRect) {
@@ -120,9 +137,12 @@ private:
         item.clip = clip;
     }
 
+    static constexpr size_t kKeptLooks = 4;
+
     std::vector<DrawItem> _items;
     std::vector<Rect> _clips;
     std::string _chars;
+    std::vector<std::shared_ptr<const void>> _kept;
 };
 
 }  // namespace Engine

@@ -13,7 +13,7 @@ namespace Engine {
 // A typeface (regular and bold files) measured through SDL_ttf. Sizes are in canvas units, which equal points at
 // SDL_ttf's 72 dpi; fractional sizes are measured at the nearest whole size and scaled. A font whose files cannot
 // be opened logs one error and measures with approximate metrics, so layout still works.
-class Font {
+class Font : public std::enable_shared_from_this<Font> {
 public:
     ~Font();
     Font(const Font&) = delete;

@@ -461,10 +461,10 @@ void SdlDrawListRenderer::DrawQuad(const Engine::DrawQuad& quad) {
     }
 }
 
-SdlDrawListRenderer::GlyphAtlas* SdlDrawListRenderer::AtlasFor(const std::shared_ptr<const Font>& font, bool bold,
+SdlDrawListRenderer::GlyphAtlas* SdlDrawListRenderer::AtlasFor(const Font* font, bool bold,
                                                                int pixelSize, int outline) {
     for (auto& a : _atlases)
-        if (a->key == font.get() && a->bold == bold && a->pixelSize == pixelSize && a->outline == outline &&
+        if (a->key == font && a->bold == bold && a->pixelSize == pixelSize && a->outline == outline &&
             !a->font.expired()) {
             a->lastUsed = _frame;
             return a.get();
@@ -478,8 +478,8 @@ SdlDrawListRenderer::GlyphAtlas* SdlDrawListRenderer::AtlasFor(const std::shared
         _atlases.erase(oldest);
     }
     auto atlas = std::make_unique<GlyphAtlas>();
-    atlas->font = font;
-    atlas->key = font.get();
+    atlas->font = font->weak_from_this();
+    atlas->key = font;
     atlas->bold = bold;
     atlas->pixelSize = pixelSize;
     atlas->outline = outline;
@@ -793,11 +793,11 @@ void SdlDrawListRenderer::EndMask() {
     ++_stats.drawCalls;
 }
 
-SdlDrawListRenderer::CachedTexture* SdlDrawListRenderer::TextureFor(const std::shared_ptr<const Texture>& texture) {
+SdlDrawListRenderer::CachedTexture* SdlDrawListRenderer::TextureFor(const Texture* texture) {
     auto it = _textures.find(texture->Id());
     if (it != _textures.end()) return &it->second;
     CachedTexture cached;
-    cached.owner = texture;
+    cached.owner = texture->weak_from_this();
     const int w = texture->Width();
     const int h = texture->Height();
     if ((_maxTextureWidth > 0 && w > _maxTextureWidth) || (_maxTextureHeight > 0 && h > _maxTextureHeight)) {

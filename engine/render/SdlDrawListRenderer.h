@@ -137,12 +137,12 @@ private:
     // Glyphs placed by the advances of `fill`, drawn from `pictures` (the fill atlas itself or its outlines).
     void DrawTextPass(GlyphAtlas& fill, GlyphAtlas& pictures, std::string_view chars,
                       const std::array<Vector2, 4>& corners, Vector2 offset, Color color, int totalAdvance);
-    CachedTexture* TextureFor(const std::shared_ptr<const Texture>& texture);
+    CachedTexture* TextureFor(const Texture* texture);
     SDL_Texture* UploadRgba(const std::vector<uint8_t>& rgba, int w, int h);
     // Puts a sprite page into the glyph page's texture; false when it does not fit there.
     bool HostOnGlyphPage(const Texture& texture, CachedTexture& cached);
     SDL_Texture* SilhouetteFor(const Texture& source, CachedTexture& cached);
-    GlyphAtlas* AtlasFor(const std::shared_ptr<const Font>& font, bool bold, int pixelSize, int outline = 0);
+    GlyphAtlas* AtlasFor(const Font* font, bool bold, int pixelSize, int outline = 0);
     const Glyph& GlyphFor(GlyphAtlas& atlas, uint32_t codepoint);
     // The index of the last item that fills the whole game area with an opaque plain colour, outside any mask
     // (-1: none). What comes before it cannot show.

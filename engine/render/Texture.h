@@ -12,7 +12,7 @@ enum class TextureWrap { Clamp, Repeat };
 
 // Pixels of one image, shared by every sprite cut from it. A drawing backend uploads it once and keys its copy by
 // Id(). Pixels are RGBA8, top row first; a texture made by Reference has none and the backend reads Path().
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Decodes an image file (PNG, SVG, ...). Null, with an error logged, when it cannot be read.
     static std::shared_ptr<Texture> Load(const std::string& path);

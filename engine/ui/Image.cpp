@@ -40,7 +40,7 @@ DrawQuad Image::Piece(const PieceStyle& style, Rect r, Vector2 uvMin, Vector2 uv
     const Vector2 offset = style.uvOffset;
     auto uv = [&](float u, float v) { return Vector2{u * scale.x + offset.x, v * scale.y + offset.y}; };
     quad.uvs = {uv(uvMin.x, uvMin.y), uv(uvMin.x, uvMax.y), uv(uvMax.x, uvMax.y), uv(uvMax.x, uvMin.y)};
-    if (_sprite) quad.texture = _sprite->GetTexture();
+    if (_sprite) quad.texture = _sprite->GetTexture().get();
     quad.color = style.color;
     quad.backFacing = style.backFacing;
     quad.blend = _blend;
@@ -49,12 +49,14 @@ DrawQuad Image::Piece(const PieceStyle& style, Rect r, Vector2 uvMin, Vector2 uv
 }
 
 void Image::AddPiece(CanvasDrawContext& context, const PieceStyle& style, Rect r, Vector2 uvMin, Vector2 uvMax) const {
+    if (_sprite) context.list->Keep(_sprite->GetTexture());
     context.list->Add(Piece(style, r, uvMin, uvMax), context.clip);
 }
 
 DrawQuad Image::ShapeQuad(const CanvasDrawContext& context) const {
     const RectTransform* rt = GetRectTransform();
     if (!rt) return DrawQuad{};
+    if (_sprite && context.list) context.list->Keep(_sprite->GetTexture());
     const Vector2 uvMin = _sprite ? _sprite->UvMin() : Vector2{0, 0};
     const Vector2 uvMax = _sprite ? _sprite->UvMax() : Vector2{1, 1};
     return Piece(Style(context, *rt), rt->GetRect(), uvMin, uvMax);

@@ -117,7 +117,8 @@ void Text::EmitDrawItems(CanvasDrawContext& context) const {
     for (const TextRun& run : layout.runs) {
         if (run.text.find_first_not_of(' ') == std::string::npos) continue;
         DrawText item;
-        item.font = _settings.font;
+        item.font = _settings.font.get();
+        context.list->Keep(_settings.font);
         item.bold = run.bold;
         const Rect box = run.Box();
         item.corners = map.Corners(box);

@@ -95,7 +95,7 @@ TEST_F(DrawRulesTest, RunsOfOneTextureAndBlendShareADrawCall) {
         const int clip = list.AddClip({0, 0, c.clipWidth, 64});
         for (size_t i = 0; i < c.quads.size(); ++i) {
             DrawQuad q = Box(static_cast<float>(i) * 10, 0, static_cast<float>(i) * 10 + 8, 8);
-            q.texture = c.quads[i].first;
+            q.texture = c.quads[i].first.get();
             q.blend = c.quads[i].second;
             list.Add(q, c.clipFrom >= 0 && static_cast<int>(i) >= c.clipFrom ? clip : -1);
         }
@@ -137,7 +137,7 @@ std::shared_ptr<Texture> Page(bool shared, uint8_t shade = 255) {
 // Picture `i` of a Page drawn at `x0`.
 DrawQuad PagePicture(const std::shared_ptr<Texture>& page, int i, float x0) {
     DrawQuad q = Box(x0, 0, x0 + 12, 12);
-    q.texture = page;
+    q.texture = page.get();
     const float u0 = (static_cast<float>(i) * 2 + 0.5f) / 8;
     const float u1 = (static_cast<float>(i) * 2 + 1.5f) / 8;
     q.uvs = {Vector2{u0, 0.25f}, Vector2{u0, 0.75f}, Vector2{u1, 0.75f}, Vector2{u1, 0.25f}};
@@ -146,7 +146,7 @@ DrawQuad PagePicture(const std::shared_ptr<Texture>& page, int i, float x0) {
 
 TEST_F(DrawRulesTest, SpritesOfASharedPageAndTextDrawInOneCall) {
     DrawText t;
-    t.font = Font::Default();
+    t.font = Font::Default().get();
     t.pixelSize = 12;
     t.corners = {Vector2{0, 40}, Vector2{0, 54}, Vector2{30, 54}, Vector2{30, 40}};
     t.outlineColor = Color(0, 0, 1);
@@ -188,7 +188,7 @@ TEST_F(DrawRulesTest, SpritesOfASharedPageAndTextDrawInOneCall) {
 TEST_F(DrawRulesTest, PlainColoursFromThePageBatchWithSpritesAndText) {
     const auto page = Page(true);
     DrawText label;
-    label.font = Font::Default();
+    label.font = Font::Default().get();
     label.pixelSize = 12;
     label.corners = {Vector2{0, 40}, Vector2{0, 54}, Vector2{30, 54}, Vector2{30, 40}};
     auto frame = [&] {
@@ -244,12 +244,13 @@ TEST_F(DrawRulesTest, MaterialFadeAndFlashAreDrawn) {
     // The flash covers only the sprite's opaque texels: the left one.
     const auto halfSeen = Pixels(2, 1, {255, 0, 0, 255, 255, 0, 0, 0});
     DrawList list;
+    const auto red = Solid(255, 0, 0);
     DrawQuad a = Box(0, 0, 32, 32);
-    a.texture = Solid(255, 0, 0);
+    a.texture = red.get();
     a.material = &faded;
     list.Add(a);
     DrawQuad b = Box(32, 0, 64, 32);
-    b.texture = halfSeen;
+    b.texture = halfSeen.get();
     b.material = &flashed;
     list.Add(b);
     Draw(list);
@@ -270,7 +271,8 @@ TEST_F(DrawRulesTest, WhatAnOpaqueFillOfTheWholeAreaHidesIsPassedOver) {
     };
     DrawQuad translucent = Box(0, 0, 64, 64, Color(0, 0, 1, 0.5f));
     DrawQuad textured = Box(0, 0, 64, 64);
-    textured.texture = Solid(0, 0, 255);
+    const auto blue = Solid(0, 0, 255);
+    textured.texture = blue.get();
     DrawQuad partial = Box(0, 0, 64, 60, Color(0, 0, 1));
     DrawQuad turned = Box(0, 0, 64, 64, Color(0, 0, 1));
     turned.corners = {Vector2{0, 0}, Vector2{8, 64}, Vector2{64, 64}, Vector2{56, 0}};
@@ -311,13 +313,13 @@ TEST_F(DrawRulesTest, OpaquePicturesCoverAndFadedOrSeeThroughOnesBlend) {
     DrawList list;
     list.Add(Box(0, 0, 64, 64, Color(1, 0, 0)));
     DrawQuad a = Box(0, 0, 20, 20);
-    a.texture = opaque;
+    a.texture = opaque.get();
     list.Add(a);
     DrawQuad b = Box(22, 0, 42, 20, Color(1, 1, 1, 0.5f));
-    b.texture = opaque;
+    b.texture = opaque.get();
     list.Add(b);
     DrawQuad c = Box(44, 0, 64, 20);
-    c.texture = seeThrough;
+    c.texture = seeThrough.get();
     list.Add(c);
     // Alpha that rounds to nothing draws nothing.
     list.Add(Box(0, 40, 64, 64, Color(0, 1, 0, 0.001f)));
@@ -351,8 +353,11 @@ TEST_F(DrawRulesTest, UnknownMaterialValuesAreLoggedOnce) {
 TEST_F(DrawRulesTest, AMaskKeepsItsContentWhereTheShapeIsOpaque) {
     // The shape: left half opaque, right half clear.
     DrawQuad shape = Box(8, 8, 56, 56);
-    shape.texture = Pixels(2, 1, {255, 255, 255, 255, 255, 255, 255, 0});
     DrawList list;
+    // The list keeps what it is given to keep: this picture has no other owner.
+    const auto halfClear = Pixels(2, 1, {255, 255, 255, 255, 255, 255, 255, 0});
+    shape.texture = halfClear.get();
+    list.Keep(halfClear);
     list.Add(Box(0, 0, 64, 64, Color(0, 0, 1)));
     list.BeginMask(shape);
     list.Add(Box(0, 0, 64, 64, Color(1, 0, 0)));
@@ -381,7 +386,7 @@ TEST_F(DrawRulesTest, AMaskKeepsItsContentWhereTheShapeIsOpaque) {
 
 TEST_F(DrawRulesTest, TextComesFromTheAtlasWithItsOutline) {
     DrawText t;
-    t.font = Font::Default();
+    t.font = Font::Default().get();
     t.pixelSize = 40;
     t.corners = {Vector2{4, 8}, Vector2{4, 56}, Vector2{40, 56}, Vector2{40, 8}};
     t.color = Color(1, 1, 0);

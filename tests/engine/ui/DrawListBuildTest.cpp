@@ -82,7 +82,7 @@ TEST_F(DrawListBuildTest, FilledImagesAndMaterialOffsetsShapeTheQuad) {
     const DrawList list = Build();
     ASSERT_EQ(list.Size(), 3u);
     const DrawQuad& g = Quad(list, 0);
-    EXPECT_EQ(g.texture, texture);
+    EXPECT_EQ(g.texture, texture.get());
     // Right-filled quarter: the right 100 units (50 px) and the right quarter of the texture.
     ExpectPoint(g.corners[0], {270 + 50, 470});
     ExpectPoint(g.corners[2], {270 + 100, 490});
@@ -100,6 +100,27 @@ TEST_F(DrawListBuildTest, FilledImagesAndMaterialOffsetsShapeTheQuad) {
 
     gauge->SetFillAmount(0);
     EXPECT_EQ(Build().Size(), 2u);
+}
+
+TEST_F(DrawListBuildTest, AListKeepsWhatItDrawsWithUntilItIsClearedAndEachPictureOnce) {
+    std::weak_ptr<Texture> seen;
+    DrawList list;
+    {
+        auto texture = Texture::FromPixels(2, 2, std::vector<uint8_t>(16, 255));
+        seen = texture;
+        std::vector<Image*> tiles;
+        for (int i = 0; i < 20; ++i) tiles.push_back(MakeBox("Tile", canvas, {i * 20.0f, 0}, {10, 10}));
+        for (Image* tile : tiles) tile->SetSprite(Sprite::Create(texture));
+        list = Build();
+        for (Image* tile : tiles) tile->SetSprite(nullptr);
+        // The images and their sprites let go: besides this owner only the list holds the picture, and once.
+        EXPECT_EQ(texture.use_count(), 2);
+    }
+    ASSERT_EQ(list.Size(), 20u);
+    ASSERT_FALSE(seen.expired());
+    EXPECT_EQ(Quad(list, 19).texture, seen.lock().get());
+    list.Clear();
+    EXPECT_TRUE(seen.expired());
 }
 
 // A bar with rounded ends: the cut ends with the sprite's border of that side, stretched as the whole sprite is.
@@ -139,7 +160,7 @@ TEST_F(DrawListBuildTest, AFillThatKeepsItsBorderEndsTheCutWithTheSpritesEnd) {
             ExpectPoint(q.corners[2], {p.x1, 490});
             ExpectPoint(q.uvs[0], {p.u0, 0});
             ExpectPoint(q.uvs[2], {p.u1, 1});
-            EXPECT_EQ(q.texture, texture);
+            EXPECT_EQ(q.texture, texture.get());
         }
     }
 }
