@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/BlockPool.h"
+#include "engine/core/Prefetch.h"
 
 namespace Engine {
 
@@ -60,11 +61,27 @@ public:
     explicit operator bool() const noexcept { return _target != nullptr; }
     R operator()(Args... args) const { return _ops->invoke(_target, std::forward<Args>(args)...); }
 
+    // For a walk over many cold handlers: asks memory for the capture; reads nothing.
+    [[gnu::always_inline]] void PrefetchTarget() const noexcept { PrefetchBytes<64>(_target); }
+    // Once the capture has arrived: a capture that declares `void PrefetchForCall(int step) const` asks for what
+    // its call will read, in steps a walk spaces out (step 0, then 1 once 0's lines have arrived).
+    void PrefetchForCall(int step) const noexcept {
+        if (_target && _ops->prefetch) _ops->prefetch(_target, step);
+    }
+
 private:
     struct Ops {
         R (*invoke)(void*, Args&&...);
         void (*destroy)(void*) noexcept;
+        void (*prefetch)(const void*, int) noexcept;
     };
+    template <class Target>
+    static constexpr auto PrefetchOpFor() {
+        if constexpr (requires(const Target& t) { t.PrefetchForCall(0); })
+            return +[](const void* t, int step) noexcept { static_cast<const Target*>(t)->PrefetchForCall(step); };
+        else
+            return static_cast<void (*)(const void*, int) noexcept>(nullptr);
+    }
     template <class Target>
     static constexpr Ops OpsFor{[](void* t, Args&&... args) -> R {
                                     if constexpr (std::is_void_v<R>)
@@ -75,7 +92,8 @@ private:
                                 [](void* t) noexcept {
                                     static_cast<Target*>(t)->~Target();
                                     BlockPool::Free(t, sizeof(Target));
-                                }};
+                                },
+                                PrefetchOpFor<Target>()};
 
     void Reset() noexcept {
         // Cleared first: the target's destructor may run code that reaches this function again.

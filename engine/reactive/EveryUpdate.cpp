@@ -18,7 +18,7 @@ class FrameStreams : public RuntimeService {
 public:
     FrameStreams() {
         _hook = Runtime::Current().AddHook(
-            FramePhase::FrameUpdate, [this] { frames.OnNext(static_cast<long long>(Time::FrameCount())); },
+            FramePhase::FrameUpdate, [this] { frames.OnNextToMany(static_cast<long long>(Time::FrameCount())); },
             kFrameStreamOrder);
     }
     ~FrameStreams() override {
@@ -29,6 +29,25 @@ public:
 
 private:
     Runtime::HookId _hook;
+};
+
+// A component's frame stream: passes the frame on while the component is active and enabled. Every enemy has
+// one, and the walk asks for what it reads two and one steps ahead (see ObserverList::ForEachAhead).
+struct ComponentFrames {
+    Ref<const Component> ref;
+    ObserverPtr<long long> downstream;
+
+    void operator()(const long long& frame) const {
+        if (const Component* live = ref.Get(); live && live->IsActiveAndEnabled()) downstream->OnNext(frame);
+    }
+    void PrefetchForCall(int step) const noexcept {
+        if (step == 0) {
+            ref.Prefetch();
+            PrefetchBytes<sizeof(Observer<long long>)>(downstream.get());
+        } else {
+            downstream->onNext.PrefetchTarget();
+        }
+    }
 };
 
 }  // namespace
@@ -55,9 +74,7 @@ Observable<long long> UpdateAsObservable(const Component* component) {
             o->OnCompleted();
             return Disposable::Empty();
         }
-        auto frames = EveryUpdate().Subscribe([ref, o](const long long& frame) {
-            if (const Component* live = ref.Get(); live && live->IsActiveAndEnabled()) o->OnNext(frame);
-        });
+        auto frames = EveryUpdate().Subscribe(ComponentFrames{ref, o});
         auto completion = Disposable::Create([frames, o] {
             frames->Dispose();
             o->OnCompleted();

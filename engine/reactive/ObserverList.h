@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/BlockPool.h"
+#include "engine/core/Prefetch.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/Observer.h"
 
@@ -95,6 +96,60 @@ public:
             if (o) f(*o);
             if (i == last) break;
             i = next;
+        }
+    }
+
+    // ForEach for a long list of cold observers that each do some work (every component's frame stream): the
+    // observers a few places ahead are asked for in stages (the observer, its handler's capture, then what the
+    // capture says its call reads), so that each stage's lines have arrived when the next one reads them.
+    // For short or hot lists the plain walk is cheaper.
+    template <class F>
+    void ForEachAhead(F&& f) {
+        if (_head == kNone) return;
+        struct Depth {
+            ObserverList* list;
+            ~Depth() {
+                if (--list->_depth == 0) list->UnlinkPending();
+            }
+        } guard{this};
+        ++_depth;
+        const uint32_t last = _tail;
+        // Slot k & 3 holds the k-th visit's node once scouted; visits k+1..k+scouted are scouted.
+        constexpr uint32_t kAhead = 4;
+        uint32_t window[kAhead];
+        uint32_t scouted = 0;
+        uint32_t scout = _head;  // the last node scouted (or the head before any)
+        bool scoutDone = false;
+        const auto observerAt = [this](uint32_t slot) -> const Observer<T>* {
+            const Node& n = _nodes[slot];
+            return n.removed ? nullptr : n.observer.get();
+        };
+        uint32_t k = 0;
+        for (uint32_t i = _head;; ++k) {
+            // Nodes up to `last` stay linked while the walk runs (removal waits for it), so their links hold.
+            while (!scoutDone && scouted < kAhead) {
+                if (scout == last) {
+                    scoutDone = true;
+                    break;
+                }
+                scout = _nodes[scout].next;
+                ++scouted;
+                window[(k + scouted) & (kAhead - 1)] = scout;
+                PrefetchBytes<sizeof(Observer<T>)>(_nodes[scout].observer.get());
+            }
+            if (scouted >= 3)
+                if (const Observer<T>* o = observerAt(window[(k + 3) & (kAhead - 1)])) o->onNext.PrefetchTarget();
+            if (scouted >= 2)
+                if (const Observer<T>* o = observerAt(window[(k + 2) & (kAhead - 1)])) o->onNext.PrefetchForCall(0);
+            if (scouted >= 1)
+                if (const Observer<T>* o = observerAt(window[(k + 1) & (kAhead - 1)])) o->onNext.PrefetchForCall(1);
+            const Node& n = _nodes[i];
+            const uint32_t next = n.next;
+            const Observer<T>* o = n.removed ? nullptr : n.observer.get();
+            if (o) f(*o);
+            if (i == last) break;
+            i = next;
+            if (scouted > 0) --scouted;
         }
     }
 

@@ -40,6 +40,12 @@ public:
         auto keep = _core;  // a handler may destroy this subject
         keep->observers.ForEach([&value](const Observer<T>& o) { o.OnNext(value); });
     }
+    // The same, for hundreds of subscribers that each do some work: asks for those a few ahead as it goes.
+    void OnNextToMany(const T& value) {
+        if (!_core || _core->stopped) return;
+        auto keep = _core;
+        keep->observers.ForEachAhead([&value](const Observer<T>& o) { o.OnNext(value); });
+    }
     void OnCompleted() {
         if (!_core || _core->stopped) return;
         auto keep = _core;
