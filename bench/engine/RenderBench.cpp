@@ -143,7 +143,8 @@ void BM_NewDamageNumbersEveryFrame(benchmark::State& state) {
     const auto refStart = Clock::now();
     for (int i = 0; i < 50 * kCompareFrames; ++i) {
         const std::string s = number();
-        if (SDL_Surface* text = face ? TTF_RenderUTF8_Blended(face, s.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr) {
+        if (SDL_Surface* text =
+                face ? TTF_RenderUTF8_Blended(face, s.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr) {
             if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, text)) SDL_DestroyTexture(t);
             SDL_FreeSurface(text);
         }

@@ -37,7 +37,7 @@ struct DrawQuad {
     std::array<Vector2, 4> uvs{Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}};
     // Null: a plain colour. Lives as long as the list keeps it (DrawList::Keep) or its owner keeps it.
     const Texture* texture = nullptr;
-    Color color = Color::White();            // multiplies the texture; alpha includes canvas groups
+    Color color = Color::White();  // multiplies the texture; alpha includes canvas groups
     // The quad is turned away from the viewer (past 90 degrees about x or y); a mirroring scale does not count.
     // Backends draw nothing for it, so the back of a card is whatever is drawn behind its face.
     bool backFacing = false;

@@ -461,8 +461,8 @@ void SdlDrawListRenderer::DrawQuad(const Engine::DrawQuad& quad) {
     }
 }
 
-SdlDrawListRenderer::GlyphAtlas* SdlDrawListRenderer::AtlasFor(const Font* font, bool bold,
-                                                               int pixelSize, int outline) {
+SdlDrawListRenderer::GlyphAtlas* SdlDrawListRenderer::AtlasFor(const Font* font, bool bold, int pixelSize,
+                                                               int outline) {
     for (auto& a : _atlases)
         if (a->key == font && a->bold == bold && a->pixelSize == pixelSize && a->outline == outline &&
             !a->font.expired()) {

@@ -58,6 +58,44 @@ TEST_F(ReactiveTest, SubjectIsReentrant) {
     EXPECT_EQ(got, (Strings{"first3", "late3"}));
 }
 
+// A handler whose capture says what its call reads, as a component's frame relay does.
+struct Announced {
+    Strings* got;
+    int i;
+    void operator()(const int& v) const { got->push_back("announced" + std::to_string(i) + ":" + std::to_string(v)); }
+    void PrefetchForCall(int) const noexcept {}
+};
+
+// The walk that asks for observers ahead hears exactly what the plain walk does, whatever handlers do to the
+// list meanwhile: removing those it has already asked for, adding newcomers, emitting again from inside.
+TEST_F(ReactiveTest, TheWalkThatAsksAheadDeliversAsThePlainOne) {
+    const auto play = [](int count, bool ahead) {
+        Subject<int> s;
+        Strings got;
+        std::vector<DisposablePtr> subs;
+        const auto emit = [&](int v) { ahead ? s.OnNextToMany(v) : s.OnNext(v); };
+        for (int i = 0; i < count; ++i) {
+            if (i % 4 == 3) {
+                subs.push_back(s.Subscribe(Announced{&got, i}));
+                continue;
+            }
+            subs.push_back(s.Subscribe([&, i](const int& v) {
+                got.push_back(std::to_string(i) + ":" + std::to_string(v));
+                if (v == 1 && i % 3 == 0 && i + 2 < count) subs[static_cast<size_t>(i + 2)]->Dispose();
+                if (v == 1 && i == 1)
+                    subs.push_back(s.Subscribe([&](const int& x) { got.push_back("new" + std::to_string(x)); }));
+                if (v == 2 && i == count - 1) emit(20);
+                if (v == 3 && i == 0)
+                    for (int j = 1; j < count && j < 6; ++j) subs[static_cast<size_t>(j)]->Dispose();
+            }));
+        }
+        for (int v : {1, 2, 3, 4}) emit(v);
+        return got;
+    };
+    for (int count : {0, 1, 2, 3, 4, 5, 6, 9, 17})
+        EXPECT_EQ(play(count, true), play(count, false)) << count << " subscribers";
+}
+
 // Subscriptions come and go in any order (their places are reused): the rest keep their order, and disposing
 // an old subscription again never removes the newcomer that took its place.
 TEST_F(ReactiveTest, SubscriptionsComeAndGoInAnyOrder) {
