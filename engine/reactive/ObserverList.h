@@ -78,79 +78,15 @@ public:
     bool Empty() const { return _live == 0; }
     template <class F>
     void ForEach(F&& f) {
-        if (_head == kNone) return;
-        struct Depth {
-            ObserverList* list;
-            ~Depth() {
-                if (--list->_depth == 0) list->UnlinkPending();
-            }
-        } guard{this};
-        ++_depth;
-        // Newcomers join after the current tail and wait for the next emission; nothing is unlinked meanwhile.
-        // A link before `last` cannot change meanwhile, so it is read before the handler runs.
-        const uint32_t last = _tail;
-        for (uint32_t i = _head;;) {
-            const Node& n = _nodes[i];
-            const uint32_t next = n.next;
-            const Observer<T>* o = n.removed ? nullptr : n.observer.get();
-            if (o) f(*o);
-            if (i == last) break;
-            i = next;
-        }
+        Walk<false>(f);
     }
-
     // ForEach for a long list of cold observers that each do some work (every component's frame stream): the
     // observers a few places ahead are asked for in stages (the observer, its handler's capture, then what the
     // capture says its call reads), so that each stage's lines have arrived when the next one reads them.
     // For short or hot lists the plain walk is cheaper.
     template <class F>
     void ForEachAhead(F&& f) {
-        if (_head == kNone) return;
-        struct Depth {
-            ObserverList* list;
-            ~Depth() {
-                if (--list->_depth == 0) list->UnlinkPending();
-            }
-        } guard{this};
-        ++_depth;
-        const uint32_t last = _tail;
-        // Slot k & 3 holds the k-th visit's node once scouted; visits k+1..k+scouted are scouted.
-        constexpr uint32_t kAhead = 4;
-        uint32_t window[kAhead];
-        uint32_t scouted = 0;
-        uint32_t scout = _head;  // the last node scouted (or the head before any)
-        bool scoutDone = false;
-        const auto observerAt = [this](uint32_t slot) -> const Observer<T>* {
-            const Node& n = _nodes[slot];
-            return n.removed ? nullptr : n.observer.get();
-        };
-        uint32_t k = 0;
-        for (uint32_t i = _head;; ++k) {
-            // Nodes up to `last` stay linked while the walk runs (removal waits for it), so their links hold.
-            while (!scoutDone && scouted < kAhead) {
-                if (scout == last) {
-                    scoutDone = true;
-                    break;
-                }
-                scout = _nodes[scout].next;
-                ++scouted;
-                window[(k + scouted) & (kAhead - 1)] = scout;
-                PrefetchBytes<sizeof(Observer<T>)>(_nodes[scout].observer.get());
-            }
-            if (scouted >= 3)
-                if (const Observer<T>* o = observerAt(window[(k + 3) & (kAhead - 1)])) o->onNext.PrefetchTarget();
-            if (scouted >= 2)
-                if (const Observer<T>* o = observerAt(window[(k + 2) & (kAhead - 1)])) o->onNext.PrefetchForCall(0);
-            if (scouted >= 1)
-                if (const Observer<T>* o = observerAt(window[(k + 1) & (kAhead - 1)])) o->onNext.PrefetchForCall(1);
-            const Node& n = _nodes[i];
-            const uint32_t next = n.next;
-            const Observer<T>* o = n.removed ? nullptr : n.observer.get();
-            if (o) f(*o);
-            if (i == last) break;
-            i = next;
-            if (scouted > 0) --scouted;
-        }
+        Walk<true>(f);
     }
 
 private:
@@ -162,6 +98,59 @@ private:
         uint32_t generation = 0;
         bool removed = true;
     };
+
+    template <bool kAskAhead, class F>
+    void Walk(F& f) {
+        if (_head == kNone) return;
+        struct Depth {
+            ObserverList* list;
+            ~Depth() {
+                if (--list->_depth == 0) list->UnlinkPending();
+            }
+        } guard{this};
+        ++_depth;
+        // Newcomers join after the current tail and wait for the next emission; nothing is unlinked meanwhile.
+        // A link before `last` cannot change meanwhile, so it is read before the handler runs.
+        const uint32_t last = _tail;
+        // Asking ahead: slot k & 3 holds the k-th visit's node once scouted; visits k+1..k+scouted are scouted.
+        constexpr uint32_t kAhead = 4;
+        [[maybe_unused]] uint32_t window[kAhead];
+        [[maybe_unused]] uint32_t scouted = 0;
+        [[maybe_unused]] uint32_t scout = _head;  // the last node scouted (or the head before any)
+        [[maybe_unused]] bool scoutDone = false;
+        [[maybe_unused]] const auto observerAt = [this](uint32_t slot) -> const Observer<T>* {
+            const Node& n = _nodes[slot];
+            return n.removed ? nullptr : n.observer.get();
+        };
+        for (uint32_t i = _head, k = 0;; ++k) {
+            if constexpr (kAskAhead) {
+                while (!scoutDone && scouted < kAhead) {
+                    if (scout == last) {
+                        scoutDone = true;
+                        break;
+                    }
+                    scout = _nodes[scout].next;
+                    ++scouted;
+                    window[(k + scouted) & (kAhead - 1)] = scout;
+                    PrefetchBytes<sizeof(Observer<T>)>(_nodes[scout].observer.get());
+                }
+                if (scouted >= 3)
+                    if (const Observer<T>* o = observerAt(window[(k + 3) & (kAhead - 1)])) o->onNext.PrefetchTarget();
+                if (scouted >= 2)
+                    if (const Observer<T>* o = observerAt(window[(k + 2) & (kAhead - 1)])) o->onNext.PrefetchForCall(0);
+                if (scouted >= 1)
+                    if (const Observer<T>* o = observerAt(window[(k + 1) & (kAhead - 1)])) o->onNext.PrefetchForCall(1);
+            }
+            const Node& n = _nodes[i];
+            const uint32_t next = n.next;
+            const Observer<T>* o = n.removed ? nullptr : n.observer.get();
+            if (o) f(*o);
+            if (i == last) break;
+            i = next;
+            if constexpr (kAskAhead)
+                if (scouted > 0) --scouted;
+        }
+    }
 
     void MarkRemoved(uint32_t slot) {
         _nodes[slot].removed = true;
