@@ -1,6 +1,7 @@
 #include "engine/core/BlockPool.h"
 
 #include "engine/core/BlockPoolUsage.h"
+#include "engine/core/Prefetch.h"
 
 #include <atomic>
 #include <cstdint>
@@ -183,6 +184,9 @@ void* BlockPool::Allocate(size_t bytes) {
     Lists& lists = tLists;
     if (FreeBlock* b = lists.head[c]) {
         lists.head[c] = b->next;
+        // A spawn takes dozens of blocks of a class in a row, freed long ago by the dead: the next one's link is
+        // asked for now, so that it is not a trip to memory of its own.
+        PrefetchBytes<1>(b->next);
         --lists.kept;
         lists.keptBytes -= BlockBytes(c);
         return b;
