@@ -32,7 +32,8 @@ private:
 };
 
 // A component's frame stream: passes the frame on while the component is active and enabled. Every enemy has
-// one, and the walk asks for what it reads two and one steps ahead (see ObserverList::ForEachAhead).
+// one, and the walk asks for what it reads in steps ahead (see ObserverList::ForEachAhead): the component and
+// the handler behind, then that handler's capture, then the handler's own steps.
 struct ComponentFrames {
     Ref<const Component> ref;
     ObserverPtr<long long> downstream;
@@ -44,8 +45,10 @@ struct ComponentFrames {
         if (step == 0) {
             ref.Prefetch();
             PrefetchBytes<sizeof(Observer<long long>)>(downstream.get());
-        } else {
+        } else if (step == 1) {
             downstream->onNext.PrefetchTarget();
+        } else {
+            downstream->onNext.PrefetchForCall(step - 2);
         }
     }
 };

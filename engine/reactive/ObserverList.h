@@ -112,9 +112,15 @@ private:
         // Newcomers join after the current tail and wait for the next emission; nothing is unlinked meanwhile.
         // A link before `last` cannot change meanwhile, so it is read before the handler runs.
         const uint32_t last = _tail;
-        // Asking ahead: slot k & 3 holds the k-th visit's node once scouted; visits k+1..k+scouted are scouted.
-        constexpr uint32_t kAhead = 4;
-        [[maybe_unused]] uint32_t window[kAhead];
+        // Asking ahead, in stages kSpacing visits apart: the node kReach ahead is asked for, then its handler's
+        // capture, then kStages - 2 steps of what the capture's call reads. Slot k % kWindow holds the k-th
+        // visit's node once scouted; visits k+1..k+scouted are.
+        constexpr uint32_t kStages = 8;
+        constexpr uint32_t kSpacing = 2;
+        constexpr uint32_t kReach = kStages * kSpacing;
+        constexpr uint32_t kWindow = 32;
+        static_assert(kWindow > kReach && (kWindow & (kWindow - 1)) == 0);
+        [[maybe_unused]] uint32_t window[kWindow];
         [[maybe_unused]] uint32_t scouted = 0;
         [[maybe_unused]] uint32_t scout = _head;  // the last node scouted (or the head before any)
         [[maybe_unused]] bool scoutDone = false;
@@ -124,22 +130,26 @@ private:
         };
         for (uint32_t i = _head, k = 0;; ++k) {
             if constexpr (kAskAhead) {
-                while (!scoutDone && scouted < kAhead) {
+                while (!scoutDone && scouted < kReach) {
                     if (scout == last) {
                         scoutDone = true;
                         break;
                     }
                     scout = _nodes[scout].next;
                     ++scouted;
-                    window[(k + scouted) & (kAhead - 1)] = scout;
+                    window[(k + scouted) & (kWindow - 1)] = scout;
                     PrefetchBytes<sizeof(Observer<T>)>(_nodes[scout].observer.get());
                 }
-                if (scouted >= 3)
-                    if (const Observer<T>* o = observerAt(window[(k + 3) & (kAhead - 1)])) o->onNext.PrefetchTarget();
-                if (scouted >= 2)
-                    if (const Observer<T>* o = observerAt(window[(k + 2) & (kAhead - 1)])) o->onNext.PrefetchForCall(0);
-                if (scouted >= 1)
-                    if (const Observer<T>* o = observerAt(window[(k + 1) & (kAhead - 1)])) o->onNext.PrefetchForCall(1);
+                for (uint32_t stage = 1; stage < kStages; ++stage) {
+                    const uint32_t d = (kStages - stage) * kSpacing;
+                    if (d > scouted) continue;
+                    const Observer<T>* o = observerAt(window[(k + d) & (kWindow - 1)]);
+                    if (!o) continue;
+                    if (stage == 1)
+                        o->onNext.PrefetchTarget();
+                    else
+                        o->onNext.PrefetchForCall(static_cast<int>(stage - 2));
+                }
             }
             const Node& n = _nodes[i];
             const uint32_t next = n.next;

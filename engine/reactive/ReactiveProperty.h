@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Prefetch.h"
 #include "engine/reactive/Observable.h"
 #include "engine/reactive/ObserverList.h"
 
@@ -49,6 +50,8 @@ public:
     ReactiveProperty& operator=(ReactiveProperty&&) noexcept = default;
 
     const T& Value() const { return _core->value; }
+    // Asks memory for the value ahead of a read or a set; reads nothing.
+    void Prefetch() const { PrefetchBytes<64>(_core.get()); }
     void SetValue(T value) {
         if (_core->value == value) return;
         SetValueAndForceNotify(std::move(value));

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/PooledFunction.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Random.h"
 #include "engine/reactive/AddTo.h"
 #include "engine/reactive/EveryUpdate.h"
@@ -39,6 +40,34 @@ EnemyPresenter::EnemyPresenter(Engine::Ref<EnemyView> view, std::shared_ptr<Enem
 EnemyPresenter::~EnemyPresenter() {
     Dispose();
 }
+
+// Hundreds run one after another each frame, each reading the presenter, its view's centre and its model's
+// position, all spread over memory: the frame stream's walk asks for them in steps ahead of the call.
+struct EnemyPresenter::FrameFollow {
+    EnemyPresenter* self;
+
+    void operator()(long long) const { self->OnFrame(); }
+    void PrefetchForCall(int step) const noexcept {
+        switch (step) {
+            case 0:
+                Engine::PrefetchBytes<2 * 64>(&self->view);
+                break;
+            case 1:
+                self->view.Prefetch<2 * 64>();
+                Engine::PrefetchBytes<2 * 64>(self->model.get());
+                break;
+            case 2:
+                if (const EnemyView* v = self->view.Get()) v->PrefetchCentre();
+                if (self->model) self->model->Position().Prefetch();
+                break;
+            case 3:
+                if (const EnemyView* v = self->view.Get()) v->PrefetchCentreParent();
+                break;
+            default:
+                break;
+        }
+    }
+};
 
 void EnemyPresenter::Setup(IMainCanvas* canvas) {
     EnemyView& v = *view;
@@ -91,17 +120,18 @@ void EnemyPresenter::Setup(IMainCanvas* canvas) {
         if (boss && view) view->SetBoss();
     }),
                   owner);
-    Engine::AddTo(Engine::UpdateAsObservable(owner).Subscribe([this](long long) {
-        if (!view) return;
-        const Engine::Vector3 center = view->CenterPosition();
-        if (!hasPosition || center != lastPosition) {
-            hasPosition = true;
-            lastPosition = center;
-            model->SetPosition(center);
-        }
-        Tick();
-    }),
-                  owner);
+    Engine::AddTo(Engine::UpdateAsObservable(owner).Subscribe(FrameFollow{this}), owner);
+}
+
+void EnemyPresenter::OnFrame() {
+    if (!view) return;
+    const Engine::Vector3 center = view->CenterPosition();
+    if (!hasPosition || center != lastPosition) {
+        hasPosition = true;
+        lastPosition = center;
+        model->SetPosition(center);
+    }
+    Tick();
 }
 
 void EnemyPresenter::InsertInDrawOrder(Engine::Transform& root, EnemyView& view) {

@@ -57,20 +57,24 @@ private:
     float TravelDistance() const;
     void RollLongRangeAttack();
     void Tick();
+    // The view's frame stream's handler: follows the view's centre, then Tick.
+    struct FrameFollow;
+    void OnFrame();
     float DeltaTime() const;
     void OnDamaged(const AttackData::Ptr& data);
     void OnLungeHit();
 
     Engine::CancellationTokenSource tokenSource;
     std::shared_ptr<EnemyInitParam> param;
+    // What every frame reads first, together.
     Engine::Ref<EnemyView> view;
     std::shared_ptr<EnemyModel> model;
-    std::shared_ptr<ICardActivationCount> lane;
-    float moveTimeScale = 1.0f;
-    float frozenTimeLeft = 0.0f;
-    EnemyMasterRow row;
-    std::shared_ptr<IEnemyService> service;
     Engine::Vector3 lastPosition{};
     bool hasPosition = false;
+    float frozenTimeLeft = 0.0f;
+    std::shared_ptr<ICardActivationCount> lane;
+    float moveTimeScale = 1.0f;
+    EnemyMasterRow row;
+    std::shared_ptr<IEnemyService> service;
     bool disposed = false;
 };

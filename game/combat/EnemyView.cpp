@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Prefetch.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "game/app/ApplicationManager.h"
@@ -116,6 +117,11 @@ void EnemyView::PrefetchForFrame() const {
     _shadow.Prefetch<4 * 64>();
     _rootRectTransform.Prefetch<4 * 64>();
     _centerRectTransform.Prefetch<4 * 64>();
+}
+
+void EnemyView::PrefetchCentreParent() const {
+    if (const Engine::RectTransform* centre = _centerRectTransform.Get())
+        Engine::PrefetchBytes<4 * 64>(centre->Parent());
 }
 
 void EnemyView::FollowShadow() {

@@ -93,6 +93,9 @@ public:
     void Start() override;
     void Update() override;
     void PrefetchForFrame() const override;
+    // For the presenter's frame stream, in steps ahead of its read of the centre: the centre, then its parent.
+    void PrefetchCentre() const { _centerRectTransform.Prefetch<4 * 64>(); }
+    void PrefetchCentreParent() const;
     void OnDestroy() override;
 
 private:

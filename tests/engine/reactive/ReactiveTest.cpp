@@ -92,7 +92,7 @@ TEST_F(ReactiveTest, TheWalkThatAsksAheadDeliversAsThePlainOne) {
         for (int v : {1, 2, 3, 4}) emit(v);
         return got;
     };
-    for (int count : {0, 1, 2, 3, 4, 5, 6, 9, 17})
+    for (int count : {0, 1, 2, 3, 4, 5, 6, 9, 17, 40})
         EXPECT_EQ(play(count, true), play(count, false)) << count << " subscribers";
 }
 
