@@ -33,7 +33,7 @@ namespace {
 // The components of a pass lie wherever their objects were made: each is asked for a few calls before its own,
 // so that a pass over a crowd does not wait on memory at every call. A callback may grow the list, so the index
 // is checked against its size now; a null entry only costs a useless prefetch.
-constexpr size_t kCallsAhead = 4;
+constexpr size_t kCallsAhead = 8;
 
 [[gnu::always_inline]] inline void PrefetchComponent(const std::vector<Component*>& items, size_t i) {
     // Three lines: the engine's part of the component (its table and flags) and the first of its own fields, where
@@ -43,7 +43,7 @@ constexpr size_t kCallsAhead = 4;
 }
 
 // Its parts a little later, once its head has come in: asking for them reads the component.
-constexpr size_t kPartsAhead = 2;
+constexpr size_t kPartsAhead = 4;
 
 [[gnu::always_inline]] inline void PrefetchParts(const std::vector<Component*>& items, size_t i) {
     if (i < items.size())
