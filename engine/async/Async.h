@@ -42,6 +42,8 @@ public:
         if (_canceled) throw OperationCanceledException();
         if (_error) std::rethrow_exception(_error);
     }
+    // Every wait first reads its token's state, which lies apart from the wait.
+    void PrefetchForPoll() const final { _token.Prefetch(); }
     bool Poll() final {
         if (_token.IsCancellationRequested()) {
             _canceled = true;

@@ -6,6 +6,7 @@
 
 #include "engine/core/BlockPool.h"
 #include "engine/core/PooledFunction.h"
+#include "engine/core/Prefetch.h"
 
 namespace Engine {
 
@@ -41,6 +42,8 @@ public:
 
     bool IsCancellationRequested() const { return _state && _state->cancelled; }
     bool CanBeCanceled() const { return static_cast<bool>(_state); }
+    // Asks memory for what IsCancellationRequested reads; reads nothing.
+    [[gnu::always_inline]] void Prefetch() const { PrefetchBytes<64>(_state.get()); }
     // Throws OperationCanceledException when cancellation was requested.
     void ThrowIfCancellationRequested() const;
     // Runs `callback` on cancellation (at once when already cancelled). Callbacks run synchronously inside

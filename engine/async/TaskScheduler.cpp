@@ -109,8 +109,11 @@ void TaskScheduler::Poll(FrameTiming timing) {
     // own (a resumed task may add waits, so the list's size is read again; a null entry costs a useless
     // prefetch).
     constexpr size_t kPollsAhead = 4;
+    constexpr size_t kPartsAhead = 2;  // what a wait reads apart from itself, once the wait has come in
     for (size_t i = 0; i < count; ++i) {
         if (i + kPollsAhead < list.size()) PrefetchBytes<2 * 64>(list[i + kPollsAhead]);
+        if (i + kPartsAhead < list.size())
+            if (const WaitNode* ahead = list[i + kPartsAhead]) ahead->PrefetchForPoll();
         WaitNode* node = list[i];
         if (!node) continue;
         bool ready = false;

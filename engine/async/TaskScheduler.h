@@ -23,6 +23,8 @@ public:
     WaitNode& operator=(const WaitNode&) = delete;
     // True when the waiting coroutine should resume now.
     virtual bool Poll() = 0;
+    // Asks memory for what Poll reads beyond the node itself, a couple of polls ahead; reads nothing more.
+    virtual void PrefetchForPoll() const {}
 
 protected:
     ~WaitNode() = default;
