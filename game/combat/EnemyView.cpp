@@ -112,11 +112,10 @@ void EnemyView::Update() {
 }
 
 void EnemyView::PrefetchForFrame() const {
-    // The shadow follows the character's root: both world matrices are read every frame, and the centre's by
-    // the presenter's frame stream right after this pass.
+    // The shadow follows the character's root: both world matrices are read every frame. (The centre is asked
+    // for by the presenter's frame stream, just ahead of its own read.)
     _shadow.Prefetch<4 * 64>();
     _rootRectTransform.Prefetch<4 * 64>();
-    _centerRectTransform.Prefetch<4 * 64>();
 }
 
 void EnemyView::PrefetchCentreParent() const {
