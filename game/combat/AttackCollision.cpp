@@ -22,26 +22,25 @@ void AttackCollision::SetColliderEnable(bool enabled) {
 }
 
 AttackCollision::Found AttackCollision::LookUp(Engine::GameObject& go) {
-    // Kept in address order: an attack through a crowd meets each of its many contacts every step.
-    const auto find = [this, &go] {
-        return std::lower_bound(_targets.begin(), _targets.end(), &go,
-                                [](const Target& t, const Engine::GameObject* raw) {
-                                    return std::less<const Engine::GameObject*>()(t.raw, raw);
-                                });
+    const int id = go.GetInstanceID();
+    const auto find = [this, id] {
+        return std::lower_bound(_targets.begin(), _targets.end(), id,
+                                [](const Target& t, int wanted) { return t.id < wanted; });
     };
-    auto it = find();
-    if (it == _targets.end() || it->raw != &go) {
+    // An attack through a crowd meets each of its many contacts every step, one after the other in id order.
+    auto it = _cursor < _targets.size() && _targets[_cursor].id == id ? _targets.begin() + _cursor : find();
+    if (it == _targets.end() || it->id != id) {
         // Exits take the entries out; one whose exit never came (this attack was disabled then) is dropped when
-        // the list has grown.
-        constexpr size_t kPruneAt = 32;
-        if (_targets.size() >= kPruneAt) {
+        // the list has doubled since it was last pruned. (Pruning reads every entry's life: at each newcomer, an
+        // attack through a crowd would pay that for all its live contacts.)
+        if (_targets.size() >= _pruneAt) {
             std::erase_if(_targets, [](const Target& t) { return !t.object; });
+            _pruneAt = std::max(kPruneAt, 2 * _targets.size());
             it = find();
         }
-        it = _targets.insert(it, Target{&go, Engine::Ref<Engine::GameObject>(&go)});
-    } else if (!it->object) {
-        *it = Target{&go, Engine::Ref<Engine::GameObject>(&go)};  // another object now at a gone one's address
+        it = _targets.insert(it, Target{id, 0, nullptr, nullptr, Engine::Ref<Engine::GameObject>(&go)});
     }
+    _cursor = static_cast<size_t>(it - _targets.begin()) + 1;
     Target& found = *it;
     if (found.version != go.ComponentsVersion()) {
         found.version = go.ComponentsVersion();
@@ -74,5 +73,9 @@ void AttackCollision::OnTriggerStay2D(Engine::Collider2D& other) {
 
 void AttackCollision::OnTriggerExit2D(Engine::Collider2D& other) {
     const Engine::GameObject* go = other.GetGameObject();
-    std::erase_if(_targets, [go](const Target& t) { return t.raw == go || !t.object; });
+    if (!go) return;
+    const int id = go->GetInstanceID();
+    const auto it = std::lower_bound(_targets.begin(), _targets.end(), id,
+                                     [](const Target& t, int wanted) { return t.id < wanted; });
+    if (it != _targets.end() && it->id == id) _targets.erase(it);
 }

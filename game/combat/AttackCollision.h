@@ -39,13 +39,13 @@ public:
 
 private:
     // What the other side of a contact offers, looked up once and kept while its object's components stay the
-    // same (a contact is reported every step).
+    // same (a contact is reported every step). Kept in the order of the objects' ids, which are never reused.
     struct Target {
-        const Engine::GameObject* raw;  // compared first; the Ref says whether it is still that object
-        Engine::Ref<Engine::GameObject> object;
+        int id;
         uint64_t version = 0;
         IDamageable* damageable = nullptr;
         IErasable* erasable = nullptr;
+        Engine::Ref<Engine::GameObject> object;  // only to drop entries whose exit never came
     };
     struct Found {
         IDamageable* damageable;
@@ -55,6 +55,10 @@ private:
 
     Engine::Ref<Engine::Collider2D> _collider;
     std::vector<Target, Engine::BlockPoolAllocator<Target>> _targets;  // attacks come and go: pooled
+    // Where the next lookup starts: a step reports an attack's contacts in the order of the colliders' ids.
+    size_t _cursor = 0;
+    static constexpr size_t kPruneAt = 32;
+    size_t _pruneAt = kPruneAt;
     DamageableCallback onHitDamageable;
     ErasableCallback onHitErasable;
 };
