@@ -25,11 +25,14 @@ void AnimationSystem::LiveList<T>::Compact() {
     size_t w = 0;
     for (size_t r = 0; r < items.size(); ++r)
         if (T* item = items[r]) {
-            SlotOf(item) = static_cast<int>(w);
-            items[w++] = item;
+            if (w != r) {
+                SlotOf(item) = static_cast<int>(w);
+                items[w] = item;
+            }
+            ++w;
         }
     items.resize(w);
-    holes = false;
+    holes = 0;
 }
 
 AnimationSystem::AnimationSystem() {

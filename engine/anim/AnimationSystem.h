@@ -31,17 +31,18 @@ public:
     void RemoveAnimator(Animator* a);
     void AddParticleSystem(ParticleSystem* p);
     void RemoveParticleSystem(ParticleSystem* p);
-    // The live systems in the order they became active; a system removed during a pass leaves a null.
+    // The live systems in the order they became active; a removed system leaves a null until the next pass ends.
     const std::vector<ParticleSystem*>& ParticleSystems() const { return _particles.items; }
     void AddVideoPlayer(VideoPlayer* v);
     void RemoveVideoPlayer(VideoPlayer* v);
 
 private:
-    // Removal leaves a hole, compacted once no pass runs.
+    // Removal leaves a hole. The holes are closed after each pass, or once they are half the list: closing
+    // writes each moved item's slot, and a crowd removes many in a frame.
     template <class T>
     struct LiveList {
         std::vector<T*> items;
-        bool holes = false;
+        size_t holes = 0;
         void Add(T* item, int& slot) {
             if (slot >= 0) return;
             slot = static_cast<int>(items.size());
@@ -51,8 +52,8 @@ private:
             if (slot < 0 || slot >= static_cast<int>(items.size())) return;
             items[static_cast<size_t>(slot)] = nullptr;
             slot = -1;
-            holes = true;
-            if (!iterating) Compact();
+            ++holes;
+            if (!iterating && 2 * holes > items.size()) Compact();
         }
         void Compact();
     };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -163,6 +166,44 @@ TEST_F(ParticleSystemTest, PlayOnAwakeRestartsAtEveryActivationAndDeactivationFo
     ps->GetGameObject()->SetActive(false);
     EXPECT_TRUE(ps->IsStopped());
     EXPECT_EQ(ps->ParticleCount(), 0);
+}
+
+// Systems leave the live list outside a pass too (a crowd's effects end all through the frame). Holes are closed
+// later, in bulk, so each system must keep finding its own place: removing one never takes out another.
+TEST_F(ParticleSystemTest, TheLiveListKeepsActivationOrderAndEachSystemItsPlaceThroughRemovals) {
+    std::vector<ParticleSystem*> s;
+    for (int i = 0; i < 8; ++i) s.push_back(MakeSystem("Effect"));
+    const auto live = [] {
+        std::vector<ParticleSystem*> out;
+        for (ParticleSystem* p : Runtime::Current().GetService<AnimationSystem>().ParticleSystems())
+            if (p) out.push_back(p);
+        return out;
+    };
+    const auto off = [&](int i) { s[static_cast<size_t>(i)]->GetGameObject()->SetActive(false); };
+    const auto on = [&](int i) { s[static_cast<size_t>(i)]->GetGameObject()->SetActive(true); };
+    const auto expect = [&](std::vector<int> order) {
+        std::vector<ParticleSystem*> wanted;
+        for (int i : order) wanted.push_back(s[static_cast<size_t>(i)]);
+        EXPECT_EQ(live(), wanted);
+    };
+    Frames(1);
+    off(1);
+    off(3);
+    expect({0, 2, 4, 5, 6, 7});
+    on(1);  // back at the end
+    expect({0, 2, 4, 5, 6, 7, 1});
+    Frames(1);
+    EXPECT_EQ(Runtime::Current().GetService<AnimationSystem>().ParticleSystems().size(), 7u) << "closed by the pass";
+    off(6);
+    expect({0, 2, 4, 5, 7, 1});
+    for (int i : {0, 2, 4, 5}) off(i);  // past half the list: closed at once
+    expect({7, 1});
+    off(7);
+    on(3);
+    expect({1, 3});
+    Frames(1);
+    off(1);
+    expect({3});
 }
 
 }  // namespace
