@@ -549,7 +549,7 @@ int main(int argc, char** argv) {
                     plays400[play].medianMs, plays400[play].updateMedianMs, plays400[play].drawListMedianMs);
     auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
 
-    std::printf("\ngoal (E = 100 and E = 400: each one's fastest play)                 figure\n");
+    std::printf("\ngoal (E = 100 and E = 400: each one's fastest play)          figure\n");
     const double frameRatio = ratio(best400.medianMs, best100.medianMs);
     std::printf(
         "frame at E = 400 over E = 100: at most 4.5x                   %s %.2fx (first plays %.2fx; E = 100 over 25: "
