@@ -21,14 +21,15 @@ void AttackCollision::SetColliderEnable(bool enabled) {
     if (Engine::Collider2D* c = _collider.Get()) c->SetEnabled(enabled);
 }
 
+AttackCollision::TargetList::iterator AttackCollision::FindTarget(int id) {
+    return std::lower_bound(_targets.begin(), _targets.end(), id,
+                            [](const Target& t, int wanted) { return t.id < wanted; });
+}
+
 AttackCollision::Found AttackCollision::LookUp(Engine::GameObject& go) {
     const int id = go.GetInstanceID();
-    const auto find = [this, id] {
-        return std::lower_bound(_targets.begin(), _targets.end(), id,
-                                [](const Target& t, int wanted) { return t.id < wanted; });
-    };
     // An attack through a crowd meets each of its many contacts every step, one after the other in id order.
-    auto it = _cursor < _targets.size() && _targets[_cursor].id == id ? _targets.begin() + _cursor : find();
+    auto it = _cursor < _targets.size() && _targets[_cursor].id == id ? _targets.begin() + _cursor : FindTarget(id);
     if (it == _targets.end() || it->id != id) {
         // Exits take the entries out; one whose exit never came (this attack was disabled then) is dropped when
         // the list has doubled since it was last pruned. (Pruning reads every entry's life: at each newcomer, an
@@ -36,7 +37,7 @@ AttackCollision::Found AttackCollision::LookUp(Engine::GameObject& go) {
         if (_targets.size() >= _pruneAt) {
             std::erase_if(_targets, [](const Target& t) { return !t.object; });
             _pruneAt = std::max(kPruneAt, 2 * _targets.size());
-            it = find();
+            it = FindTarget(id);
         }
         it = _targets.insert(it, Target{id, 0, nullptr, nullptr, Engine::Ref<Engine::GameObject>(&go)});
     }
@@ -75,7 +76,6 @@ void AttackCollision::OnTriggerExit2D(Engine::Collider2D& other) {
     const Engine::GameObject* go = other.GetGameObject();
     if (!go) return;
     const int id = go->GetInstanceID();
-    const auto it = std::lower_bound(_targets.begin(), _targets.end(), id,
-                                     [](const Target& t, int wanted) { return t.id < wanted; });
+    const auto it = FindTarget(id);
     if (it != _targets.end() && it->id == id) _targets.erase(it);
 }

@@ -51,10 +51,13 @@ private:
         IDamageable* damageable;
         IErasable* erasable;
     };
+    using TargetList = std::vector<Target, Engine::BlockPoolAllocator<Target>>;  // attacks come and go: pooled
+    // The first entry whose id is not below `id`.
+    TargetList::iterator FindTarget(int id);
     Found LookUp(Engine::GameObject& go);
 
     Engine::Ref<Engine::Collider2D> _collider;
-    std::vector<Target, Engine::BlockPoolAllocator<Target>> _targets;  // attacks come and go: pooled
+    TargetList _targets;
     // Where the next lookup starts: a step reports an attack's contacts in the order of the colliders' ids.
     size_t _cursor = 0;
     static constexpr size_t kPruneAt = 32;
