@@ -59,15 +59,15 @@ private:
     friend class Physics2DWorld;
     Vector2 _offset;
     int _slot = -1;
-    // Its place in the world's sweep order at the last step: a hint for the next sort only.
-    int _sweepRank = -1;
     // The listeners on the object, kept while its components stay the same (GameObject::ComponentsVersion).
     uint64_t _listenersVersion = 0;
     std::vector<std::pair<Component*, ITriggerListener2D*>,
                 BlockPoolAllocator<std::pair<Component*, ITriggerListener2D*>>>
         _listeners;
-    // Where this collider's contacts sit in the world's list since the last step.
+    // Where this collider's contacts sit in the world's list, as of the world's step `_contactsStep` (a list of
+    // an older step is stale: the collider had no contact at the last step).
     std::vector<uint32_t, BlockPoolAllocator<uint32_t>> _contactIndices;
+    uint64_t _contactsStep = 0;
 };
 
 }  // namespace Engine

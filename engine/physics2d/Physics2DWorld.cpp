@@ -127,9 +127,9 @@ int Physics2DWorld::ContactCount() const {
 void Physics2DWorld::Register(Collider2D* collider) {
     if (collider->_slot >= 0) return;
     collider->_slot = static_cast<int>(_colliders.size());
-    collider->_sweepRank = -1;
     collider->_contactIndices.clear();
     _colliders.push_back(collider);
+    _sweepRanks.push_back(-1);
 }
 
 void Physics2DWorld::Unregister(Collider2D* collider) {
@@ -138,11 +138,14 @@ void Physics2DWorld::Unregister(Collider2D* collider) {
     _colliders[slot] = _colliders.back();
     _colliders[slot]->_slot = slot;
     _colliders.pop_back();
+    _sweepRanks[static_cast<size_t>(slot)] = _sweepRanks.back();
+    _sweepRanks.pop_back();
     collider->_slot = -1;
 
     // Its contacts end now, while both objects still exist. Each collider knows where its contacts sit (dead
     // contacts stay in place until the next step), so this touches only them: first all are ended, then told.
     auto ended = std::move(collider->_contactIndices);
+    if (collider->_contactsStep != _steps) ended.clear();  // made before the last step: none of them is current
     collider->_contactIndices.clear();
     size_t kept = 0;
     for (const uint32_t i : ended) {
@@ -210,6 +213,33 @@ void Physics2DWorld::Deliver(Call call, Collider2D& self, Collider2D& other) {
     }
 }
 
+void Physics2DWorld::PrefetchForStay(size_t i) const {
+    // Each stay reads both colliders, their objects, their listener lists, then each listener and its life: a
+    // crowd's contacts lie all over memory, so the contacts ahead are asked for in steps, each once the step
+    // before has come in. Only live contacts are read through: a dead one's colliders may be gone.
+    constexpr size_t kColliders = 6, kObjects = 3, kListeners = 1;
+    const size_t n = _contacts.size();
+    if (i + kColliders < n) {
+        PrefetchBytes<2 * 64>(_contacts[i + kColliders].a);
+        PrefetchBytes<2 * 64>(_contacts[i + kColliders].b);
+    }
+    if (i + kObjects < n && !_contacts[i + kObjects].dead)
+        for (const Collider2D* c : {_contacts[i + kObjects].a, _contacts[i + kObjects].b}) {
+            PrefetchBytes<64>(c->GetGameObject());
+            PrefetchBytes<64>(c->_listeners.data());
+        }
+    if (i + kListeners < n && !_contacts[i + kListeners].dead)
+        for (const Collider2D* c : {_contacts[i + kListeners].a, _contacts[i + kListeners].b}) {
+            // A list older than the object's components may name components that are gone.
+            const GameObject* go = c->GetGameObject();
+            if (!go || c->_listenersVersion != go->ComponentsVersion()) continue;
+            for (const auto& [component, listener] : c->_listeners) {
+                PrefetchBytes<2 * 64>(component);
+                PrefetchBytes<64>(component->LifeHandle().get());
+            }
+        }
+}
+
 void Physics2DWorld::TestPair(uint32_t x, uint32_t y) {
     const SweepEntry& ei = _sweep[x];
     const SweepEntry& ej = _sweep[y];
@@ -264,11 +294,20 @@ void Physics2DWorld::SortSweep() {
     }
 }
 
+void Physics2DWorld::NoteContact(Collider2D& collider, uint32_t index) {
+    if (collider._contactsStep != _steps) {
+        collider._contactsStep = _steps;
+        collider._contactIndices.clear();
+    }
+    collider._contactIndices.push_back(index);
+}
+
 void Physics2DWorld::Step() {
     if (_busy) return;
     ++_busy;
     const size_t n = _colliders.size();
     _shapes.resize(n);
+    _owners.resize(n);
     _order.clear();
     // A collider's shape reads the collider, its object and its transform's matrix, three places apart in memory:
     // each is asked for a few colliders ahead, the collider first, so that the next hop's address has arrived
@@ -280,7 +319,12 @@ void Physics2DWorld::Step() {
         if (i + kColliderAhead < n) PrefetchBytes<64>(_colliders[i + kColliderAhead]);
         if (i + kObjectAhead < n) PrefetchBytes<64>(_colliders[i + kObjectAhead]->GetGameObject());
         if (i + kTransformAhead < n) PrefetchBytes<sizeof(Transform)>(_colliders[i + kTransformAhead]->GetTransform());
-        _shapes[i] = _colliders[i]->WorldShape();
+        const Collider2D* c = _colliders[i];
+        _shapes[i] = c->WorldShape();
+        // Kept now, while the collider and its object are at hand: the sweep below visits them in its own order.
+        const GameObject* go = c->GetGameObject();
+        const int layer = go ? go->Layer() : -1;
+        _owners[i] = Owner{layer >= 0 && layer <= 31 ? 1u << layer : 0u, c->GetInstanceID(), go};
         if (_shapes[i].valid) _order.push_back(static_cast<int>(i));
     }
 
@@ -300,7 +344,7 @@ void Physics2DWorld::Step() {
     _ranked.assign(_lastSweepSize, -1);
     _fresh.clear();
     for (const int index : _order) {
-        const int rank = _colliders[static_cast<size_t>(index)]->_sweepRank;
+        const int rank = _sweepRanks[static_cast<size_t>(index)];
         if (rank >= 0 && rank < static_cast<int>(_ranked.size()) && _ranked[static_cast<size_t>(rank)] < 0)
             _ranked[static_cast<size_t>(rank)] = index;
         else
@@ -309,20 +353,16 @@ void Physics2DWorld::Step() {
     _sweep.clear();
     const auto add = [&](int index) {
         const ColliderShape2D& s = _shapes[static_cast<size_t>(index)];
-        Collider2D* c = _colliders[static_cast<size_t>(index)];
-        const GameObject* go = c->GetGameObject();
-        const int layer = go->Layer();
-        const bool known = layer >= 0 && layer <= 31;
+        const Owner& o = _owners[static_cast<size_t>(index)];
         _sweep.push_back(SweepEntry{Along(s.min, sweep), Along(s.max, sweep), Along(s.min, other), Along(s.max, other),
-                                    known ? 1u << layer : 0u, c->GetInstanceID(), index, go});
+                                    o.layerBit, o.id, index, o.object});
     };
     for (const int index : _ranked)
         if (index >= 0) add(index);
     for (const int index : _fresh) add(index);
     SortSweep();
     _lastSweepSize = _sweep.size();
-    for (size_t k = 0; k < _sweep.size(); ++k)
-        _colliders[static_cast<size_t>(_sweep[k].index)]->_sweepRank = static_cast<int>(k);
+    for (size_t k = 0; k < _sweep.size(); ++k) _sweepRanks[static_cast<size_t>(_sweep[k].index)] = static_cast<int>(k);
     // Each layer's entries in sweep order; only layers that meet are swept against each other (in a battle
     // most colliders are attacks, which never meet one another).
     for (auto& list : _byLayer) list.clear();
@@ -366,10 +406,11 @@ void Physics2DWorld::Step() {
         }
     }
     _contacts.swap(_merged);
-    for (Collider2D* c : _colliders) c->_contactIndices.clear();
+    // Only the colliders in contact are touched: a list made at an older step counts as empty.
+    ++_steps;
     for (size_t i = 0; i < _contacts.size(); ++i) {
-        _contacts[i].a->_contactIndices.push_back(static_cast<uint32_t>(i));
-        _contacts[i].b->_contactIndices.push_back(static_cast<uint32_t>(i));
+        NoteContact(*_contacts[i].a, static_cast<uint32_t>(i));
+        NoteContact(*_contacts[i].b, static_cast<uint32_t>(i));
     }
 
     // Callbacks may end contacts (they are marked dead, not removed) but never add any until the next step.
@@ -388,6 +429,7 @@ void Physics2DWorld::Step() {
         }
     }
     for (size_t i = 0; i < _contacts.size(); ++i) {
+        PrefetchForStay(i);
         if (_contacts[i].dead) continue;
         Deliver(Call::Stay, *_contacts[i].a, *_contacts[i].b);
         if (!_contacts[i].dead) Deliver(Call::Stay, *_contacts[i].b, *_contacts[i].a);

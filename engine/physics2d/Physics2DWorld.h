@@ -53,6 +53,10 @@ private:
     bool LayersMeet(int layer1, int layer2) const;
     void Deliver(Call call, Collider2D& self, Collider2D& other);
     // The broad phase over _sweep (indices in sweep order), adding what overlaps to _found.
+    // Adds the index to the collider's list of where its contacts sit, made anew at each step.
+    void NoteContact(Collider2D& collider, uint32_t index);
+    // Asks memory for what the stay calls of the contacts after the i-th will read.
+    void PrefetchForStay(size_t i) const;
     void TestPair(uint32_t x, uint32_t y);
     void SweepWithin(const std::vector<uint32_t>& list);
     void SweepBetween(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b);
@@ -63,6 +67,7 @@ private:
     std::vector<Contact> _contacts;
     uint32_t _matrix[32];
     int _busy = 0;
+    uint64_t _steps = 0;  // steps run, for the colliders' lists of their contacts
     Runtime::HookId _hook = 0;
 
     // A live collider's bounds along the sweep axis and the other one, with its layer's bit (none for a layer
@@ -75,11 +80,20 @@ private:
         const GameObject* object;
     };
 
+    // What the sweep needs of a collider besides its shape, by slot.
+    struct Owner {
+        uint32_t layerBit;
+        int id;
+        const GameObject* object;
+    };
+
     // Reused between steps.
     std::vector<ColliderShape2D> _shapes;
+    std::vector<Owner> _owners;
     std::vector<int> _order;
     std::vector<SweepEntry> _sweep;
-    // Last step's sweep order: each collider keeps its place in it (Collider2D::_sweepRank).
+    // Last step's sweep order: each collider's place in it, by slot (a hint for the next sort only).
+    std::vector<int> _sweepRanks;
     size_t _lastSweepSize = 0;
     std::vector<int> _ranked;
     std::vector<int> _fresh;

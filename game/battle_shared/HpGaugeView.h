@@ -48,6 +48,9 @@ private:
     void Place(Engine::Image* gauge, float ratio) const;
     Engine::Text* TextOf(HpGaugeTextKind kind) const;
 
+    // Read by every frame's update, which mostly finds them equal: first, where the update pass asks ahead.
+    float _currentRatio = 0.0f;
+    float _damageRatio = 0.0f;
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::Image> _damageGauge;
     Engine::Ref<Engine::Image> _currentGauge;
@@ -56,6 +59,4 @@ private:
     bool _isAlwaysVisible = false;
     Engine::Ref<Engine::RectTransform> _rectTransform;
     float _gaugeWidth = 0.0f;
-    float _currentRatio = 0.0f;
-    float _damageRatio = 0.0f;
 };

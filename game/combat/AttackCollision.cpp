@@ -28,8 +28,13 @@ AttackCollision::TargetList::iterator AttackCollision::FindTarget(int id) {
 
 AttackCollision::Found AttackCollision::LookUp(Engine::GameObject& go) {
     const int id = go.GetInstanceID();
-    // An attack through a crowd meets each of its many contacts every step, one after the other in id order.
-    auto it = _cursor < _targets.size() && _targets[_cursor].id == id ? _targets.begin() + _cursor : FindTarget(id);
+    // An attack through a crowd meets each of its many contacts every step, one after the other in id order, and
+    // a stay asks for the same target twice (its damageable, then its erasable): the entry found last, then the
+    // one after it, before a search.
+    const auto at = [&](size_t i) { return i < _targets.size() && _targets[i].id == id; };
+    auto it = at(_cursor - 1) ? _targets.begin() + static_cast<std::ptrdiff_t>(_cursor - 1)
+              : at(_cursor)   ? _targets.begin() + static_cast<std::ptrdiff_t>(_cursor)
+                              : FindTarget(id);
     if (it == _targets.end() || it->id != id) {
         // Exits take the entries out; one whose exit never came (this attack was disabled then) is dropped when
         // the list has doubled since it was last pruned. (Pruning reads every entry's life: at each newcomer, an

@@ -58,7 +58,8 @@ private:
 
     Engine::Ref<Engine::Collider2D> _collider;
     TargetList _targets;
-    // Where the next lookup starts: a step reports an attack's contacts in the order of the colliders' ids.
+    // One past the entry found last, where the next lookups look first: a step reports an attack's contacts in the
+    // order of the colliders' ids.
     size_t _cursor = 0;
     static constexpr size_t kPruneAt = 32;
     size_t _pruneAt = kPruneAt;

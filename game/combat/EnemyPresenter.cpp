@@ -53,7 +53,7 @@ struct EnemyPresenter::FrameFollow {
                 Engine::PrefetchBytes<2 * 64>(&self->view);
                 break;
             case 1:
-                self->view.Prefetch<2 * 64>();
+                self->view.Prefetch<4 * 64>();
                 Engine::PrefetchBytes<2 * 64>(self->model.get());
                 break;
             case 2:

@@ -112,10 +112,12 @@ void EnemyView::Update() {
 }
 
 void EnemyView::PrefetchForFrame() const {
-    // The shadow follows the character's root: both world matrices are read every frame. (The centre is asked
-    // for by the presenter's frame stream, just ahead of its own read.)
-    _shadow.Prefetch<4 * 64>();
-    _rootRectTransform.Prefetch<4 * 64>();
+    // The shadow follows the character's root: the world matrices of both, and of the root's parent (this view's
+    // own transform, moved since the last frame), are read every frame, up to their local placement. (The centre
+    // is asked for by the presenter's frame stream, just ahead of its own read.)
+    _shadow.Prefetch<5 * 64>();
+    _rootRectTransform.Prefetch<5 * 64>();
+    Engine::PrefetchBytes<5 * 64>(selfTransform);
 }
 
 void EnemyView::PrefetchCentreParent() const {

@@ -110,19 +110,24 @@ private:
     static Engine::Task<void> LoadBossMaterialAsync(Engine::Ref<EnemyView> self, Engine::CancellationToken ct);
     static Engine::Task<void> DeadAsync(Engine::Ref<EnemyView> self, Engine::CancellationToken ct);
 
-    // What every frame reads comes first, in the lines the update pass asks for ahead of the call.
+    // What every frame reads comes first, in the lines the update pass asks for ahead of the call (the flash, the
+    // lunge switch and the clock's scale, then what the shadow follows), and the centre just after, which the
+    // presenter's frame stream asks for.
+    // The flash: one sequence on the mask's alpha, stepped by the combat clock.
+    std::optional<Engine::Sequence> flash;
+    bool lungeActive = false;
+    // Starts at 1, so a template without a frozen overlay still lunges.
+    float timeScale = 1.0f;
     Engine::Ref<Engine::RectTransform> _shadow;
     Engine::Ref<Engine::RectTransform> _rootRectTransform;
+    Engine::RectTransform* selfTransform = nullptr;
     Engine::Ref<Engine::RectTransform> _centerRectTransform;
-    bool lungeActive = false;
     // The lunge loop: a sequence stepped by hand, then the wait between lunges on the engine's scaled time.
     std::optional<Engine::Sequence> lunge;
     float attackInterval = 0.0f;
     float lungeWaitLeft = 0.0f;
     Engine::Vector3 lungeDirection{};
     std::function<void()> onAttack;
-    // The flash: one sequence on the mask's alpha, stepped by the combat clock.
-    std::optional<Engine::Sequence> flash;
 
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::Image> _charaImage;
@@ -136,12 +141,9 @@ private:
     Engine::Ref<Engine::RectTransform> _priorityRectTransform;
     std::function<void()> _onDead;
 
-    Engine::RectTransform* selfTransform = nullptr;
     int damageableId = 0;
     int enemyId = 0;
     Engine::Vector3 playerPosition{};
-    // Starts at 1, so a template without a frozen overlay still lunges.
-    float timeScale = 1.0f;
     bool isClockPaused = false;
     std::shared_ptr<Engine::Material> bossMaterial;
     float enemyScale = 1.0f;

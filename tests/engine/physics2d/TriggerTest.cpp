@@ -258,6 +258,23 @@ TEST_F(TriggerTest, ACallbackMayEndContactsAndDestroyObjectsAtOnce) {
     EXPECT_EQ(Step(), kNone);
 }
 
+// A collider whose contacts all ended steps ago holds no place in the list any more: taking it away ends nothing
+// of the pairs that sit there now.
+TEST_F(TriggerTest, AColliderThatLeftItsContactsEndsNoneOfTheOnesNowInTheirPlaceWhenItGoes) {
+    Box("A", {0, 0});
+    Box("B", {0.1f, 0});
+    EXPECT_EQ(Step(), kBoth);
+    MoveTo("A", {10, 0});
+    Box("C", {20, 0});
+    Box("D", {20.1f, 0});
+    const Calls moved{"A.Exit(B)", "B.Exit(A)", "C.Enter(D)", "D.Enter(C)", "C.Stay(D)", "D.Stay(C)"};
+    EXPECT_EQ(Step(), moved);
+    const Calls calls = After([&] { objects["A"]->GetComponent<BoxCollider2D>()->SetEnabled(false); });
+    const Calls stays{"C.Stay(D)", "D.Stay(C)"};
+    EXPECT_EQ(calls, stays);
+    EXPECT_EQ(Physics2DWorld::Get().ContactCount(), 1);
+}
+
 // An exit callback that brings the collider straight back: each contact ends once, then starts again.
 TEST_F(TriggerTest, AColliderBroughtBackInItsExitCallbackMeetsAgain) {
     Box("A", {0, 0});
