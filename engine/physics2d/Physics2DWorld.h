@@ -52,11 +52,11 @@ private:
     void Unregister(Collider2D* collider);
     bool LayersMeet(int layer1, int layer2) const;
     void Deliver(Call call, Collider2D& self, Collider2D& other);
-    // The broad phase over _sweep (indices in sweep order), adding what overlaps to _found.
     // Adds the index to the collider's list of where its contacts sit, made anew at each step.
     void NoteContact(Collider2D& collider, uint32_t index);
     // Asks memory for what the stay calls of the contacts after the i-th will read.
     void PrefetchForStay(size_t i) const;
+    // The broad phase over _sweep (indices in sweep order), adding what overlaps to _found.
     void TestPair(uint32_t x, uint32_t y);
     void SweepWithin(const std::vector<uint32_t>& list);
     void SweepBetween(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b);
