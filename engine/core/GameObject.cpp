@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <cstddef>
+
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
@@ -9,6 +11,12 @@
 namespace Engine {
 
 GameObject::GameObject(std::string name, Scene* scene) : _scene(scene) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(GameObject, _componentsVersion) + sizeof(_componentsVersion) <= kWalkedBytes &&
+                      offsetof(GameObject, _uiRecord) < kWalkedBytes && offsetof(GameObject, _transform) < kWalkedBytes,
+                  "the UI walk asks memory ahead only for the object's first kWalkedBytes");
+#pragma GCC diagnostic pop
     SetName(std::move(name));
 }
 

@@ -98,6 +98,9 @@ public:
     Scene* GetScene() const { return _scene; }
     bool IsTemplate() const;
 
+    // How much of the object, from its start, a walk over the tree reads.
+    static constexpr size_t kWalkedBytes = 80;
+
     void SetName(std::string name) override;
 
 protected:
@@ -118,7 +121,8 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
-    // What every walk over the tree reads, side by side (one cache line after the object's own).
+    // What every walk over the tree reads, side by side (one cache line after the object's own). The UI walk
+    // asks memory ahead for the object up to the end of _componentsVersion only (kWalkedBytes): keep them here.
     Transform* _transform = nullptr;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;

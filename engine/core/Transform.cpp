@@ -187,12 +187,16 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
 
 const Matrix4x4& Transform::WorldToLocalMatrix() const {
     LocalToWorldMatrix();
+    if (!_worldToLocal) {
+        _worldToLocal = std::make_unique<InverseCache>();
+        _inverseDirty = true;
+    }
     if (_inverseDirty) {
         const Matrix4x4 inv = Matrix4x4::InverseTRS(LocalPosition(), _localRotation, _localScale);
-        _worldToLocal = _parent ? inv * _parent->WorldToLocalMatrix() : inv;
+        _worldToLocal->matrix = _parent ? inv * _parent->WorldToLocalMatrix() : inv;
         _inverseDirty = false;
     }
-    return _worldToLocal;
+    return _worldToLocal->matrix;
 }
 
 void Transform::Translate(Vector3 delta, Space relativeTo) {

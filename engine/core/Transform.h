@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
@@ -100,6 +102,13 @@ private:
     void AttachTo(Transform* parent, int index);
     TransformList& SiblingList() const;
 
+    // Few transforms are ever asked for their inverse (mostly the parents of what is placed in world space), so
+    // it lives apart: every transform the frame walks is a line shorter.
+    struct InverseCache {
+        VESSIN_BLOCK_POOLED
+        Matrix4x4 matrix;
+    };
+
     // What drawing and the trigger step read every frame first, side by side; the inverse, rarely asked for, last.
     mutable bool _worldDirty = true;
     mutable bool _inverseDirty = true;
@@ -123,7 +132,7 @@ protected:
 private:
     int _layoutHere = 0;
     int _layoutInSubtree = 0;
-    mutable Matrix4x4 _worldToLocal;
+    mutable std::unique_ptr<InverseCache> _worldToLocal;
     static inline unsigned _layoutVersion = 0;
 
     friend class GameObject;

@@ -158,7 +158,7 @@ void DrawWalk(UiSystem& ui, UiSystem::WalkHints& hints, Transform* t, WalkState 
         } else {
             PrefetchBytes<2 * 64>(ahead.transform);
         }
-        PrefetchBytes<sizeof(GameObject)>(ahead.object);
+        PrefetchBytes<GameObject::kWalkedBytes>(ahead.object);
         PrefetchBytes<1>(ahead.children);
         PrefetchBytes<1>(ahead.node);
         // A fade or a clip reads the whole list for its groups and clippers, then the one it found.

@@ -73,6 +73,10 @@ TEST_F(TransformTest, WorldPositionFollowsAncestorsAfterChanges) {
     c->GetTransform()->SetPosition({0, 0, 0});
     ExpectNear(c->GetTransform()->LocalPosition(), {0, -1.5f, 0});
     ExpectNear(c->GetTransform()->InverseTransformPoint(c->GetTransform()->TransformPoint({4, 5, 0})), {4, 5, 0});
+    // The inverses read above are kept; a move above must still reach them.
+    a->GetTransform()->SetLocalPosition({0, 7, 0});
+    ExpectNear(c->GetTransform()->InverseTransformPoint({2, 7, 0}), {1, 1.5f, 0});
+    ExpectNear(b->GetTransform()->InverseTransformPoint({2, 7, 0}), {1, 0, 0});
 }
 
 // The world rotation and lossy scale are kept with the world matrix: each read after a change anywhere above
