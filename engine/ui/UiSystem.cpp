@@ -35,6 +35,16 @@ struct WalkState {
     float particleScale = 1.0f;
 };
 
+void ApplyGroup(const CanvasGroup& g, WalkState& s) {
+    if (g.IgnoreParentGroups()) {
+        s.alpha = g.Alpha();
+        s.blocksRaycasts = g.BlocksRaycasts();
+    } else {
+        s.alpha *= g.Alpha();
+        s.blocksRaycasts = s.blocksRaycasts && g.BlocksRaycasts();
+    }
+}
+
 // Applies the object's canvas groups to the state; returns its clipping rect transform (or null) and whether its
 // own graphics are hidden by a mask.
 const RectTransform* ApplyNode(GameObject* go, const UiComponentList& infos, WalkState& s, bool& hideOwnGraphic) {
@@ -44,15 +54,7 @@ const RectTransform* ApplyNode(GameObject* go, const UiComponentList& infos, Wal
         if (!info.group && !info.clipper) continue;
         Component* c = info.component;
         if (!c->Enabled() || c->IsDestroyPending()) continue;
-        if (CanvasGroup* g = info.group) {
-            if (g->IgnoreParentGroups()) {
-                s.alpha = g->Alpha();
-                s.blocksRaycasts = g->BlocksRaycasts();
-            } else {
-                s.alpha *= g->Alpha();
-                s.blocksRaycasts = s.blocksRaycasts && g->BlocksRaycasts();
-            }
-        }
+        if (info.group) ApplyGroup(*info.group, s);
         if (info.clipper) {
             clipper = go->GetRectTransform();
             if (info.mask && !info.mask->ShowMaskGraphic()) hideOwnGraphic = true;
@@ -163,7 +165,7 @@ void DrawWalk(UiSystem& ui, UiSystem::WalkHints& hints, Transform* t, WalkState 
         PrefetchBytes<1>(ahead.node);
         // A fade or a clip reads the whole list for its groups and clippers, then the one it found.
         if (ahead.applied) {
-            PrefetchBytes<4 * sizeof(UiComponentInfo)>(ahead.components);
+            if (ahead.components) PrefetchBytes<4 * sizeof(UiComponentInfo)>(ahead.components);
             PrefetchBytes<2 * 64>(ahead.applied);
         }
     }
@@ -182,7 +184,12 @@ void DrawWalk(UiSystem& ui, UiSystem::WalkHints& hints, Transform* t, WalkState 
     if (t != layerRoot && (roles & kUiRoleCanvas) && SortsItself(infos)) return;
     bool hideOwn = false;
     const RectTransform* clipper = nullptr;
-    if (roles & kUiRoleGroupOrClipper) {
+    if (roles & kUiRoleOneGroup) {
+        // Most fades are one canvas group on an object: its list, a few lines long, stays unread.
+        const auto* group = static_cast<const CanvasGroup*>(node.applied);
+        if (group->Enabled() && !group->IsDestroyPending()) ApplyGroup(*group, s);
+        hints.seen[visit].applied = AddressOf(node.applied);
+    } else if (roles & kUiRoleGroupOrClipper) {
         clipper = ApplyNode(go, infos, s, hideOwn);
         hints.seen[visit].components = AddressOf(infos.data());
         hints.seen[visit].applied = AddressOf(node.applied);
@@ -538,6 +545,14 @@ const UiNode& UiSystem::NodeOf(const GameObject* go) {
         }
         node.components.push_back(info);
     }
+    int applying = 0;
+    bool group = false;
+    for (const UiComponentInfo& info : node.components)
+        if (info.group || info.clipper) {
+            ++applying;
+            group = info.group && !info.clipper;
+        }
+    if (applying == 1 && group) node.roles |= kUiRoleOneGroup;
     return node;
 }
 

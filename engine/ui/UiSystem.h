@@ -51,6 +51,7 @@ enum UiRoles : uint8_t {
     kUiRoleGroupOrClipper = 2,
     kUiRoleDrawn = 4,  // a drawable or a particle system
     kUiRoleParticleScale = 8,
+    kUiRoleOneGroup = 16,  // the only group or clipper is a canvas group (UiNode::applied): no list to read
 };
 
 // A component the draw walk asks to draw: a drawable, or a particle system where drawable is null.

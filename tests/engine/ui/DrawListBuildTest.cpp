@@ -196,6 +196,38 @@ TEST_F(DrawListBuildTest, TextRunsAndTurnedCardsCarryTheirScreenPlacement) {
 
 // What an object draws is kept between frames: it must follow components added, disabled and destroyed, and an
 // object of several graphics draws them all in component order.
+// A fade by one canvas group on an object, by two, switched off, ignoring its parents or gone: each time the
+// quads carry what the groups above them give.
+TEST_F(DrawListBuildTest, OneGroupOnAnObjectFadesAsAListOfThemWould) {
+    RectTransform* outer = MakeRect("Outer", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100});
+    CanvasGroup* outerGroup = outer->GetGameObject()->AddComponent<CanvasGroup>();
+    outerGroup->SetAlpha(0.5f);
+    Image* box = MakeBox("Box", outer, {0, 0}, {10, 10});
+    CanvasGroup* own = box->GetGameObject()->AddComponent<CanvasGroup>();
+    own->SetAlpha(0.8f);
+    auto alpha = [&] {
+        const DrawList list = Build();
+        return list.Size() == 1 ? Quad(list, 0).color.a : -1.0f;
+    };
+    EXPECT_NEAR(alpha(), 0.4f, 1e-5f);
+    own->SetIgnoreParentGroups(true);
+    EXPECT_NEAR(alpha(), 0.8f, 1e-5f);
+    own->SetIgnoreParentGroups(false);
+    own->SetEnabled(false);
+    EXPECT_NEAR(alpha(), 0.5f, 1e-5f);
+    own->SetEnabled(true);
+    CanvasGroup* second = box->GetGameObject()->AddComponent<CanvasGroup>();
+    second->SetAlpha(0.5f);
+    EXPECT_NEAR(alpha(), 0.2f, 1e-5f);
+    Object::Destroy(second);
+    Frames(1);
+    EXPECT_NEAR(alpha(), 0.4f, 1e-5f);
+    Object::Destroy(outerGroup);
+    EXPECT_NEAR(alpha(), 0.8f, 1e-5f) << "a group going stops fading at once";
+    outer->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0);
+    EXPECT_EQ(alpha(), -1.0f) << "faded out, nothing is listed";
+}
+
 TEST_F(DrawListBuildTest, TheListFollowsTheComponentsOfEachObject) {
     RectTransform* plain = MakeRect("Plain", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {10, 10});
     Image* first = MakeBox("Several", canvas, {0, 0}, {10, 10});
