@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <cstddef>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -18,6 +20,11 @@ const std::string& Component::Name() const {
 }
 
 void Component::SetName(std::string name) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Component, _gameObject) == kWalkedFrom && sizeof(Component) == kWalkedFrom + 8,
+                  "a walk asks memory ahead for a component from its object on");
+#pragma GCC diagnostic pop
     if (_gameObject)
         _gameObject->SetName(std::move(name));
     else

@@ -22,6 +22,8 @@ public:
     VESSIN_BLOCK_POOLED
 
     GameObject* GetGameObject() const { return _gameObject; }
+    // Where what the frame's walks read of a component starts: its object, then the derived class's fields.
+    static constexpr size_t kWalkedFrom = 80;
     Transform* GetTransform() const;
     // The object's rect transform, or null when the object has a plain transform.
     RectTransform* GetRectTransform() const;
@@ -71,16 +73,18 @@ protected:
 private:
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
-    GameObject* _gameObject = nullptr;
-    bool _enabled = true;
+    // What only adding, starting, copying and removing read comes first; what every frame's walks read comes
+    // last, next to the fields of the derived class.
+    Cloner _cloner = nullptr;
+    int _slots[3] = {-1, -1, -1};  // positions in the runtime's Update, LateUpdate, FixedUpdate lists
     bool _awoken = false;
-    bool _live = false;  // OnEnable delivered, OnDisable not yet
     bool _started = false;
     bool _startQueued = false;
     bool _destroyedCalled = false;
     uint32_t _callbacks = 0;
-    Cloner _cloner = nullptr;
-    int _slots[3] = {-1, -1, -1};  // positions in the runtime's Update, LateUpdate, FixedUpdate lists
+    bool _live = false;  // OnEnable delivered, OnDisable not yet
+    bool _enabled = true;
+    GameObject* _gameObject = nullptr;
 
     friend class GameObject;
     friend class Runtime;

@@ -20,11 +20,11 @@ int LastObjectInstanceId() {
     return lastInstanceId;
 }
 
-Object::Object() : _instanceId(NextInstanceId()), _life(MakeLifeBlock()) {
+Object::Object() : _life(MakeLifeBlock()), _instanceId(NextInstanceId()) {
     _life->object = this;
 }
 
-Object::Object(const Object& other) : _name(other._name), _instanceId(NextInstanceId()), _life(MakeLifeBlock()) {
+Object::Object(const Object& other) : _name(other._name), _life(MakeLifeBlock()), _instanceId(NextInstanceId()) {
     _life->object = this;
 }
 

@@ -49,9 +49,10 @@ private:
     // Shared by an object's copies: a fight clones the same templates again and again, and a name longer than
     // a string keeps in place would take a heap block for every copy.
     std::shared_ptr<const std::string> _name;
+    std::shared_ptr<LifeBlock> _life;
+    // Last, next to what a component keeps of its own, so that a walk's reads of it start as late as they can.
     int _instanceId;
     bool _destroyPending = false;
-    std::shared_ptr<LifeBlock> _life;
 
     friend class Runtime;
     friend class GameObject;

@@ -20,4 +20,14 @@ template <size_t Bytes>
     PrefetchBytes<Bytes>(reinterpret_cast<uintptr_t>(p));
 }
 
+// Every line that holds a byte of [address + From, address + From + Bytes), and no other: for a part of an
+// object that need not start on a line.
+template <size_t From, size_t Bytes>
+[[gnu::always_inline]] inline void PrefetchSpan(uintptr_t address) {
+    constexpr uintptr_t kLine = 64;
+    const uintptr_t first = address + From;
+    for (uintptr_t at = first & ~(kLine - 1); at < first + Bytes; at += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(at));
+}
+
 }  // namespace Engine

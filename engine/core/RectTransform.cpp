@@ -1,5 +1,7 @@
 #include "engine/core/RectTransform.h"
 
+#include <cstddef>
+
 namespace Engine {
 
 Rect RectTransform::ParentRect() const {
@@ -8,7 +10,11 @@ Rect RectTransform::ParentRect() const {
     return {};
 }
 
-void RectTransform::RefreshLocal() const {
+void RectTransform::RefreshRect() const {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(RectTransform, _rect) == sizeof(Transform), "the rect follows the transform's fields");
+#pragma GCC diagnostic pop
     if (!_rectDirty) return;
     const Rect pr = ParentRect();
     const Vector2 amin = pr.Min() + Vector2::Scale(pr.Size(), _anchorMin);
@@ -22,7 +28,7 @@ void RectTransform::RefreshLocal() const {
 }
 
 Rect RectTransform::GetRect() const {
-    RefreshLocal();
+    RefreshRect();
     return _rect;
 }
 

@@ -43,19 +43,26 @@ public:
 
     void SetLocalPosition(Vector3 position) override;
 
+    // How much a draw walk reads of a rect transform from Component::kWalkedFrom on: its transform's fields and
+    // its rect.
+    static constexpr size_t kWalkedBytes = sizeof(Transform) + sizeof(Rect) - Component::kWalkedFrom;
+
 protected:
-    void RefreshLocal() const override;
+    void RefreshRect() const;
+    friend class Transform;  // a transform's local position asks for it
 
 private:
     Rect ParentRect() const;
     void Changed(bool affectsChildren);
 
+    // Drawing reads the rect every frame, the rest only when the rect is remade: the rect comes first, right
+    // after the transform's own fields (see kWalkedBytes).
+    mutable Rect _rect{};
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
     Vector2 _pivot{0.5f, 0.5f};
     Vector2 _anchoredPosition{};
     Vector2 _sizeDelta{100.0f, 100.0f};
-    mutable Rect _rect{};
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 
 namespace Engine {
@@ -137,6 +138,10 @@ void Transform::SetSiblingIndex(int index) {
     const int last = static_cast<int>(list.size());
     const int at = index < 0 ? last : std::min(index, last);
     list.insert(list.begin() + at, this);
+}
+
+void Transform::RefreshLocal() const {
+    if (_isRect) static_cast<const RectTransform*>(this)->RefreshRect();
 }
 
 Vector3 Transform::LocalPosition() const {

@@ -91,8 +91,9 @@ public:
     bool HasLayoutInSubtree() const { return _layoutInSubtree > 0; }
 
 protected:
-    // Rect transforms derive their local position from anchors and the parent's rect.
-    virtual void RefreshLocal() const {}
+    // Rect transforms derive their local position from anchors and the parent's rect. Not virtual: a moving
+    // crowd recomputes thousands of matrices a frame, and a virtual call would read each one's first cache line.
+    void RefreshLocal() const;
     void MarkWorldDirty();
     // Marks this transform's rect and every descendant's rect as stale (their anchors refer to it).
     void MarkRectDirtyRecursive();

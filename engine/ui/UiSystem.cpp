@@ -155,10 +155,10 @@ void DrawWalk(UiSystem& ui, UiSystem::WalkHints& hints, Transform* t, WalkState 
         const UiWalkHint& ahead = hints.seen[visit + kVisitsAhead];
         // A drawn object's rect, matrices and graphic are read too; the others only need the walk's fields.
         if (ahead.drawn) {
-            PrefetchBytes<sizeof(RectTransform)>(ahead.transform);
+            PrefetchSpan<Component::kWalkedFrom, RectTransform::kWalkedBytes>(ahead.transform);
             PrefetchBytes<4 * 64>(ahead.drawn);
         } else {
-            PrefetchBytes<2 * 64>(ahead.transform);
+            PrefetchSpan<Component::kWalkedFrom, 48>(ahead.transform);  // its object, parent and children
         }
         PrefetchBytes<GameObject::kWalkedBytes>(ahead.object);
         PrefetchBytes<1>(ahead.children);
