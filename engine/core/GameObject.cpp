@@ -13,9 +13,13 @@ namespace Engine {
 GameObject::GameObject(std::string name, Scene* scene) : _scene(scene) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static_assert(offsetof(GameObject, _componentsVersion) + sizeof(_componentsVersion) <= kWalkedBytes &&
-                      offsetof(GameObject, _uiRecord) < kWalkedBytes && offsetof(GameObject, _transform) < kWalkedBytes,
-                  "the UI walk asks memory ahead only for the object's first kWalkedBytes");
+    static_assert(offsetof(GameObject, _instanceId) >= kWalkedFrom &&
+                      offsetof(GameObject, _destroyPending) >= kWalkedFrom &&
+                      offsetof(GameObject, _componentsVersion) >= kWalkedFrom &&
+                      offsetof(GameObject, _uiRecord) + sizeof(_uiRecord) <= kWalkedFrom + kWalkedBytes &&
+                      offsetof(GameObject, _activeInHierarchy) < kWalkedFrom + kWalkedBytes &&
+                      offsetof(GameObject, _transform) + sizeof(_transform) <= kWalkedFrom + kWalkedBytes,
+                  "the UI walk asks memory ahead only for the part of the object it reads");
 #pragma GCC diagnostic pop
     SetName(std::move(name));
 }

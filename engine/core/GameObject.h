@@ -98,8 +98,10 @@ public:
     Scene* GetScene() const { return _scene; }
     bool IsTemplate() const;
 
-    // How much of the object, from its start, a walk over the tree reads.
-    static constexpr size_t kWalkedBytes = 80;
+    // What a walk over the tree reads of the object: its id and flags, its transform, UI record and components'
+    // version, from kWalkedFrom on.
+    static constexpr size_t kWalkedFrom = 40;
+    static constexpr size_t kWalkedBytes = 32;
 
     void SetName(std::string name) override;
 
@@ -121,15 +123,15 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
-    // What every walk over the tree reads, side by side (one cache line after the object's own). The UI walk
-    // asks memory ahead for the object up to the end of _componentsVersion only (kWalkedBytes): keep them here.
+    // What every walk over the tree reads, side by side with the object's id and destroy flag, which end the
+    // base: the UI walk asks memory ahead for those 32 bytes only (kWalkedFrom, kWalkedBytes).
+    uint64_t _componentsVersion = ++_lastComponentsVersion;
     Transform* _transform = nullptr;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _wasLive = false;
     mutable int _uiRecord = -1;
     int _layer = 0;
-    uint64_t _componentsVersion = ++_lastComponentsVersion;
     template <class T>
     using PooledVector = std::vector<T, BlockPoolAllocator<T>>;
     PooledVector<std::unique_ptr<Component>> _components;

@@ -21,13 +21,13 @@ template <size_t Bytes>
 }
 
 // Every line that holds a byte of [address + From, address + From + Bytes), and no other: for a part of an
-// object that need not start on a line.
+// object that need not start on a line. The last byte is asked for on its own, as the span may end one line
+// further than its length from its start would; where it does not, that ask is for a line already on its way.
 template <size_t From, size_t Bytes>
 [[gnu::always_inline]] inline void PrefetchSpan(uintptr_t address) {
-    constexpr uintptr_t kLine = 64;
-    const uintptr_t first = address + From;
-    for (uintptr_t at = first & ~(kLine - 1); at < first + Bytes; at += kLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(at));
+    static_assert(Bytes > 0);
+    PrefetchBytes<Bytes>(address + From);
+    __builtin_prefetch(reinterpret_cast<const void*>(address + From + Bytes - 1));
 }
 
 }  // namespace Engine

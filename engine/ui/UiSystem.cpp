@@ -160,7 +160,7 @@ void DrawWalk(UiSystem& ui, UiSystem::WalkHints& hints, Transform* t, WalkState 
         } else {
             PrefetchSpan<Component::kWalkedFrom, 48>(ahead.transform);  // its object, parent and children
         }
-        PrefetchBytes<GameObject::kWalkedBytes>(ahead.object);
+        PrefetchSpan<GameObject::kWalkedFrom, GameObject::kWalkedBytes>(ahead.object);
         PrefetchBytes<1>(ahead.children);
         PrefetchBytes<1>(ahead.node);
         // A fade or a clip reads the whole list for its groups and clippers, then the one it found.
