@@ -73,6 +73,7 @@ GameObject* CreateIn(std::string name, Transform* parent, Scene* scene, bool rec
 
 void GameObject::InstallTransform(std::unique_ptr<Transform> transform) {
     transform->_gameObject = this;
+    transform->_objectActive = _activeInHierarchy;
     transform->_cloner =
         transform->IsRect() ? &detail::CloneComponent<RectTransform> : &detail::CloneComponent<Transform>;
     _transform = transform.get();
@@ -98,6 +99,7 @@ void GameObject::ReplaceTransformWithRect() {
     rect->_localRotation = old->_localRotation;
     rect->_localScale = old->_localScale;
     rect->_gameObject = this;
+    rect->_objectActive = old->_objectActive;
     rect->_cloner = &detail::CloneComponent<RectTransform>;
     rect->_parent = old->_parent;
     TransformList& siblings = old->SiblingList();
@@ -155,6 +157,7 @@ void GameObject::SetScene(Scene* scene) {
 void GameObject::UpdateFlags(std::vector<std::shared_ptr<LifeBlock>>& changed) {
     const Transform* parent = _transform->Parent();
     _activeInHierarchy = _activeSelf && (!parent || parent->GetGameObject()->_activeInHierarchy);
+    _transform->_objectActive = _activeInHierarchy;
     const bool live = IsLive();
     if (live != _wasLive) {
         _wasLive = live;

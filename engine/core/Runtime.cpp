@@ -402,6 +402,7 @@ void Runtime::DestroyObjectNow(GameObject* object) {
         }
         go->MarkDead();
         go->_activeInHierarchy = false;
+        go->_transform->_objectActive = false;
         go->_wasLive = false;
         Unregister(go);
     }

@@ -79,6 +79,9 @@ public:
     void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
 
     bool IsRect() const { return _isRect; }
+    // The object's ActiveInHierarchy, read here so that a walk over the tree skips an inactive object without
+    // reading the object itself.
+    bool ObjectActiveInHierarchy() const { return _objectActive; }
 
     // Bumped by every change a layout controller (a layout group, a size fitter) may see, so that the layout
     // pass can skip frames where nothing it reads changed.
@@ -119,6 +122,7 @@ protected:
     mutable bool _rectDirty = true;
 
 private:
+    bool _objectActive = false;  // GameObject::ActiveInHierarchy, kept by the object
     Transform* _parent = nullptr;
     TransformList _children;
     mutable Vector3 _lossyScale{1.0f, 1.0f, 1.0f};

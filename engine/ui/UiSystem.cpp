@@ -160,7 +160,8 @@ void DrawWalk(UiSystem& ui, UiSystem::WalkHints& hints, Transform* t, WalkState 
         } else {
             PrefetchSpan<Component::kWalkedFrom, 48>(ahead.transform);  // its object, parent and children
         }
-        PrefetchSpan<GameObject::kWalkedFrom, GameObject::kWalkedBytes>(ahead.object);
+        // An object found inactive last frame left no record; its transform tells the walk to pass it by.
+        if (ahead.node) PrefetchSpan<GameObject::kWalkedFrom, GameObject::kWalkedBytes>(ahead.object);
         PrefetchBytes<1>(ahead.children);
         PrefetchBytes<1>(ahead.node);
         // A fade or a clip reads the whole list for its groups and clippers, then the one it found.
@@ -175,7 +176,7 @@ void DrawWalk(UiSystem& ui, UiSystem::WalkHints& hints, Transform* t, WalkState 
         hints.seen[visit] = here;
     else
         hints.seen.push_back(here);
-    if (!go->ActiveInHierarchy() || go->IsDestroyPending()) return;
+    if (!t->ObjectActiveInHierarchy() || go->IsDestroyPending()) return;
     const UiNode& node = ui.NodeOf(go);
     hints.seen[visit].node = AddressOf(&node);
     if (node.drawnCount > 0) hints.seen[visit].drawn = AddressOf(node.drawn[0].component);

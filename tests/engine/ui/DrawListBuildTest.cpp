@@ -228,6 +228,39 @@ TEST_F(DrawListBuildTest, OneGroupOnAnObjectFadesAsAListOfThemWould) {
     EXPECT_EQ(alpha(), -1.0f) << "faded out, nothing is listed";
 }
 
+// The walk reads whether an object is active from its transform: switched off, under a parent switched off,
+// moved under an inactive parent and back, given a rect transform, each object is listed exactly while it is
+// active in the hierarchy.
+TEST_F(DrawListBuildTest, AnObjectIsListedExactlyWhileActiveInTheHierarchy) {
+    RectTransform* on = MakeRect("On", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100});
+    RectTransform* off = MakeRect("Off", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100});
+    off->GetGameObject()->SetActive(false);
+    Image* box = MakeBox("Box", on, {0, 0}, {10, 10});
+    GameObject* plain = GameObject::Create("Plain", on);
+    Image* inner = MakeBox("Inner", plain->GetTransform(), {0, 0}, {10, 10});
+    auto listed = [&] {
+        for (GameObject* go :
+             {on->GetGameObject(), off->GetGameObject(), box->GetGameObject(), plain, inner->GetGameObject()})
+            EXPECT_EQ(go->GetTransform()->ObjectActiveInHierarchy(), go->ActiveInHierarchy()) << go->Name();
+        return Build().Size();
+    };
+    EXPECT_EQ(listed(), 2u);
+    box->GetGameObject()->SetActive(false);
+    EXPECT_EQ(listed(), 1u);
+    on->GetGameObject()->SetActive(false);
+    box->GetGameObject()->SetActive(true);
+    EXPECT_EQ(listed(), 0u);
+    on->GetGameObject()->SetActive(true);
+    plain->GetTransform()->SetParent(off, false);
+    EXPECT_EQ(listed(), 1u);
+    plain->AddComponent<RectTransform>();  // the transform is replaced under an inactive parent
+    plain->GetTransform()->SetParent(on, false);
+    EXPECT_EQ(listed(), 2u);
+    Object::Destroy(box->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(listed(), 1u);
+}
+
 TEST_F(DrawListBuildTest, TheListFollowsTheComponentsOfEachObject) {
     RectTransform* plain = MakeRect("Plain", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {10, 10});
     Image* first = MakeBox("Several", canvas, {0, 0}, {10, 10});
