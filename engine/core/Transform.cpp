@@ -192,10 +192,7 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
 
 const Matrix4x4& Transform::WorldToLocalMatrix() const {
     LocalToWorldMatrix();
-    if (!_worldToLocal) {
-        _worldToLocal = std::make_unique<InverseCache>();
-        _inverseDirty = true;
-    }
+    if (!_worldToLocal) _worldToLocal = std::make_unique<InverseCache>();  // still marked stale: never filled
     if (_inverseDirty) {
         const Matrix4x4 inv = Matrix4x4::InverseTRS(LocalPosition(), _localRotation, _localScale);
         _worldToLocal->matrix = _parent ? inv * _parent->WorldToLocalMatrix() : inv;

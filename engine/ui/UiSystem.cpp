@@ -518,6 +518,8 @@ const UiNode& UiSystem::NodeOf(const GameObject* go) {
     node.roles = 0;
     node.drawnCount = 0;
     node.applied = nullptr;
+    int applying = 0;  // groups and clippers
+    bool appliedIsGroup = false;
     for (int i = 0; i < count; ++i) {
         Component* c = go->GetComponentAt(i);
         UiComponentInfo info;
@@ -537,7 +539,13 @@ const UiNode& UiSystem::NodeOf(const GameObject* go) {
         node.roles |= (info.canvas ? kUiRoleCanvas : 0) | (info.group || info.clipper ? kUiRoleGroupOrClipper : 0) |
                       (info.drawable || info.particles ? kUiRoleDrawn : 0) |
                       (info.uiParticle ? kUiRoleParticleScale : 0);
-        if ((info.group || info.clipper) && !node.applied) node.applied = c;
+        if (info.group || info.clipper) {
+            if (!node.applied) {
+                node.applied = c;
+                appliedIsGroup = info.group && !info.clipper;
+            }
+            ++applying;
+        }
         if (info.drawable || info.particles) {
             // A particle system draws as one even where it is a drawable too.
             if (node.drawnCount < UiNode::kInlineDrawn)
@@ -546,14 +554,7 @@ const UiNode& UiSystem::NodeOf(const GameObject* go) {
         }
         node.components.push_back(info);
     }
-    int applying = 0;
-    bool group = false;
-    for (const UiComponentInfo& info : node.components)
-        if (info.group || info.clipper) {
-            ++applying;
-            group = info.group && !info.clipper;
-        }
-    if (applying == 1 && group) node.roles |= kUiRoleOneGroup;
+    if (applying == 1 && appliedIsGroup) node.roles |= kUiRoleOneGroup;
     return node;
 }
 
