@@ -275,12 +275,14 @@ void Physics2DWorld::SweepBetween(const std::vector<uint32_t>& a, const std::vec
     }
 }
 
-void Physics2DWorld::SortSweep() {
+void Physics2DWorld::SortSweep(size_t settled) {
     const auto less = [](const SweepEntry& l, const SweepEntry& r) { return l.lo != r.lo ? l.lo < r.lo : l.id < r.id; };
-    const size_t n = _sweep.size();
-    const size_t budget = 4 * n + 64;
+    const auto begin = _sweep.begin();
+    const auto middle = begin + static_cast<std::ptrdiff_t>(settled);
+    // What was there last step has moved a little: an insertion sort finishes it, unless it moved much.
+    const size_t budget = 4 * settled + 64;
     size_t moves = 0;
-    for (size_t i = 1; i < n; ++i) {
+    for (size_t i = 1; i < settled; ++i) {
         if (!less(_sweep[i], _sweep[i - 1])) continue;
         const SweepEntry entry = _sweep[i];
         size_t j = i;
@@ -288,10 +290,27 @@ void Physics2DWorld::SortSweep() {
         _sweep[j] = entry;
         moves += i - j;
         if (moves > budget) {
-            std::sort(_sweep.begin(), _sweep.end(), less);
-            return;
+            std::sort(begin, middle, less);
+            break;
         }
     }
+    // A new entry may belong anywhere. A few are each put in place by a search and a shift; more are sorted
+    // apart and merged, else a crowd's spawns would each shift half the list.
+    constexpr size_t kFewNew = 4;
+    if (_sweep.size() - settled <= kFewNew) {
+        for (size_t i = settled; i < _sweep.size(); ++i) {
+            const SweepEntry entry = _sweep[i];
+            const auto end = begin + static_cast<std::ptrdiff_t>(i);
+            const auto at = std::upper_bound(begin, end, entry, less);
+            std::move_backward(at, end, end + 1);
+            *at = entry;
+        }
+        return;
+    }
+    std::sort(middle, _sweep.end(), less);
+    _sweepMerge.resize(_sweep.size());
+    std::merge(begin, middle, middle, _sweep.end(), _sweepMerge.begin(), less);
+    _sweep.swap(_sweepMerge);
 }
 
 void Physics2DWorld::NoteContact(Collider2D& collider, uint32_t index) {
@@ -338,9 +357,8 @@ void Physics2DWorld::Step() {
     }
     const int sweep = hi.y - lo.y > hi.x - lo.x ? 1 : 0;
     const int other = 1 - sweep;
-    // Things move a little a step: laid out in last step's order the entries are nearly sorted already, and an
-    // insertion sort finishes them (a full sort when they moved much). Pairs order by (lo, id), so the result
-    // is the same whichever way it was reached.
+    // Things move a little a step: laid out in last step's order the entries are nearly sorted already; the new
+    // ones follow. Pairs order by (lo, id), so the result is the same whichever way it was reached.
     _ranked.assign(_lastSweepSize, -1);
     _fresh.clear();
     for (const int index : _order) {
@@ -359,8 +377,9 @@ void Physics2DWorld::Step() {
     };
     for (const int index : _ranked)
         if (index >= 0) add(index);
+    const size_t settled = _sweep.size();
     for (const int index : _fresh) add(index);
-    SortSweep();
+    SortSweep(settled);
     _lastSweepSize = _sweep.size();
     for (size_t k = 0; k < _sweep.size(); ++k) _sweepRanks[static_cast<size_t>(_sweep[k].index)] = static_cast<int>(k);
     // Each layer's entries in sweep order; only layers that meet are swept against each other (in a battle

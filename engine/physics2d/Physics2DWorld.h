@@ -60,8 +60,9 @@ private:
     void TestPair(uint32_t x, uint32_t y);
     void SweepWithin(const std::vector<uint32_t>& list);
     void SweepBetween(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b);
-    // Sorts _sweep by (lo, id), quickly when it is nearly in order.
-    void SortSweep();
+    // Sorts _sweep by (lo, id): its first `settled` entries are in last step's order, so nearly sorted; the rest
+    // are new this step and may belong anywhere.
+    void SortSweep(size_t settled);
 
     std::vector<Collider2D*> _colliders;
     std::vector<Contact> _contacts;
@@ -92,6 +93,7 @@ private:
     std::vector<Owner> _owners;
     std::vector<int> _order;
     std::vector<SweepEntry> _sweep;
+    std::vector<SweepEntry> _sweepMerge;  // where the settled and the new entries meet, then swapped in
     // Last step's sweep order: each collider's place in it, by slot (a hint for the next sort only).
     std::vector<int> _sweepRanks;
     size_t _lastSweepSize = 0;

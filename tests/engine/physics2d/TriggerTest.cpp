@@ -370,6 +370,8 @@ TEST_F(TriggerTest, EveryOverlappingPairIsFoundAsBodiesMoveComeAndGo) {
             bodies.erase(bodies.begin() + static_cast<std::ptrdiff_t>(gone));
             add();
         }
+        if (step == 30)  // a crowd comes at once: many new bodies to place among the old
+            for (int k = 0; k < 60; ++k) add();
         Step();
         int sure = 0, touching = 0;  // a pair within rounding of touching may go either way
         for (size_t i = 0; i < bodies.size(); ++i)
