@@ -3,10 +3,12 @@
 #include "engine/core/BlockPoolUsage.h"
 #include "engine/core/Prefetch.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <vector>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -42,7 +44,8 @@ struct Lists {
     char* cut[kClasses];  // the next block of the class's current slab
     char* cutEnd[kClasses];
     size_t kept;
-    size_t keptBytes;  // free blocks and the slabs' uncut remainders
+    size_t keptBytes;        // free blocks and the slabs' uncut remainders
+    bool stirred[kClasses];  // a free since the class's list was last put in address order
     bool drained;
 };
 
@@ -219,8 +222,27 @@ void BlockPool::Free(void* block, size_t bytes) noexcept {
     (void)&tDrain;
     b->next = lists.head[c];
     lists.head[c] = b;
+    lists.stirred[c] = true;
     ++lists.kept;
     lists.keptBytes += BlockBytes(c);
+#endif
+}
+
+void BlockPool::SortKept() {
+#ifndef VESSIN_POOL_PASS_THROUGH
+    Lists& lists = tLists;
+    std::vector<FreeBlock*> blocks;
+    for (size_t c = 0; c < kClasses; ++c) {
+        if (!lists.stirred[c]) continue;
+        lists.stirred[c] = false;
+        blocks.clear();
+        for (FreeBlock* b = lists.head[c]; b; b = b->next) blocks.push_back(b);
+        if (blocks.size() < 2) continue;
+        std::sort(blocks.begin(), blocks.end());
+        for (size_t i = 0; i + 1 < blocks.size(); ++i) blocks[i]->next = blocks[i + 1];
+        blocks.back()->next = nullptr;
+        lists.head[c] = blocks.front();
+    }
 #endif
 }
 

@@ -34,6 +34,12 @@ public:
     static void* Allocate(size_t bytes);
     static void Free(void* block, size_t bytes) noexcept;
 
+    // Puts the calling thread's kept blocks of each class in address order, where frees have stirred them. Blocks
+    // are handed out last freed first: after a fight's many deaths, what is made next would lie all over the
+    // pool, one enemy's parts far apart and a crowd's frame data in twice the cache lines and pages it needs.
+    // Costs a walk of the kept blocks, so it runs between scenes, not in a fight.
+    static void SortKept();
+
     // Blocks kept for reuse on the calling thread (for tests and benchmarks).
     static size_t KeptBlocks() noexcept;
 };

@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefetch.h"
@@ -119,6 +120,8 @@ Runtime& Runtime::Current() {
 Runtime::Runtime() {
     if (_current) throw std::logic_error("Another engine runtime is current");
     _current = this;
+    // What an earlier runtime on this thread gave back is reused in address order, as fresh memory would be.
+    BlockPool::SortKept();
     _scenes.push_back(std::unique_ptr<Scene>(new Scene("(templates)", 0)));
     _templateScene = _scenes.back().get();
     _templateScene->_isTemplateScene = true;
@@ -167,6 +170,9 @@ void Runtime::StartScene(Scene* scene) {
 void Runtime::UnloadScene(Scene* scene) {
     if (!scene || !scene->_loaded || scene->_isTemplateScene) return;
     while (!scene->_roots.empty()) DestroyObjectNow(scene->_roots.back()->GetGameObject());
+    // Its objects' memory comes back with the graveyard, two frame ends from now; the next scene's crowd will
+    // be made from it.
+    if (!_tearingDown) _sortPoolAtFrame = _time.frameCount + 2;
     scene->_loaded = false;
     scene->_running = false;
     if (_activeScene == scene) {
@@ -533,6 +539,10 @@ void Runtime::Step(double realDeltaSeconds) {
     _componentGraveyardAging.clear();
     _graveyardAging.swap(_graveyard);
     _componentGraveyardAging.swap(_componentGraveyard);
+    if (_sortPoolAtFrame >= 0 && t.frameCount >= _sortPoolAtFrame) {
+        _sortPoolAtFrame = -1;
+        BlockPool::SortKept();
+    }
     EraseRemovedHooks();
     _inFrame = false;
 }

@@ -206,6 +206,8 @@ private:
     FramePhase _phase = FramePhase::Input;
     bool _inFrame = false;
     bool _tearingDown = false;
+    // The frame after whose end an unloaded scene's memory is all back in the pool, to be put in order then.
+    int _sortPoolAtFrame = -1;
 
     std::unordered_map<std::type_index, RuntimeService*> _serviceIndex;
     std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeService>>> _services;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <thread>
 #include <vector>
@@ -53,6 +54,24 @@ TEST(BlockPoolTest, ClassesDeletedThroughTheirBaseGiveBackTheirOwnSize) {
     EXPECT_NE(static_cast<void*>(small), where);
     delete again;
     delete small;
+}
+
+TEST(BlockPoolTest, SortedKeptBlocksComeBackInAddressOrderAndNoneIsLost) {
+    if (kPassThrough) GTEST_SKIP() << "the sanitiser build sends every block to the heap";
+    constexpr size_t kBytes = 1000;  // a class little else uses
+    std::vector<void*> blocks;
+    for (int i = 0; i < 300; ++i) blocks.push_back(Engine::BlockPool::Allocate(kBytes));
+    std::shuffle(blocks.begin(), blocks.end(), std::mt19937(5));
+    for (void* b : blocks) Engine::BlockPool::Free(b, kBytes);
+    const size_t kept = Engine::BlockPool::KeptBlocks();
+    Engine::BlockPool::SortKept();
+    EXPECT_EQ(Engine::BlockPool::KeptBlocks(), kept);
+    std::vector<void*> again;
+    for (size_t i = 0; i < blocks.size(); ++i) again.push_back(Engine::BlockPool::Allocate(kBytes));
+    EXPECT_TRUE(std::is_sorted(again.begin(), again.end(), std::less<>()));
+    std::sort(blocks.begin(), blocks.end(), std::less<>());
+    EXPECT_EQ(again, blocks) << "the same blocks, each once";
+    for (void* b : again) Engine::BlockPool::Free(b, kBytes);
 }
 
 TEST(BlockPoolTest, BlocksMoveSafelyBetweenThreadsAndEndWithThem) {

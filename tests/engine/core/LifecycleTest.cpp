@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/async/Async.h"
 #include "engine/core/Application.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -382,6 +384,25 @@ TEST_F(LifecycleTest, UnloadingASceneDestroysItsObjectsAtOnce) {
     EXPECT_EQ(Take(), (Events{"a.OnDisable", "a.OnDestroy"}));
     EXPECT_EQ(runtime->GetSceneByName("Level"), nullptr);
     EXPECT_FALSE(scene->IsLoaded());
+}
+
+TEST_F(LifecycleTest, AnUnloadedScenesMemoryIsReusedInAddressOrderOnceItIsAllBack) {
+    if (BlockPool::kPassThrough) GTEST_SKIP() << "the sanitiser build sends every block to the heap";
+    Scene* scene = runtime->CreateScene("Level");
+    runtime->SetActiveScene(scene);
+    constexpr int kObjects = 200;
+    std::vector<GameObject*> made;
+    for (int i = 0; i < kObjects; ++i) made.push_back(GameObject::Create("O"));
+    // Deaths in a random order, as in a fight, stir the pool's lists.
+    std::shuffle(made.begin(), made.end(), std::mt19937(3));
+    for (int i = 0; i < kObjects / 2; ++i) Object::Destroy(made[static_cast<size_t>(i)]);
+    Frames(3);
+    runtime->UnloadScene(scene);
+    Frames(3);
+    std::vector<void*> blocks;
+    for (int i = 0; i < kObjects; ++i) blocks.push_back(BlockPool::Allocate(sizeof(GameObject)));
+    EXPECT_TRUE(std::is_sorted(blocks.begin(), blocks.end(), std::less<>()));
+    for (void* b : blocks) BlockPool::Free(b, sizeof(GameObject));
 }
 
 }  // namespace
