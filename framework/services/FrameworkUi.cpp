@@ -40,23 +40,34 @@ std::vector<uint8_t> RasteriseRoundedRect(int w, int h, float top, float bottom,
     const float limit = std::min(hw, hh);
     const float rt = std::clamp(top, 0.0f, limit);
     const float rb = std::clamp(bottom, 0.0f, limit);
+    const auto put = [](uint8_t* p, Engine::Color c, float cover) {
+        p[0] = Channel(c.r);
+        p[1] = Channel(c.g);
+        p[2] = Channel(c.b);
+        p[3] = Channel(c.a * cover);
+    };
+    // Most of a panel is its plain inside: worked out once, then copied (the start draws screen-sized panels).
+    uint8_t solid[4];
+    put(solid, Engine::Color::Lerp(line, fill, 1.0f), 1.0f);
     for (int y = 0; y < h; ++y) {
         const float py = (y + 0.5f) - hh;  // rows run from the top
         const float r = py < 0.0f ? rt : rb;
         const float qy = std::abs(py) - (hh - r);
+        uint8_t* row = &pixels[static_cast<size_t>(y) * static_cast<size_t>(w) * 4u];
         for (int x = 0; x < w; ++x) {
             const float qx = std::abs((x + 0.5f) - hw) - (hw - r);
-            // Signed distance to the rounded outline, in pixels: negative inside.
-            const float d = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+            // Signed distance to the rounded outline, in pixels: negative inside. Only a corner needs the root:
+            // elsewhere the hypotenuse is the one positive side, or nothing.
+            const float out = qx > 0.0f && qy > 0.0f ? std::hypot(qx, qy) : std::max(std::max(qx, qy), 0.0f);
+            const float d = out + std::min(std::max(qx, qy), 0.0f) - r;
             const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
             if (cover <= 0.0f) continue;
             const float inside = outline > 0.0f ? std::clamp(0.5f - (d + outline), 0.0f, 1.0f) : 1.0f;
-            const Engine::Color c = Engine::Color::Lerp(line, fill, inside);
-            uint8_t* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4u];
-            p[0] = Channel(c.r);
-            p[1] = Channel(c.g);
-            p[2] = Channel(c.b);
-            p[3] = Channel(c.a * cover);
+            uint8_t* p = row + static_cast<size_t>(x) * 4u;
+            if (inside >= 1.0f && cover >= 1.0f)
+                std::copy(solid, solid + 4, p);
+            else
+                put(p, Engine::Color::Lerp(line, fill, inside), cover);
         }
     }
     return pixels;
