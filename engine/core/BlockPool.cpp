@@ -44,7 +44,6 @@ struct Lists {
     char* cut[kClasses];  // the next block of the class's current slab
     char* cutEnd[kClasses];
     size_t kept;
-    size_t keptBytes;        // free blocks and the slabs' uncut remainders
     bool stirred[kClasses];  // a free since the class's list was last put in address order
     bool drained;
 };
@@ -59,6 +58,7 @@ struct Orphans {
     SlabHeader* slabs = nullptr;
     char* regionCut = nullptr;  // the next slab of the current region
     char* regionEnd = nullptr;
+    size_t heapSlabBytes = 0;  // slabs taken from the heap where the system gave no region
 };
 
 Orphans& TheOrphans() {
@@ -97,7 +97,6 @@ struct Drain {
             }
         }
         lists.kept = 0;
-        lists.keptBytes = 0;
         lists.drained = true;
     }
 };
@@ -143,7 +142,10 @@ thread_local Drain tDrain;
 [[maybe_unused]] char* NewSlab(Orphans& orphans) {
     if (!orphans.regionCut || orphans.regionCut == orphans.regionEnd) {
         char* region = MapRegion();
-        if (!region) return static_cast<char*>(::operator new(kSlabBytes));
+        if (!region) {
+            orphans.heapSlabBytes += kSlabBytes;
+            return static_cast<char*>(::operator new(kSlabBytes));
+        }
         orphans.regionCut = region;
         orphans.regionEnd = region + kRegionBytes;
     }
@@ -165,14 +167,11 @@ thread_local Drain tDrain;
             orphans.slabs = header;
         }
         // What the old slab had left is too small for a block; it stays unused.
-        if (lists.cut[c]) lists.keptBytes -= static_cast<size_t>(lists.cutEnd[c] - lists.cut[c]);
         lists.cut[c] = slab + sizeof(SlabHeader);
         lists.cutEnd[c] = slab + kSlabBytes;
-        lists.keptBytes += kSlabBytes - sizeof(SlabHeader);
     }
     void* block = lists.cut[c];
     lists.cut[c] += bytes;
-    lists.keptBytes -= bytes;
     return block;
 }
 
@@ -191,7 +190,6 @@ void* BlockPool::Allocate(size_t bytes) {
         // asked for now, so that it is not a trip to memory of its own.
         PrefetchBytes<1>(b->next);
         --lists.kept;
-        lists.keptBytes -= BlockBytes(c);
         return b;
     }
     if (void* orphan = TakeOrphan(c)) return orphan;
@@ -224,7 +222,6 @@ void BlockPool::Free(void* block, size_t bytes) noexcept {
     lists.head[c] = b;
     lists.stirred[c] = true;
     ++lists.kept;
-    lists.keptBytes += BlockBytes(c);
 #endif
 }
 
@@ -250,8 +247,10 @@ size_t BlockPool::KeptBlocks() noexcept {
     return tLists.kept;
 }
 
-size_t BlockPoolKeptBytes() noexcept {
-    return tLists.keptBytes;
+size_t BlockPoolHeapBytes() noexcept {
+    Orphans& orphans = TheOrphans();
+    std::lock_guard lock(orphans.mutex);
+    return orphans.heapSlabBytes;
 }
 
 }  // namespace Engine

@@ -4,8 +4,9 @@
 
 namespace Engine {
 
-// Bytes the calling thread's block pool keeps for reuse: the heap counts them as in use, though no object holds
-// them (a measure of live memory takes them out).
-size_t BlockPoolKeptBytes() noexcept;
+// Bytes of the pool's slabs that came from the heap (only where the system gave no region to cut them from): the
+// heap counts them as in use whether their blocks are held or kept for reuse, so a measure of the heap's growth
+// takes them out. Slabs cut from regions are outside the heap already.
+size_t BlockPoolHeapBytes() noexcept;
 
 }  // namespace Engine

@@ -168,8 +168,9 @@ Sample TakeSample(Engine::Runtime& runtime, int waves, Engine::Scene* battle) {
     const Engine::TaskScheduler& tasks = Engine::TaskScheduler::Current();
     s.tasks = static_cast<long long>(tasks.WaitingCount() + tasks.DetachedCount());
     s.rss = ResidentBytes();
-    // The pool keeps the blocks of the most objects a fight ever had at once: held for reuse, not leaked.
-    s.heap = static_cast<long long>(mallinfo2().uordblks) - static_cast<long long>(Engine::BlockPoolKeptBytes());
+    // The pool keeps the blocks of the most objects a fight ever had at once: held for reuse, not leaked (live
+    // objects are counted above).
+    s.heap = static_cast<long long>(mallinfo2().uordblks) - static_cast<long long>(Engine::BlockPoolHeapBytes());
     return s;
 }
 
