@@ -36,7 +36,7 @@ public:
 
     // Puts the calling thread's kept blocks of each class in address order, where frees have stirred them. Blocks
     // are handed out last freed first: after a fight's many deaths, what is made next would lie all over the
-    // pool, one enemy's parts far apart and a crowd's frame data in twice the cache lines and pages it needs.
+    // pool, one enemy's parts far apart and a crowd's frame data over more cache lines and pages than it needs.
     // Costs a walk of the kept blocks, so it runs between scenes, not in a fight.
     static void SortKept();
 
